@@ -1,0 +1,19 @@
+#include <cstdio>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/platform/engine.h"
+
+int main(int argc, char** argv) try {
+    CLI::App command("Korvel, a football game.", "korvel");
+    command.set_version_flag("--version", "Korvel " KORVEL_VERSION);
+    CLI11_PARSE(command, argc, argv);
+
+    korvel::Engine engine({.title = "Korvel", .seed = std::random_device()()});
+    engine.Run();
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "korvel: %s\n", error.what());
+    return 1;
+}

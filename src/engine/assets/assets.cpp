@@ -1,0 +1,65 @@
+#include "engine/assets/assets.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <SDL.h>
+
+namespace korvel::Assets {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Root {
+    fs::path path = Locate();
+
+    static fs::path Locate() {
+        if (const char* chosen = std::getenv("KORVEL_ASSETS"); chosen != nullptr && *chosen != '\0') return chosen;
+
+        const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
+        const fs::path programFolder = base ? base.get() : ".";
+        const fs::path installed = programFolder / "../share/korvel/assets";
+        std::error_code ignored;
+        const bool isInstalled = !fs::exists(programFolder / "assets", ignored) && fs::exists(installed, ignored);
+        return isInstalled ? installed : programFolder / "assets";
+    }
+};
+
+fs::path Resolve(std::string_view path) { return RunState<Root>().path / path; }
+
+}  // namespace
+
+bool Exists(std::string_view path) {
+    std::error_code ignored;
+    return fs::is_regular_file(Resolve(path), ignored);
+}
+
+std::string DiskPath(std::string_view path) {
+    if (!Exists(path)) throw AssetError(path, "the file is missing from " + RunState<Root>().path.string());
+    return Resolve(path);
+}
+
+std::string ReadFile(std::string_view path) {
+    const std::ifstream file(DiskPath(path), std::ios::binary);
+    if (!file) throw AssetError(path, "the file cannot be read");
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return std::move(contents).str();
+}
+
+std::vector<std::string> List(std::string_view folder) {
+    const fs::path top = Resolve(folder);
+    std::vector<std::string> paths;
+    std::error_code ignored;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(top, fs::directory_options::follow_directory_symlink, ignored)) {
+        if (entry.is_regular_file(ignored)) paths.push_back(folder / entry.path().lexically_relative(top));
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+}  // namespace korvel::Assets

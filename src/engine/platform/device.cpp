@@ -1,0 +1,69 @@
+#include "engine/platform/device.h"
+
+#include <cstdlib>
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/engine.h"
+
+namespace korvel::Device {
+namespace {
+
+bool IsWebAddress(std::string_view url) {
+    const auto isVisible = [](unsigned char c) { return c > ' ' && c != 0x7F; };
+    return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::all_of(url, isVisible);
+}
+
+}  // namespace
+
+void Quit() { Engine::Current().RequestQuit(); }
+
+bool OpenLink(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Warning("Not opening \"{}\": only http and https links are allowed.", url);
+        return false;
+    }
+    if (const auto& openLink = Engine::Current().Options().openLink) {
+        openLink(url);
+        return true;
+    }
+    // SDL starts the browser with the address as one argument; no shell sees it.
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning("Could not open {}: {}", url, SDL_GetError());
+    return false;
+}
+
+bool IsNetworkReachable() {
+    if (const auto& isReachable = Engine::Current().Options().isNetworkReachable) return *isReachable;
+
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool isConnected = false;
+    for (const ifaddrs* each = interfaces; each != nullptr; each = each->ifa_next) {
+        const bool hasAddress = each->ifa_addr != nullptr &&
+                                (each->ifa_addr->sa_family == AF_INET || each->ifa_addr->sa_family == AF_INET6);
+        isConnected |= hasAddress && (each->ifa_flags & IFF_RUNNING) != 0 && (each->ifa_flags & IFF_LOOPBACK) == 0;
+    }
+    freeifaddrs(interfaces);
+    return isConnected;
+}
+
+int MemoryMegabytes() { return Engine::Current().Options().memoryMegabytes.value_or(SDL_GetSystemRAM()); }
+
+std::string PlatformName() { return SDL_GetPlatform(); }
+
+std::string DataFolder() {
+    if (const std::string& chosen = Engine::Current().Options().dataFolder; !chosen.empty()) return chosen;
+
+    // Not SDL_GetPrefPath: that gives no answer at all when the folder cannot be made.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome == '/') {
+        return std::string(dataHome) + "/korvel";
+    }
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : ".") + "/.local/share/korvel";
+}
+
+}  // namespace korvel::Device

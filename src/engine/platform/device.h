@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// What the machine offers besides a screen, sound and input.
+namespace korvel::Device {
+
+inline constexpr std::string_view kAppIdentifier = "org.korvel.Korvel";
+
+/// Ends the program once this frame is over.
+void Quit();
+
+/// Hands an http or https address to the browser; anything else is refused with a warning. True if it was handed over.
+bool OpenLink(const std::string& url);
+
+/// Whether any network is connected. Nothing is sent to find out.
+bool IsNetworkReachable();
+int MemoryMegabytes();
+/// The name of the operating system, such as "Linux".
+std::string PlatformName();
+
+/// Where the game keeps what it writes: `korvel` in the user's data folder. It may not exist yet.
+std::string DataFolder();
+
+}  // namespace korvel::Device

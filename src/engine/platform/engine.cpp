@@ -1,0 +1,102 @@
+#include "engine/platform/engine.h"
+
+#include <cassert>
+#include <chrono>
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include "engine/core/errors.h"
+#include "engine/core/random.h"
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+
+namespace korvel {
+namespace {
+
+Engine* current = nullptr;
+
+/// A software renderer allocates and frees megabytes each frame. By default they go straight back to the system, and
+/// faulting them in again costs more than the drawing.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+}
+
+}  // namespace
+
+Int2 Screen::Size() { return Engine::Current().Options().size; }
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    assert(current == nullptr);
+    current = this;
+    try {
+        KeepFreedMemory();
+        Time::Reset();
+        Random::Seed(options_.seed);
+        // Only the real game turns Ctrl+C into a polite request to quit.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options_.display == Display::Window ? "0" : "1");
+        if (SDL_Init(SDL_INIT_EVENTS) != 0) throw FatalError(SDL_GetError());
+    } catch (...) {
+        Shutdown();
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    World::Get().DestroyEverything();
+    Preferences::SaveChanges(true);
+    Shutdown();
+}
+
+void Engine::Shutdown() {
+    detail::EndRun();
+    SDL_Quit();
+    current = nullptr;
+}
+
+Engine& Engine::Current() { return *current; }
+
+void Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    for (auto previous = Clock::now(); !isQuitRequested_;) {
+        const auto now = Clock::now();
+        Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+        Draw();
+    }
+}
+
+void Engine::Step(double seconds) {
+    World& world = World::Get();
+    Time::BeginFrame(seconds);
+    PollEvents();
+
+    while (Time::NextFixedStep()) {
+        world.RunFixedUpdate();
+    }
+
+    world.RunUpdate();
+    Wait::ResumeDue(Wait::Moment::AfterUpdate);
+
+    world.RunLateUpdate();
+    Wait::ResumeDue(Wait::Moment::EndOfFrame);
+
+    Scene::RunPendingLoads();
+    world.FreeDestroyed();
+    Preferences::SaveChanges();
+}
+
+void Engine::Draw() {}
+
+void Engine::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) RequestQuit();
+    }
+}
+
+}  // namespace korvel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The player's stored progress and settings: one integer or string per key, in `preferences.json` in the data folder.
+/// A key that is missing, or holds the other type, reads as the fallback.
+namespace korvel::Preferences {
+
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+
+/// Writes what has changed, all or nothing. The frame loop calls it at the end of each frame; after a failure it holds
+/// back for a moment before trying again, unless this is the last chance.
+void SaveChanges(bool isLastChance = false);
+
+}  // namespace korvel::Preferences
