@@ -22,7 +22,10 @@ public:
     explicit AnimationCurve(std::vector<Key> keys);
 
     /// Straight lines between the keys: their tangents are replaced.
-    static AnimationCurve Linear(std::vector<Key> keys = {{0.0f, 0.0f}, {1.0f, 1.0f}});
+    static AnimationCurve Linear(std::vector<Key> keys);
+
+    /// From (0, 0) to (1, 1).
+    static AnimationCurve Linear() { return Linear({{0.0f, 0.0f}, {1.0f, 1.0f}}); }
     static AnimationCurve EaseInOut() { return {{0.0f, 0.0f}, {1.0f, 1.0f}}; }
 
     float Evaluate(float time) const;
