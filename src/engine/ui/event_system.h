@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+// A pointer hits the frontmost graphic that is a raycast target. Its event goes to the nearest object, from there
+// upward, with enabled components that implement the handler, and to all of those components.
+namespace korvel {
+
+struct PointerEvent {
+    /// Tells the mouse and each finger apart.
+    long pointerId = 0;
+    Vec2 position{0.0f};  ///< Screen pixels.
+    Vec2 delta{0.0f};     ///< Pixels moved since the last event.
+    Vec2 pressPosition{0.0f};
+    Vec2 scroll{0.0f};  ///< Wheel notches; y is positive away from the user.
+};
+
+class IPointerHandler {
+public:
+    /// A finger enters as it lands and leaves as it lifts.
+    virtual void OnPointerEnter(const PointerEvent&) {}
+    virtual void OnPointerExit(const PointerEvent&) {}
+    virtual void OnPointerDown(const PointerEvent&) {}
+    /// Goes to whoever had the press, wherever the pointer is now.
+    virtual void OnPointerUp(const PointerEvent&) {}
+    /// Pressed and released on this object, and no other object dragged meanwhile.
+    virtual void OnPointerClick(const PointerEvent&) {}
+
+protected:
+    ~IPointerHandler() = default;
+};
+
+class IDragHandler {
+public:
+    /// After a few units of travel when the press is another object's (a button in a list), otherwise at once.
+    virtual void OnBeginDrag(const PointerEvent&) {}
+    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnEndDrag(const PointerEvent&) {}
+
+protected:
+    ~IDragHandler() = default;
+};
+
+class IScrollHandler {
+public:
+    virtual void OnScroll(const PointerEvent&) = 0;
+
+protected:
+    ~IScrollHandler() = default;
+};
+
+class IMoveHandler {
+public:
+    virtual void OnMove(Vec2 direction) = 0;
+
+protected:
+    ~IMoveHandler() = default;
+};
+
+/// A press on such an object makes it the selection; a press anywhere else clears the selection.
+class ISelectHandler {
+public:
+    virtual void OnSelect() {}
+    virtual void OnDeselect() {}
+
+protected:
+    ~ISelectHandler() = default;
+};
+
+namespace EventSystem {
+
+Object* Selected();
+void SetSelected(Object* object);
+/// Sends keyboard or gamepad navigation to the selection.
+void Move(Vec2 direction);
+
+/// The object that a pointer at that pixel would hit, or null.
+Object* Raycast(Vec2 screenPoint);
+
+/// Delivers this frame's pointer and text input. For the frame loop.
+void Update();
+
+}  // namespace EventSystem
+
+/// Draws every canvas over the frame. For the frame loop.
+void DrawCanvases();
+
+}  // namespace korvel
