@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/image.h"
+
+/// The picture as a whole.
+namespace korvel::Graphics {
+
+struct Statistics {
+    /// Of the frame drawn last, shadows and overlay included.
+    int drawCalls = 0;
+    int triangles = 0;
+    /// Textures and render textures that exist now, drawn yet or not.
+    int liveTextures = 0;
+};
+
+Statistics Stats();
+
+/// Draws the scene and the overlay as they stand, at `sizeMultiplier` times the screen's size. Black without a display.
+Image CaptureScreen(int sizeMultiplier = 1);
+
+/// Returns when everything asked of the driver has really been drawn.
+void WaitUntilDrawn();
+
+}  // namespace korvel::Graphics

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/render/gpu_object.h"
+#include "engine/render/image.h"
+
+namespace korvel {
+
+class Overlay;
+
+struct TextureOptions {
+    bool repeats = false;
+    /// Keeps a picture that is drawn smaller than it is from sparkling.
+    bool hasMipmaps = true;
+};
+
+/// A picture for shaders; (0, 0) is its top left corner and (1, 1) its bottom right. Nothing is decoded or uploaded
+/// until it is first drawn.
+class Texture {
+public:
+    /// A PNG or SVG asset, shared with everybody who loads the same path. Throws an `AssetError` if it is missing.
+    static std::shared_ptr<Texture> Load(std::string_view assetPath, TextureOptions options = {});
+
+    explicit Texture(Image image, TextureOptions options = {});
+    /// `source` is called when the pixels are first needed, which without a display is never.
+    explicit Texture(std::function<Image()> source, TextureOptions options = {});
+    virtual ~Texture();
+
+    /// In pixels. This decodes a picture that has not been needed yet.
+    Int2 Size();
+    /// Overwrites the pixels whose top left corner is `corner`.
+    void Update(Int2 corner, const Image& patch);
+
+    /// For the renderer: brings the driver's copy up to date. It may draw, so it is not for the middle of a pass.
+    virtual void Prepare();
+    /// For the renderer: puts a prepared texture on the active unit.
+    void Bind();
+
+protected:
+    Texture(Int2 size, TextureOptions options);
+
+    /// Makes the driver's texture from `pixels`, which may be null.
+    void Allocate(const Pixel* pixels);
+
+    GpuObject texture_;
+    bool areMipmapsStale_ = true;
+
+private:
+    void Decode();
+
+    TextureOptions options_;
+    Int2 size_{0};
+    std::function<Image()> source_;
+    Image image_;  ///< Until it is uploaded.
+    int appliedQuality_ = -1;
+};
+
+/// A texture that is drawn into, by a camera or by an overlay painter. It starts out clear.
+class RenderTexture : public Texture {
+public:
+    explicit RenderTexture(Int2 size, TextureOptions options = {.hasMipmaps = false});
+
+    /// Replaces the contents with what `painter` draws over `background`. It is called when the texture is first
+    /// needed, so it must own what it uses. Where the result is translucent its colours are multiplied by the opacity.
+    void Paint(std::function<void(Overlay&)> painter, Color background = kClear);
+
+    /// The contents; clear without a display.
+    Image Read();
+
+    void Prepare() override;
+    /// For the renderer: the framebuffer that draws into this texture.
+    unsigned BeginDrawing(bool needsDepth);
+
+private:
+    GpuObject framebuffer_;
+    GpuObject depth_;
+    std::function<void(Overlay&)> painter_;
+    Color background_ = kClear;
+};
+
+}  // namespace korvel
