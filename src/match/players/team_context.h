@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+
+#include "match/flow/match_status.h"
+
+namespace korvel::match {
+
+class Ball;
+class GoalNet;
+class PlayerBase;
+
+using PlayerSpan = std::span<PlayerBase* const>;
+
+/// The match as one side sees it in this step. The side owns it; its players and their behaviours refer to it.
+/// The pitch size, the ball and the goals are filled in before the first player is made.
+struct TeamContext {
+    /// Scaled seconds.
+    float time = 0.0f;
+    float deltaTime = 0.0f;
+    /// Length and width of the pitch (m).
+    int fieldEndX = 0;
+    int fieldEndY = 0;
+    MatchStatus matchStatus = MatchStatus::NotPlaying;
+    TeamBehaviour teamBehaviour = TeamBehaviour::BallChasing;
+    /// The x of the line that this side's attackers must stay behind, and of the one its defenders hold.
+    float offsideLine = 0.0f;
+    float ourOffsideLine = 0.0f;
+    Ball* ball = nullptr;
+    /// The goal this side defends, and the one it attacks.
+    GoalNet* goalNet = nullptr;
+    GoalNet* targetGoalNet = nullptr;
+    /// The whole side in slot order, without empty slots.
+    PlayerSpan teammates;
+    PlayerSpan opponents;
+};
+
+}  // namespace korvel::match
