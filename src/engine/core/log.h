@@ -47,9 +47,10 @@ void Redirect(Level lowest, std::function<void(Level, std::string_view)> listene
 }  // namespace korvel::Log
 
 template <korvel::NamedEnum E>
-struct fmt::formatter<E> : fmt::formatter<fmt::string_view> {
+struct fmt::formatter<E> {
+    constexpr auto parse(format_parse_context& context) { return context.begin(); }
     auto format(E value, format_context& context) const {
-        return formatter<fmt::string_view>::format(korvel::ToString(value), context);
+        return fmt::format_to(context.out(), "{}", korvel::ToString(value));
     }
 };
 

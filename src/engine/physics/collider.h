@@ -6,8 +6,7 @@
 
 namespace korvel {
 
-class PhysicsWorld;
-class Rigidbody;
+class PhysicsBody;
 
 struct PhysicsMaterial {
     /// The two surfaces of a contact are multiplied, for friction and for bounciness alike.
@@ -29,19 +28,21 @@ struct Collision {
 /// moves; without one it stays where the object stood when the collider was enabled. One collider to an object.
 class Collider : public Component {
 public:
+    enum class Shape { Sphere, Capsule, Box };
+
     ~Collider() override;
 
     Vec3 center{0.0f};
     PhysicsMaterial material;
     /// A trigger stops nothing; it tells the moving bodies that overlap it through `OnTriggerStay`.
     bool isTrigger = false;
+    /// The layers it meets at all. Leaving out what never matters (players on the turf) saves the most time.
+    LayerMask collidesWith = kAllLayers;
 
     /// Lets two colliders pass through each other, until it is called again with false.
     void IgnoreCollision(Collider& other, bool ignore = true);
 
 protected:
-    enum class Shape { Sphere, Capsule, Box };
-
     explicit Collider(Shape shape);
 
     /// Half the size along each axis, with the object's scale applied.
@@ -49,14 +50,13 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    friend class Rigidbody;
-    struct Body;
+    friend class PhysicsBody;
 
     void OnEnable() override;
     void OnDisable() override;
 
     Shape shape_;
-    std::unique_ptr<Body> body_;
+    std::unique_ptr<PhysicsBody> body_;
 };
 
 class SphereCollider : public Collider {

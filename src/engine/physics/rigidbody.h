@@ -34,7 +34,9 @@ public:
     Quat SmoothRotation() const;
 
 private:
-    friend class PhysicsWorld;
+    friend class PhysicsBody;
+
+    bool StandsWherePhysicsLeftIt() const;
 
     Vec3 force_{0.0f};
     Vec3 previousPosition_{0.0f}, steppedPosition_{0.0f};
@@ -43,7 +45,10 @@ private:
 
 /// Keeps an object, the look of a `Rigidbody` on its parent, at the body's smooth placement.
 class RigidbodyInterpolation : public Component {
+    void Start() override;
     void LateUpdate() override;
+
+    const Rigidbody* body_ = nullptr;
 };
 
 }  // namespace korvel

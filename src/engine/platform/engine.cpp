@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
@@ -78,6 +79,7 @@ void Engine::Step(double seconds) {
 
     while (Time::NextFixedStep()) {
         world.RunFixedUpdate();
+        Physics::Step();
     }
 
     world.RunUpdate();

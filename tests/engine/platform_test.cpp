@@ -1,0 +1,117 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/random.h"
+#include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
+#include "support/engine_test.h"
+#include "support/log_capture.h"
+
+namespace korvel {
+namespace {
+
+class PlatformTest : public EngineTest {
+protected:
+    void RestartWithFile(std::string_view contents) {
+        engine.reset();
+        std::ofstream(file) << contents;
+        Restart();
+    }
+
+    static std::string Contents(const std::string& path) {
+        std::ifstream stream(path);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    std::string file = dataFolder.Path() + "/preferences.json";
+};
+
+TEST_F(PlatformTest, PreferencesAreSavedByTheFrameThatChangedThem) {
+    Preferences::SetInt("round", 3);
+    Preferences::SetString("name", "Zoë");
+    Step();
+    EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 3"));
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("round"), 3);
+    EXPECT_EQ(Preferences::GetString("name"), "Zoë");
+}
+
+TEST_F(PlatformTest, AValueOfTheWrongKindReadsAsTheFallbackAndSpoilsNoOther) {
+    RestartWithFile(R"({"text": "x", "huge": 1e99, "wide": 4294967296, "half": 0.5, "list": [[1]], "good": -4})");
+    for (const char* key : {"text", "huge", "wide", "half", "list", "missing"}) {
+        EXPECT_EQ(Preferences::GetInt(key, 9), 9) << key;
+    }
+    EXPECT_EQ(Preferences::GetString("good", "none"), "none");
+    EXPECT_EQ(Preferences::GetInt("good"), -4);
+}
+
+TEST_F(PlatformTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
+    const std::vector<std::string> ruins{"", R"({"round": 3, "na)", "\xFF\xFE garbage", "[1]",
+                                         std::string(100000, '[')};
+    const LogCapture log;
+    for (const std::string& ruin : ruins) {
+        RestartWithFile(ruin);
+        EXPECT_EQ(Preferences::GetInt("round"), 0);
+        Preferences::SetInt("round", 1);
+        Step();
+    }
+    EXPECT_EQ(log.Count("set aside"), std::ssize(ruins));
+    for (std::size_t i = 0; i < ruins.size(); ++i) {
+        EXPECT_EQ(Contents(file + ".unreadable-" + std::to_string(i + 1)), ruins[i]);
+    }
+}
+
+TEST_F(PlatformTest, AFailedSaveWarnsOnceAndIsTriedAgain) {
+    const LogCapture log;
+    std::filesystem::create_directory(file + ".new");
+    Preferences::SetInt("round", 2);
+    StepFor(5s);
+    EXPECT_EQ(log.Count("Could not save"), 1);
+    EXPECT_EQ(Preferences::GetInt("round"), 2);
+
+    std::filesystem::remove(file + ".new");
+    StepFor(3s);
+    EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 2"));
+}
+
+TEST_F(PlatformTest, AKillWhileSavingLeavesOneWholeFramesChanges) {
+    constexpr int kSlots = 26;
+    const auto slot = [](int index) { return "slot" + std::to_string(index); };
+    const LogCapture log;
+    RandomGenerator moments;
+    for (int kills = 0; kills < 25 || Preferences::GetInt(slot(0)) == 0; ++kills) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int draw = Preferences::GetInt(slot(0)) + 1; saver == 0; ++draw) {
+            for (int i = 0; i < kSlots; ++i) Preferences::SetInt(slot(i), draw);
+            Preferences::SaveChanges();
+        }
+        usleep(moments.Range(500, 15000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        Restart();
+        for (int i = 1; i < kSlots; ++i) ASSERT_EQ(Preferences::GetInt(slot(i)), Preferences::GetInt(slot(0)));
+    }
+    EXPECT_EQ(log.Count("set aside"), 0);
+}
+
+TEST_F(PlatformTest, OnlyWebLinksAreOpened) {
+    std::vector<std::string> opened;
+    options.openLink = [&](const std::string& url) { opened.push_back(url); };
+    Restart();
+    const LogCapture log;
+    for (const char* url : {"https://example.org/a?b=c", "file:///etc/passwd", "--help", "https://a b", ""}) {
+        Device::OpenLink(url);
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/a?b=c"));
+}
+
+}  // namespace
+}  // namespace korvel
