@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "foundation/events/events.h"
+#include "match/flow/match_status.h"
+#include "match/players/match_player.h"
+
+namespace korvel::match {
+
+struct TeamTactics;
+
+/// The match being played: the fixture and the kits chosen for it.
+struct MatchDetails {
+    UpcomingMatchEvent matchEvent;
+    /// True if that side plays in its away kit.
+    bool homeKitSelection = false;
+    bool awayKitSelection = false;
+
+    const TeamEntry& HomeTeam() const { return *matchEvent.details.homeTeam; }
+    const TeamEntry& AwayTeam() const { return *matchEvent.details.awayTeam; }
+    const KitEntry& HomeKit() const { return homeKitSelection ? HomeTeam().AwayKit : HomeTeam().HomeKit; }
+    const KitEntry& AwayKit() const { return awayKitSelection ? AwayTeam().AwayKit : AwayTeam().HomeKit; }
+};
+
+/// One side's record for a match.
+struct MatchTeam {
+    std::shared_ptr<const TeamEntry> Team;
+    Formations Formation{};
+    std::vector<MatchPlayer> Players;
+    std::shared_ptr<const match::TeamTactics> TeamTactics;
+    /// None until the user or the side's manager has chosen.
+    std::optional<TacticPresetTypes> TacticPresetType;
+    /// True for the away kit.
+    bool Kit = false;
+    korvel::AILevel AILevel = korvel::AILevel::Legendary;
+
+    /// The preset to play by, also before one has been chosen.
+    TacticPresetTypes Preset() const { return TacticPresetType.value_or(TacticPresetTypes::Balanced); }
+};
+
+}  // namespace korvel::match

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "match/flow/match_events.h"
+
+namespace korvel {
+struct CornerEvent;
+struct GoalEvent;
+}  // namespace korvel
+
+namespace korvel::match {
+
+class MatchManager;
+
+/// What is counted alike for one player and for a whole side.
+struct Tally {
+    float Distance = 0.0f;   ///< Metres run.
+    float Dribbling = 0.0f;  ///< Metres run with the ball at the feet.
+    int Passes = 0;          ///< Crosses included.
+    int SuccesfulPasses = 0;
+    int Attempts = 0;
+    int AttemptsOnTarget = 0;
+    int Goals = 0;
+    int Winnings = 0;  ///< Balls won...
+    int Losing = 0;    ///< ...and lost, in tackles and struggles.
+    int BallSaves = 0;
+
+    float Rating() const;
+};
+
+struct TeamTally : Tally {
+    int PossessionPercentage = 0;
+    /// As of the last time an outfield player took the ball.
+    int PassingPercentage = 0;
+    int CornerCount = 0;
+};
+
+/// The numbers of one match. It listens for as long as it lives.
+class StatisticsManager : public Trackable {
+public:
+    /// For a match whose players exist.
+    explicit StatisticsManager(const MatchManager& match);
+    ~StatisticsManager();
+
+    const TeamTally& Team(int teamId) const { return teams_[teamId]; }
+    /// By `PlayerEntry::id`. All zero for an id that is not in the match.
+    const Tally& Player(int playerId) const;
+    float PlayerRating(int playerId) const { return Player(playerId).Rating(); }
+
+    /// Samples distances and possession; for each physics step of running play.
+    void Update();
+    /// Forgets where the players stood, so that being placed for a restart adds no distance.
+    void ResetPositions();
+
+private:
+    struct Record {
+        const PlayerBase* player;
+        Vec3 lastPosition;
+        Tally tally;
+    };
+
+    /// Adds one to a count of the player and of his side.
+    void Count(const PlayerBase& player, int Tally::*count);
+    void SamplePossession();
+
+    template <class Event>
+    void OnPass(const Event* event);
+    template <class Event>
+    void OnSave(const Event* event);
+    void OnControl(const PlayerControlBallEvent* event);
+    void OnShot(const PlayerShootEvent* event);
+    void OnGoal(const GoalEvent* event);
+    void OnCorner(const CornerEvent* event);
+    void OnBallWon(const PlayerWinTheBallEvent* event);
+    void OnBallLost(const PlayerLossTheBallEvent* event);
+    void SettleShotOnTarget(int attackingTeamId);
+
+    const MatchManager& match_;
+    std::vector<Record> records_;
+    std::array<TeamTally, 2> teams_;
+    std::array<float, 2> possessionSeconds_{};
+    /// Whose pass, and whose shot, has not come to anything yet.
+    const PlayerBase* passer_ = nullptr;
+    const PlayerBase* shooter_ = nullptr;
+};
+
+}  // namespace korvel::match
