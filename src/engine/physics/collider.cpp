@@ -11,7 +11,8 @@ Collider::Collider(Shape shape)
 Collider::~Collider() = default;
 
 void Collider::IgnoreCollision(Collider& other, bool ignore) {
-    RunState<PhysicsWorld>().SetIgnored(*this, other, ignore);
+    body_->SetIgnored(*other.body_, ignore);
+    other.body_->SetIgnored(*body_, ignore);
 }
 
 void Collider::OnEnable() { RunState<PhysicsWorld>().Add(*this); }

@@ -113,13 +113,9 @@ float PhysicsBody::TravelPerStep() const {
     return body_->getLinearVelocity().length() * Time::kFixedDelta / thinnest;
 }
 
-void PhysicsBody::SetIgnored(PhysicsBody& other, bool ignore, btDynamicsWorld& world) {
+void PhysicsBody::SetIgnored(const PhysicsBody& other, bool ignore) {
     std::erase(ignoredIds_, other.id_);
-    if (!ignore) return;
-    ignoredIds_.push_back(other.id_);
-
-    // Contact points that the two already have would go on pushing them apart.
-    if (body_) world.getPairCache()->cleanProxyFromPairs(body_->getBroadphaseHandle(), world.getDispatcher());
+    if (ignore) ignoredIds_.push_back(other.id_);
 }
 
 bool PhysicsBody::Ignores(const PhysicsBody& other) const {

@@ -40,7 +40,7 @@ public:
     /// How many times its own thinnest half extent the body is about to travel in one fixed step.
     float TravelPerStep() const;
 
-    void SetIgnored(PhysicsBody& other, bool ignore, btDynamicsWorld& world);
+    void SetIgnored(const PhysicsBody& other, bool ignore);
     bool Ignores(const PhysicsBody& other) const;
 
 private:

@@ -99,11 +99,6 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::erase(bodies_, collider.body_.get());
 }
 
-void PhysicsWorld::SetIgnored(Collider& a, Collider& b, bool ignore) {
-    a.body_->SetIgnored(*b.body_, ignore, bullet_->world);
-    b.body_->SetIgnored(*a.body_, ignore, bullet_->world);
-}
-
 void PhysicsWorld::Step() {
     if (bodies_.empty()) return;
     for (PhysicsBody* body : bodies_) body->CopyIn(bullet_->world);
@@ -127,8 +122,11 @@ int PhysicsWorld::SubstepsNeeded() const {
 
 void PhysicsWorld::GatherContacts() {
     for (int i = 0; i < bullet_->dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *bullet_->dispatcher.getManifoldByIndexInternal(i);
-        if (manifold.getNumContacts() > 0) Record(manifold);
+        btPersistentManifold& manifold = *bullet_->dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        Record(manifold);
+        // Points kept from step to step steady a stack of crates, but they keep a slow ball creeping for ever.
+        manifold.clearManifold();
     }
 }
 

@@ -17,7 +17,6 @@ public:
     long NextId() { return ++lastId_; }
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    void SetIgnored(Collider& a, Collider& b, bool ignore);
 
     void Step();
     std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers) const;
