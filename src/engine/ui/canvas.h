@@ -53,7 +53,7 @@ public:
 
     explicit Layout(Flow flow, float spacing = 0.0f, Vec2 alignment = Anchor::kCenter);
 
-    /// A row runs to the right, a column down, and a grid in rows of as many children as fit.
+    /// A row runs to the right, a column down, and a grid of equal children in rows of as many as fit.
     Flow flow;
     float spacing;
     /// Where the children stand in the space they leave free.
@@ -64,10 +64,14 @@ public:
 
 private:
     friend class RectTransform;
-    friend class CanvasWalk;
 
     Vec2 FittedSize(Vec2 size) const;
     void Arrange(Vec2 size) const;
+    void ArrangeLine(Vec2 size) const;
+    void ArrangeGrid(Vec2 size) const;
+    std::vector<RectTransform*> Members() const;
+    Vec2 Margins() const { return {padding.left + padding.right, padding.top + padding.bottom}; }
+    int Axis() const { return flow == Flow::Row ? 0 : 1; }
 };
 
 }  // namespace korvel

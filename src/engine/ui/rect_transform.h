@@ -9,7 +9,6 @@
 // runs each frame: a rectangle is worked out when it is drawn, pointed at or asked for, so fields may be set freely.
 namespace korvel {
 
-class Canvas;
 class CanvasGroup;
 class Graphic;
 class Layout;
@@ -91,17 +90,22 @@ public:
     const std::vector<RectTransform*>& Children() const { return children_; }
     void BringToFront();
 
+    /// The steps of `Resolve`, for whoever walks the tree from the top: a parent arranges before a child is placed.
+    void ArrangeChildren(const Placement& own) const;
+    Placement PlaceWithin(const Placement& parent) const;
+    const std::vector<Graphic*>& Graphics() const { return graphics_; }
+    const CanvasGroup* Group() const { return group_; }
+    bool ClipsChildren() const;
+
     void OnDestroy() override;
 
 private:
-    friend class Canvas;
     friend class CanvasGroup;
     friend class Graphic;
     friend class Layout;
     friend class Mask;
-    friend class CanvasWalk;
 
-    Placement PlaceWithin(const Placement& parent) const;
+    bool IsLaidOut() const;
 
     RectTransform* parent_ = nullptr;
     std::vector<RectTransform*> children_;
@@ -109,6 +113,8 @@ private:
     CanvasGroup* group_ = nullptr;
     Layout* layout_ = nullptr;
     Mask* mask_ = nullptr;
+    /// What the parent's layout gave it, from the parent's bottom left corner.
+    Rect slot_;
 };
 
 /// Base of the components that need a rectangle; it gives the object one that fills its parent if it has none.

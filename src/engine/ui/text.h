@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/utf8.h"
 
 namespace korvel {
 
@@ -56,8 +56,5 @@ private:
 
 /// A transparent texture with the text on it; the style's sizes are in texels. It is rasterised when first drawn.
 std::shared_ptr<Texture> MakeTextTexture(std::string text, const TextStyle& style, Int2 size);
-
-/// The number of characters, as opposed to bytes, in UTF-8 text.
-int CharacterCount(std::string_view text);
 
 }  // namespace korvel
