@@ -1,0 +1,176 @@
+#include "foundation/data/database.h"
+
+#include <optional>
+
+#include "engine/assets/assets.h"
+#include "foundation/data/match_create_request.h"
+#include "foundation/data/position_skill_rules.h"
+
+namespace korvel {
+namespace {
+
+/// Raising a schema's values to this power lets a position's key skills outweigh the many minor ones.
+constexpr float kWeightExponent = 2.25f;
+
+void ReadSkill(const Data& data, std::string_view key, int& skill) {
+    data.Read(key, skill);
+    if (skill < 1 || skill > 100) data[key].Fail("must be from 1 to 100");
+}
+
+void ReadPositive(const Data& data, std::string_view key, int& value) {
+    data.Read(key, value);
+    if (value <= 0) data[key].Fail("must be positive");
+}
+
+void RequirePicture(const Data& data, std::string_view key, std::string& path) {
+    data.Require(key, path);
+    if (!Assets::Exists(path)) data[key].Fail("there is no picture " + path);
+}
+
+std::vector<std::shared_ptr<const TeamEntry>> ReadTeams() {
+    std::vector<std::shared_ptr<const TeamEntry>> teams;
+    for (const std::string& path : Assets::List("Database")) {
+        if (!path.ends_with(".json")) continue;
+        auto team = std::make_shared<TeamEntry>();
+        ReadData(Data::Load(path), *team);
+        teams.push_back(std::move(team));
+    }
+    return teams;
+}
+
+std::shared_ptr<TeamEntry> NumberedClone(const TeamEntry& team, int firstId) {
+    std::shared_ptr<TeamEntry> clone = team.Clone();
+    for (PlayerEntry& player : clone->Players) player.id = firstId++;
+    return clone;
+}
+
+}  // namespace
+
+int SkillSchema::Rate(const Skills& player) const {
+    float effects = 0.0f;
+    float weights = 0.0f;
+    for (const SkillField& skill : kSkillFields) {
+        const float weight = std::pow(static_cast<float>(this->*skill.value), kWeightExponent);
+        effects += weight * static_cast<float>(player.*skill.value);
+        weights += weight;
+    }
+    return RoundToInt(effects / weights);
+}
+
+const SkillSchema* PositionSkillRules::GetDefaultSkillSchema(Positions position) const {
+    for (const SkillSchema& schema : PreferredSkillsForOverallCalc) {
+        if (Contains(schema.position, position)) return &schema;
+    }
+    return nullptr;
+}
+
+Positions PlayerEntry::Position() const {
+    for (int slot = 0; team != nullptr && slot < kSquadSize; ++slot) {
+        if (IsSame(team->Players[slot])) return FormationRules::GetTeamFormation(team->Formation).Positions[slot];
+    }
+    return Positions::None;
+}
+
+int PlayerEntry::Overall() const {
+    return PositionSkillRules::Current().GetDefaultSkillSchema(PositionRules::GetBasePosition(Position()))->Rate(*this);
+}
+
+PlayerEntry PlayerEntry::Clone(const TeamEntry& newTeam) const {
+    PlayerEntry clone = *this;
+    clone.id = 0;
+    clone.team = &newTeam;
+    return clone;
+}
+
+TeamEntry::TeamEntry() {
+    for (PlayerEntry& player : Players) player.team = this;
+}
+
+int TeamEntry::Overall() const {
+    int sum = 0;
+    for (const PlayerEntry& player : Players) sum += player.Overall();
+    return RoundToInt(static_cast<float>(sum) / kSquadSize);
+}
+
+std::shared_ptr<TeamEntry> TeamEntry::Clone() const {
+    auto clone = std::make_shared<TeamEntry>();
+    clone->TeamName = TeamName;
+    clone->TeamLogo = TeamLogo;
+    clone->HomeKit = HomeKit;
+    clone->AwayKit = AwayKit;
+    clone->Formation = Formation;
+    for (int slot = 0; slot < kSquadSize; ++slot) clone->Players[slot] = Players[slot].Clone(*clone);
+    return clone;
+}
+
+MatchCreateRequest::MatchCreateRequest(const TeamEntry& home, const TeamEntry& away)
+    : homeTeam(NumberedClone(home, 0)), awayTeam(NumberedClone(away, kSquadSize)) {}
+
+void ReadData(const Data& data, Skills& skills) {
+    for (const SkillField& skill : kSkillFields) ReadSkill(data, skill.name, skills.*skill.value);
+}
+
+void ReadData(const Data& data, SkillSchema& schema) {
+    data.Require("position", schema.position);
+    ReadData(data, static_cast<Skills&>(schema));
+}
+
+void ReadData(const Data& data, PositionSkillRules& rules) {
+    const Data schemas = data["PreferredSkillsForOverallCalc"];
+    ReadData(schemas, rules.PreferredSkillsForOverallCalc);
+    for (const Positions position : PositionRules::GetAllPositions()) {
+        if (rules.GetDefaultSkillSchema(position) == nullptr) {
+            schemas.Fail("no schema covers " + std::string(ToString(position)));
+        }
+    }
+}
+
+void ReadData(const Data& data, KitEntry& kit) {
+    RequirePicture(data, "PreviewTexture", kit.PreviewTexture);
+    RequirePicture(data, "KitMaterial", kit.KitMaterial);
+    data.Require("Color1", kit.Color1);
+    data.Require("Color2", kit.Color2);
+    data.Require("TextColor", kit.TextColor);
+    RequirePicture(data, "GKKitMaterial", kit.GKKitMaterial);
+    data.Require("GKColor1", kit.GKColor1);
+    data.Require("GKColor2", kit.GKColor2);
+    data.Require("GKTextColor", kit.GKTextColor);
+}
+
+void ReadData(const Data& data, LogoEntry& logo) {
+    RequirePicture(data, "TeamLogoMaterial", logo.TeamLogoMaterial);
+    data.Read("TeamLogoColor1", logo.TeamLogoColor1);
+    data.Read("TeamLogoColor2", logo.TeamLogoColor2);
+}
+
+void ReadData(const Data& data, PlayerEntry& player) {
+    data.Read("Name", player.Name);
+    data.Read("SkinColor", player.SkinColor);
+    data.Read("HairStyles", player.HairStyles);
+    data.Read("HairColor", player.HairColor);
+    data.Read("FacialHairStyles", player.FacialHairStyles);
+    data.Read("FacialHairColor", player.FacialHairColor);
+    data.Read("BootColor", player.BootColor);
+    data.Read("SockAccessoryColor", player.SockAccessoryColor);
+    ReadPositive(data, "height", player.height);
+    ReadPositive(data, "weight", player.weight);
+    ReadData(data, static_cast<Skills&>(player));
+}
+
+void ReadData(const Data& data, TeamEntry& team) {
+    data.Read("TeamName", team.TeamName);
+    data.Require("TeamLogo", team.TeamLogo);
+    data.Require("HomeKit", team.HomeKit);
+    data.Require("AwayKit", team.AwayKit);
+    data.Require("Players", team.Players);
+    data.Require("Formation", team.Formation);
+}
+
+const std::vector<std::shared_ptr<const TeamEntry>>& DatabaseService::LoadTeamsInternationl() {
+    struct LoadedTeams : std::optional<std::vector<std::shared_ptr<const TeamEntry>>> {};
+    LoadedTeams& teams = RunState<LoadedTeams>();
+    if (!teams) teams.emplace(ReadTeams());
+    return *teams;
+}
+
+}  // namespace korvel

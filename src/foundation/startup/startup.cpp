@@ -1,0 +1,30 @@
+#include "engine/core/errors.h"
+#include "engine/core/time.h"
+#include "foundation/events/ui_events.h"
+#include "foundation/loading/loaders.h"
+#include "foundation/startup/boot.h"
+#include "foundation/startup/scene_utilities.h"
+
+namespace korvel {
+
+Task<> Boot::OpenMainMenu() {
+    UILoader* loader = UILoader::Current();
+    if (loader == nullptr) throw FatalError("Start-up needs a UILoader in the scene");
+    co_await loader->GeneralUILoader.Load();
+    co_await SceneLoader::LoadDefaultScene();
+    EventManager::Trigger(MainMenuEvent{});
+    Log::Info("My Ads Implementation Test ========== Main Menu Event Trigger");
+}
+
+void FollowTarget::Update() {
+    if (!target) return;
+    Vec3 position = target->Position();
+    if (ignoreY) position.y = Owner().Position().y;
+    Owner().SetPosition(position + offset);
+}
+
+void Rotate::Update() {
+    Owner().SetLocalRotation(glm::normalize(Owner().LocalRotation() * AngleAxis(speed * Time::Delta(), axis)));
+}
+
+}  // namespace korvel
