@@ -31,7 +31,7 @@ public:
     void SetOnWithoutNotify(bool isOn);
 
     void OnCreate() override { SetOnWithoutNotify(isOn_); }
-    void OnPointerClick(const PointerEvent&) override;
+    void OnPointerClick(const PointerEventData&) override;
 
 private:
     bool isOn_ = false;
@@ -52,8 +52,8 @@ public:
     void SetValueWithoutNotify(float value);
 
     void OnCreate() override { SetValueWithoutNotify(value_); }
-    void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
-    void OnDrag(const PointerEvent& event) override;
+    void OnPointerDown(const PointerEventData& event) override { OnDrag(event); }
+    void OnDrag(const PointerEventData& event) override;
 
 private:
     float value_ = 0.0f;
@@ -112,7 +112,7 @@ public:
     void SetOpen(bool isOpen);
 
     void OnCreate() override;
-    void OnPointerClick(const PointerEvent&) override;
+    void OnPointerClick(const PointerEventData&) override;
 
 private:
     int value_ = 0;

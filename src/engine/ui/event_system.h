@@ -6,9 +6,9 @@
 // upward, with enabled components that implement the handler, and to all of those components.
 namespace korvel {
 
-struct PointerEvent {
+struct PointerEventData {
     /// Tells the mouse and each finger apart.
-    long pointerId = 0;
+    int pointerId = 0;
     Vec2 position{0.0f};  ///< Screen pixels.
     Vec2 delta{0.0f};     ///< Pixels moved since the last event.
     Vec2 pressPosition{0.0f};
@@ -18,13 +18,13 @@ struct PointerEvent {
 class IPointerHandler {
 public:
     /// A finger enters as it lands and leaves as it lifts.
-    virtual void OnPointerEnter(const PointerEvent&) {}
-    virtual void OnPointerExit(const PointerEvent&) {}
-    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPointerEnter(const PointerEventData&) {}
+    virtual void OnPointerExit(const PointerEventData&) {}
+    virtual void OnPointerDown(const PointerEventData&) {}
     /// Goes to whoever had the press, wherever the pointer is now.
-    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEventData&) {}
     /// Pressed and released on this object, and no other object dragged meanwhile.
-    virtual void OnPointerClick(const PointerEvent&) {}
+    virtual void OnPointerClick(const PointerEventData&) {}
 
 protected:
     ~IPointerHandler() = default;
@@ -33,9 +33,9 @@ protected:
 class IDragHandler {
 public:
     /// After a few units of travel when the press is another object's (a button in a list), otherwise at once.
-    virtual void OnBeginDrag(const PointerEvent&) {}
-    virtual void OnDrag(const PointerEvent&) {}
-    virtual void OnEndDrag(const PointerEvent&) {}
+    virtual void OnBeginDrag(const PointerEventData&) {}
+    virtual void OnDrag(const PointerEventData&) {}
+    virtual void OnEndDrag(const PointerEventData&) {}
 
 protected:
     ~IDragHandler() = default;
@@ -43,7 +43,7 @@ protected:
 
 class IScrollHandler {
 public:
-    virtual void OnScroll(const PointerEvent&) = 0;
+    virtual void OnScroll(const PointerEventData&) = 0;
 
 protected:
     ~IScrollHandler() = default;
@@ -81,8 +81,4 @@ Object* Raycast(Vec2 screenPoint);
 void Update();
 
 }  // namespace EventSystem
-
-/// Draws every canvas over the frame. For the frame loop.
-void DrawCanvases();
-
 }  // namespace korvel

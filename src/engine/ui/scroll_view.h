@@ -16,8 +16,8 @@ public:
     /// The share of the content that is in view.
     float Size() const { return size_; }
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
+    void OnPointerDown(const PointerEventData& event) override;
+    void OnDrag(const PointerEventData& event) override;
 
 private:
     friend class ScrollView;
@@ -50,10 +50,10 @@ public:
 
     void OnDisable() override;
     void LateUpdate() override;
-    void OnBeginDrag(const PointerEvent&) override;
-    void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent&) override;
-    void OnScroll(const PointerEvent& event) override;
+    void OnBeginDrag(const PointerEventData&) override;
+    void OnDrag(const PointerEventData& event) override;
+    void OnEndDrag(const PointerEventData&) override;
+    void OnScroll(const PointerEventData& event) override;
 
 private:
     int Axis() const { return horizontal ? 0 : 1; }
