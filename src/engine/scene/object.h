@@ -81,6 +81,8 @@ public:
         return added;
     }
 
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
     /// The first component that is a `T` (a class or an interface), or null.
     template <class T>
     T* Get() const {
