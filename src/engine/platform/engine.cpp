@@ -85,6 +85,7 @@ void Engine::Step(double seconds) {
     world.RunUpdate();
     Wait::ResumeDue(Wait::Moment::AfterUpdate);
 
+    world.RunAnimate();
     world.RunLateUpdate();
     Wait::ResumeDue(Wait::Moment::EndOfFrame);
 

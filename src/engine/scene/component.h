@@ -44,9 +44,13 @@ public:
     virtual void Start() {}
     virtual void FixedUpdate() {}
     virtual void Update() {}
+    /// Between `Update` and `LateUpdate`, when animations move on.
+    virtual void Animate() {}
     /// After the object's animator has worked out this frame's pose, to aim look-at and hand targets.
     virtual void OnAnimatorIK() {}
     virtual void LateUpdate() {}
+    /// Only before something is drawn, perhaps more than once a frame: for looks, never for what the game reads.
+    virtual void OnPreDraw() {}
     /// In the fixed step in which a collider of this object first touches another.
     virtual void OnCollisionEnter(const Collision&) {}
     /// In each later fixed step while they go on touching.
@@ -81,23 +85,24 @@ namespace detail {
 
 /// The frame hooks that a component class overrides.
 struct FrameHooks {
-    bool start, fixedUpdate, update, lateUpdate;
+    bool start, fixedUpdate, update, animate, lateUpdate, preDraw;
 };
 
 template <class Member>
 concept InheritedHook = std::same_as<Member, void (Component::*)()>;
 
+// clang-format off
 /// An override that is not public cannot be named here, which gives the right answer too.
 template <class T>
 constexpr FrameHooks FrameHooksOf() {
-    return {.start = !requires {requires InheritedHook<decltype(&T::Start)>;
+    return {.start = !requires { requires InheritedHook<decltype(&T::Start)>; },
+            .fixedUpdate = !requires { requires InheritedHook<decltype(&T::FixedUpdate)>; },
+            .update = !requires { requires InheritedHook<decltype(&T::Update)>; },
+            .animate = !requires { requires InheritedHook<decltype(&T::Animate)>; },
+            .lateUpdate = !requires { requires InheritedHook<decltype(&T::LateUpdate)>; },
+            .preDraw = !requires { requires InheritedHook<decltype(&T::OnPreDraw)>; }};
 }
-, .fixedUpdate = !requires { requires InheritedHook<decltype(&T::FixedUpdate)>; }
-, .update = !requires { requires InheritedHook<decltype(&T::Update)>; }
-, .lateUpdate = !requires { requires InheritedHook<decltype(&T::LateUpdate)>; }
-,
-};  // namespace detail
-}  // namespace korvel
+// clang-format on
 
 }  // namespace detail
 }  // namespace korvel

@@ -17,7 +17,9 @@ void World::Enrol(Component& component, detail::FrameHooks hooks) {
     if (hooks.start) unstarted_.push_back(&component);
     if (hooks.fixedUpdate) fixedUpdates_.push_back(&component);
     if (hooks.update) updates_.push_back(&component);
+    if (hooks.animate) animates_.push_back(&component);
     if (hooks.lateUpdate) lateUpdates_.push_back(&component);
+    if (hooks.preDraw) preDraws_.push_back(&component);
 
     if (isBuilding_) return asleep_.push_back(&component);
     Wake({&component});
@@ -59,6 +61,10 @@ void World::RunStarts() {
 
 void World::RunPhase(const std::vector<Component*>& components, void (Component::*hook)()) {
     RunStarts();
+    CallHook(components, hook);
+}
+
+void World::CallHook(const std::vector<Component*>& components, void (Component::*hook)()) {
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
         Component& component = *components[i];
         if (component.isRunning_ && component.hasStarted_) (component.*hook)();
@@ -98,7 +104,7 @@ void World::FreeDestroyed() {
     }
     if (destroyed.empty()) return;
 
-    for (auto* list : {&components_, &unstarted_, &fixedUpdates_, &updates_, &lateUpdates_}) {
+    for (auto* list : {&components_, &unstarted_, &fixedUpdates_, &updates_, &animates_, &lateUpdates_, &preDraws_}) {
         std::erase_if(*list, [](const Component* component) { return !component->IsAlive(); });
     }
     for (const auto& object : destroyed) {

@@ -26,7 +26,10 @@ public:
 
     void RunFixedUpdate() { RunPhase(fixedUpdates_, &Component::FixedUpdate); }
     void RunUpdate() { RunPhase(updates_, &Component::Update); }
+    void RunAnimate() { RunPhase(animates_, &Component::Animate); }
     void RunLateUpdate() { RunPhase(lateUpdates_, &Component::LateUpdate); }
+    /// Starts no component, so that a run with drawing plays out like one without.
+    void RunPreDraw() { CallHook(preDraws_, &Component::OnPreDraw); }
 
     /// Destroys every tree that is not marked to survive a scene load.
     void DestroyScene();
@@ -43,6 +46,7 @@ private:
     void Wake(const std::vector<Component*>& components);
     void RunStarts();
     void RunPhase(const std::vector<Component*>& components, void (Component::*hook)());
+    void CallHook(const std::vector<Component*>& components, void (Component::*hook)());
     void DestroyRoots(bool spareSurvivors);
 
     std::vector<std::unique_ptr<Object>> objects_;
@@ -51,7 +55,9 @@ private:
     std::vector<Component*> unstarted_;
     std::vector<Component*> fixedUpdates_;
     std::vector<Component*> updates_;
+    std::vector<Component*> animates_;
     std::vector<Component*> lateUpdates_;
+    std::vector<Component*> preDraws_;
     Object* receivingObject_ = nullptr;
     long revision_ = 0;
     bool isBuilding_ = false;

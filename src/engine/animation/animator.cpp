@@ -1,0 +1,171 @@
+#include "engine/animation/animator.h"
+
+#include "engine/animation/inverse_kinematics.h"
+#include "engine/core/time.h"
+
+namespace korvel {
+namespace {
+
+/// How quickly the gait follows the measured speed (1/s). Higher shows every shove; lower lets the feet slide.
+constexpr float kPaceResponse = 14.0f;
+
+/// Calls `fire` for each event in [from, to) of a state's clock, lap after lap if it loops.
+template <class Fire>
+void ForEachEvent(const StateMachine::State& state, float from, float to, Fire fire) {
+    if (state.clip == nullptr || state.clip->events.empty()) return;
+    const float duration = state.clip->duration;
+    const int firstLap = state.loops ? static_cast<int>(from / duration) : 0;
+    const int lastLap = state.loops ? static_cast<int>(to / duration) : 0;
+    for (int lap = firstLap; lap <= lastLap; ++lap) {
+        for (const Clip::Event& event : state.clip->events) {
+            const float time = static_cast<float>(lap) * duration + event.time;
+            if (time >= from && time < to) fire(event.name);
+        }
+    }
+}
+
+}  // namespace
+
+Animator::Animator(std::shared_ptr<const StateMachine> machine)
+    : machine_(std::move(machine)),
+      values_(machine_->parameters.size()),
+      boneScales_(machine_->model->skeleton.size(), Vec3(1.0f)) {
+    for (const StateMachine::Layer& layer : machine_->layers)
+        layers_.emplace_back(layer, layers_.empty() ? 1.0f : 0.0f);
+}
+
+void Animator::SetTrigger(int parameter) {
+    SetBool(std::exchange(trigger_, parameter), false);
+    SetBool(parameter, true);
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    layers_.at(layer).weight = Clamp01(weight);
+    Invalidate();
+}
+
+void Animator::Play(int state, float fade, int layer) {
+    layers_[layer].Play(state, fade, stride_);
+    Invalidate();
+}
+
+void Animator::SetLookAt(Vec3 target, float weight) {
+    lookTarget_ = Owner().InverseTransformPoint(target);
+    lookWeight_ = weight;
+    Invalidate();
+}
+
+void Animator::SetHandGoal(int hand, const BonePose& goal, float weight) {
+    const bool isFirst = handGoals_[0].bone == hand || handGoals_[0].bone == Bone::kNone;
+    handGoals_[isFirst ? 0 : 1] = {hand, goal, weight};
+    Invalidate();
+}
+
+void Animator::SetBoneScale(int bone, Vec3 scale) {
+    boneScales_[bone] = scale;
+    Invalidate();
+}
+
+void Animator::Animate() {
+    const float deltaTime = Time::Delta() * speed;
+    MeasureMotion(deltaTime);
+    Invalidate();
+
+    for (LayerPlayer& layer : layers_) layer.FollowTransitions(values_, stride_);
+    SetTrigger(StateMachine::kNone);
+    for (LayerPlayer& layer : layers_) {
+        const float from = layer.Current().time;
+        layer.Advance(deltaTime, stride_);
+        if (layer.weight == 0.0f) continue;
+        ForEachEvent(*layer.Current().state, from, layer.Current().time, std::cref(onEvent));
+    }
+
+    stride_.phase += layers_.front().Cadence(stride_) * deltaTime;
+    stride_.phase -= std::floor(stride_.phase);
+    stride_.idleTime += deltaTime;
+    Owner().Notify(&Component::OnAnimatorIK);
+}
+
+/// The parameters give the heading, but the pace is the ground that the object really covers, or the feet would slide
+/// whenever it brakes or is held up. The parameters only cap it, so that being put somewhere else is not a sprint.
+void Animator::MeasureMotion(float deltaTime) {
+    if (deltaTime <= 0.0f) return;
+    const StateMachine::Steering& steering = machine_->steering;
+    const Vec2 wanted(GetFloat(steering.sideways), GetFloat(steering.forward));
+    const Vec3 position = Flat(Owner().Position());
+    const float covered = Distance(position, std::exchange(lastPosition_, position)) / Owner().Scale().z;
+    const float pace = std::min(covered / deltaTime, Length(wanted) * steering.topSpeed);
+    stride_.pace = Lerp(stride_.pace, pace, kPaceResponse * deltaTime);
+    // Easing never arrives, and arithmetic on the tiny numbers that it ends in is very slow.
+    if (stride_.pace < 1e-3f) stride_.pace = 0.0f;
+    if (pace > 0.0f) stride_.heading = Degrees(std::atan2(wanted.x, wanted.y));
+}
+
+Vec3 Animator::RestPosition(int bone) const {
+    const Skeleton& skeleton = machine_->model->skeleton;
+    BonePose pose;
+    for (; bone != Bone::kNone; bone = skeleton[bone].parent) pose = skeleton[bone].rest * pose;
+    return pose.position;
+}
+
+BonePose Animator::SampleBone(int bone) const {
+    const BonePose& rest = machine_->model->skeleton[bone].rest;
+    BonePose pose = rest;
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        const float weight = layers_[i].weight * machine_->layers[i].mask[bone];
+        if (weight > 0.0f) pose = Mix(pose, layers_[i].Sample(bone, rest, stride_), weight);
+    }
+    return pose;
+}
+
+const std::vector<BonePose>& Animator::Pose() const {
+    if (std::exchange(isPoseFresh_, true)) return pose_;
+    const Skeleton& skeleton = machine_->model->skeleton;
+    pose_.resize(skeleton.size());
+    for (int bone = 0; bone < std::ssize(skeleton); ++bone) {
+        const int parent = skeleton[bone].parent;
+        pose_[bone] = parent != Bone::kNone ? pose_[parent] * SampleBone(bone) : SampleBone(bone);
+    }
+
+    const float lookWeight = lookWeight_ * layers_.front().Mixed(&StateMachine::State::lookAt);
+    if (lookWeight > 0.0f && !machine_->lookBones.empty()) {
+        const Quat turn = LookRotation(lookTarget_ - RestPosition(machine_->lookBones.back().bone));
+        for (const auto& [bone, share] : machine_->lookBones) {
+            TurnBranch(skeleton, pose_, bone, Slerp(kNoRotation, turn, share * lookWeight));
+        }
+    }
+
+    for (const Goal& goal : handGoals_) {
+        const float weight = goal.weight * layers_.front().Mixed(&StateMachine::State::handGoals);
+        if (weight > 0.0f) ReachFor(skeleton, pose_, goal.bone, Mix(pose_[goal.bone], goal.pose, weight));
+    }
+    return pose_;
+}
+
+std::function<std::span<const Mat4>()> Animator::Palette(std::shared_ptr<const Model> skinned) {
+    skinned_ = std::move(skinned);
+    skinnedBones_.clear();
+    for (const Bone& bone : skinned_->skeleton) skinnedBones_.push_back(GetBone(bone.name));
+    Invalidate();
+    return [this] { return SkinMatrices(); };
+}
+
+std::span<const Mat4> Animator::SkinMatrices() const {
+    if (std::exchange(isPaletteFresh_, true)) return palette_;
+    palette_.resize(skinnedBones_.size());
+    for (std::size_t joint = 0; joint < palette_.size(); ++joint) {
+        const int bone = skinnedBones_[joint];
+        const BonePose& pose = BoneInModel(bone);
+        palette_[joint] =
+            ComposeMatrix(pose.position, pose.rotation, boneScales_[bone]) * skinned_->skeleton[joint].inverseBind;
+    }
+    return palette_;
+}
+
+void BoneAttachment::OnPreDraw() {
+    const BonePose pose = animator_.BoneInModel(bone_) * offset_;
+    Owner().SetLocalPosition(pose.position);
+    Owner().SetLocalRotation(pose.rotation);
+}
+
+}  // namespace korvel

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/layer_player.h"
+#include "engine/core/signal.h"
+#include "engine/scene/object.h"
+
+namespace korvel {
+
+/// Plays a `StateMachine` on its object. States, clocks and events move on every frame; a pose is worked out only when
+/// somebody asks for it, and asking changes nothing.
+///
+/// Parameters, states and bones are named by their index; a parameter that is `StateMachine::kNone` is ignored.
+class Animator : public Component {
+public:
+    explicit Animator(std::shared_ptr<const StateMachine> machine);
+
+    const StateMachine& Machine() const { return *machine_; }
+    /// Throws an `AssetError` if the skeleton has no such bone.
+    int GetBone(std::string_view name) const { return machine_->model->GetBone(name); }
+
+    void SetFloat(int parameter, float value) {
+        if (parameter != StateMachine::kNone) values_[parameter] = value;
+    }
+    float GetFloat(int parameter) const { return parameter != StateMachine::kNone ? values_[parameter] : 0.0f; }
+    void SetBool(int parameter, bool value) { SetFloat(parameter, value ? 1.0f : 0.0f); }
+    bool GetBool(int parameter) const { return GetFloat(parameter) != 0.0f; }
+    /// Holds for the next animation step only, and until another is set, so a trigger never fires late.
+    void SetTrigger(int parameter);
+
+    /// The first layer has weight 1 and the others 0 until this says otherwise.
+    void SetLayerWeight(int layer, float weight);
+    /// The state that is playing or being faded in.
+    int CurrentState(int layer = 0) const { return layers_[layer].Current().index; }
+    /// Seconds since that state began.
+    float StateTime(int layer = 0) const { return layers_[layer].Current().time; }
+    /// Starts a state, whatever the transitions say.
+    void Play(int state, float fade = 0.0f, int layer = 0);
+
+    /// Turns the head, on top of what the clips do, by as much as `target` lies off the object's forward direction.
+    void SetLookAt(Vec3 target, float weight);
+    /// Makes a hand reach for a pose within the model, by bending the two bones above it.
+    void SetHandGoal(int hand, const BonePose& goal, float weight);
+    /// Makes the skin of one bone thicker or thinner; its children keep their size and place.
+    void SetBoneScale(int bone, Vec3 scale);
+
+    /// A bone of the finished pose, within the model.
+    const BonePose& BoneInModel(int bone) const { return Pose()[bone]; }
+    /// Where a bone would stand within the model without any clip.
+    Vec3 RestPosition(int bone) const;
+    /// A bone within its parent, as the clips have it. Cheap, since no other bone is looked at.
+    BonePose SampleBone(int bone) const;
+
+    /// For `SkinnedMeshRenderer::palette`: bends the meshes of `skinned`, whose bones are matched with ours by name.
+    /// The renderer stands on this object or on a child without an offset. One animator bends one model.
+    std::function<std::span<const Mat4>()> Palette(std::shared_ptr<const Model> skinned);
+
+    /// The events of the current states' clips, each once whenever its time is passed.
+    Signal<std::string_view> onEvent;
+    /// Clock rate of everything that plays.
+    float speed = 1.0f;
+
+    void Animate() override;
+
+private:
+    struct Goal {
+        int bone = Bone::kNone;
+        BonePose pose;
+        float weight = 0.0f;
+    };
+
+    void MeasureMotion(float deltaTime);
+    void Invalidate() { isPoseFresh_ = isPaletteFresh_ = false; }
+    const std::vector<BonePose>& Pose() const;
+    std::span<const Mat4> SkinMatrices() const;
+
+    std::shared_ptr<const StateMachine> machine_;
+    std::vector<float> values_;
+    int trigger_ = StateMachine::kNone;
+    std::vector<LayerPlayer> layers_;
+    Stride stride_;
+    Vec3 lastPosition_{0.0f};
+
+    Vec3 lookTarget_{0.0f};  ///< Within the model.
+    float lookWeight_ = 0.0f;
+    std::array<Goal, 2> handGoals_;
+    std::vector<Vec3> boneScales_;
+
+    std::shared_ptr<const Model> skinned_;
+    std::vector<int> skinnedBones_;  ///< Ours, for each of `skinned_`'s.
+    mutable std::vector<BonePose> pose_;
+    mutable std::vector<Mat4> palette_;
+    mutable bool isPoseFresh_ = false, isPaletteFresh_ = false;
+};
+
+/// Keeps its object, a child of the animator's, on a bone whenever it is drawn.
+class BoneAttachment : public Component {
+public:
+    /// `offset` is the object's place within the bone.
+    BoneAttachment(const Animator& animator, std::string_view bone, BonePose offset = {})
+        : animator_(animator), bone_(animator.GetBone(bone)), offset_(offset) {}
+
+    void OnPreDraw() override;
+
+private:
+    const Animator& animator_;
+    int bone_;
+    BonePose offset_;
+};
+
+}  // namespace korvel
