@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <chrono>
+#include <thread>
 
 #include <SDL.h>
 #include <malloc.h>
@@ -12,12 +13,15 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
 namespace korvel {
 namespace {
+
+constexpr std::chrono::microseconds kShortestFrame(1'000'000 / 125);
 
 Engine* current = nullptr;
 
@@ -31,8 +35,6 @@ void KeepFreedMemory() {
 
 }  // namespace
 
-Int2 Screen::Size() { return Engine::Current().Options().size; }
-
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     assert(current == nullptr);
     current = this;
@@ -43,6 +45,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         // Only the real game turns Ctrl+C into a polite request to quit.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options_.display == Display::Window ? "0" : "1");
         if (SDL_Init(SDL_INIT_EVENTS) != 0) throw FatalError(SDL_GetError());
+        Window::Get().Open(options_);
     } catch (...) {
         Shutdown();
         throw;
@@ -69,6 +72,8 @@ void Engine::Run() {
         const auto now = Clock::now();
         Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
         Draw();
+        // Where showing a frame does not wait for the display, the loop would otherwise spin as fast as it can.
+        std::this_thread::sleep_until(now + kShortestFrame);
     }
 }
 
@@ -94,11 +99,13 @@ void Engine::Step(double seconds) {
     Preferences::SaveChanges();
 }
 
-void Engine::Draw() {}
+void Engine::Draw() { Graphics::DrawFrame(); }
 
 void Engine::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) RequestQuit();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            Window::Get().FollowSize();
     }
 }
 

@@ -15,6 +15,9 @@ struct Statistics {
 
 Statistics Stats();
 
+/// Draws the cameras, then the overlay, and shows the result. For the frame loop.
+void DrawFrame();
+
 /// Draws the scene and the overlay as they stand, at `sizeMultiplier` times the screen's size. Black without a display.
 Image CaptureScreen(int sizeMultiplier = 1);
 

@@ -88,7 +88,7 @@ private:
 };
 
 /// {"shader": path, "blend", "cull", "testsDepth", "order", "properties": {name: value}}, where a value is a number,
-/// [x, y, z, w], "#RRGGBB", a picture's path, or {"picture": path, "repeats": true}.
+/// [x, y, z, w], "#RRGGBB", a picture's path, or {"picture": path} with any of the `TextureOptions`.
 void ReadData(const Data& data, Material& material);
 
 }  // namespace korvel

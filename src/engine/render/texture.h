@@ -15,6 +15,8 @@ struct TextureOptions {
     bool repeats = false;
     /// Keeps a picture that is drawn smaller than it is from sparkling.
     bool hasMipmaps = true;
+    /// Fills much of the picture, at a shallow angle: how well it is filtered depends on the quality level.
+    bool isGround = false;
 };
 
 /// A picture for shaders; (0, 0) is its top left corner and (1, 1) its bottom right. Nothing is decoded or uploaded
@@ -28,6 +30,9 @@ public:
     /// `source` is called when the pixels are first needed, which without a display is never.
     explicit Texture(std::function<Image()> source, TextureOptions options = {});
     virtual ~Texture();
+
+    /// How many textures exist now.
+    static int LiveCount();
 
     /// In pixels. This decodes a picture that has not been needed yet.
     Int2 Size();
@@ -51,6 +56,7 @@ protected:
 private:
     void Decode();
 
+    std::shared_ptr<const void> censusToken_;  ///< How often it is shared says how many textures exist.
     TextureOptions options_;
     Int2 size_{0};
     std::function<Image()> source_;

@@ -1,0 +1,88 @@
+#include "engine/platform/window.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/core/errors.h"
+#include "engine/core/run_state.h"
+#include "engine/platform/engine.h"
+#include "engine/platform/screen.h"
+
+namespace korvel {
+namespace {
+
+constexpr Int2 kSmallestWindow{480, 270};
+
+[[noreturn]] void FailToOpen(std::string_view reason) { throw FatalError("no usable display: " + std::string(reason)); }
+
+void StartVideo(Display display) {
+    // Left to itself SDL tries every driver, and some of them complain on the console or show nothing.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const char* drivers = display == Display::Offscreen ? "offscreen" : chosen;
+    if (drivers == nullptr || *drivers == '\0') {
+        const bool hasWayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+        if (!hasWayland && std::getenv("DISPLAY") == nullptr) FailToOpen("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        drivers = hasWayland ? "x11,wayland" : "x11";
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+}
+
+void AskForOpenGlEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    // Frames are drawn in a texture; the window only receives the finished picture.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+}  // namespace
+
+Int2 Screen::Size() { return Window::Get().Size(); }
+void Screen::Resize(Int2 size) { Window::Get().Resize(size); }
+
+Window& Window::Get() { return RunState<Window>(); }
+
+Window::~Window() {
+    if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+void Window::Open(const EngineOptions& options) {
+    Resize(options.size);
+    if (options.display == Display::None) return;
+
+    StartVideo(options.display);
+    AskForOpenGlEs3();
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.x, size_.y,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (window_ == nullptr) FailToOpen(SDL_GetError());
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) FailToOpen(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+
+    isOnScreen_ = options.display == Display::Window;
+    if (!isOnScreen_) return;
+    SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
+    SDL_GL_SetSwapInterval(1);
+    FollowSize();
+}
+
+bool Window::IsVisible() const { return isOnScreen_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0; }
+
+void Window::Resize(Int2 size) {
+    size_ = glm::max(size, 1);
+    if (isOnScreen_) SDL_SetWindowSize(window_, size_.x, size_.y);
+}
+
+void Window::FollowSize() {
+    if (!isOnScreen_) return;
+    SDL_GetWindowSize(window_, &size_.x, &size_.y);
+    size_ = glm::max(size_, 1);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace korvel

@@ -1,0 +1,218 @@
+#include <tuple>
+
+#include <glm/matrix.hpp>
+
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+#include "engine/render/quality.h"
+#include "engine/render/shadow_maps.h"
+#include "engine/render/texture.h"
+
+namespace korvel {
+namespace {
+
+/// How far outside the picture something may stand and still throw its shadow in (m).
+constexpr float kShadowMargin = 4.0f;
+
+ActiveLights ChooseLights() {
+    ActiveLights chosen{};
+    std::size_t next = 1;
+    for (const Light* light : Gpu::Get().lights) {
+        if (light->type == LightType::Sun) {
+            if (chosen[0] == nullptr) chosen[0] = light;
+        } else if (light->intensity > 0.0f && next < chosen.size()) {
+            chosen[next++] = light;
+        }
+    }
+    return chosen;
+}
+
+int CountLamps(const ActiveLights& lights) {
+    return static_cast<int>(std::find(lights.begin() + 1, lights.end(), nullptr) - lights.begin()) - 1;
+}
+
+void DescribeLight(const ActiveLights& lights, FrameBlock& frame) {
+    const RenderSettings& settings = RenderSettings::Current();
+    frame.ambientColor = settings.ambientColor;
+    frame.fogColor = settings.fogColor;
+    frame.fogRange = {settings.fogStart, 1.0f / std::max(settings.fogEnd - settings.fogStart, 0.01f), 0.0f, 0.0f};
+
+    const auto radiance = [](const Light& light) { return Vec4(Vec3(light.color) * light.intensity, 0.0f); };
+    frame.toSun = Vec4(lights[0] != nullptr ? -lights[0]->Owner().Forward() : kUp, 0.0f);
+    if (lights[0] != nullptr) frame.sunColor = radiance(*lights[0]);
+    for (int i = 0; i < CountLamps(lights); ++i) {
+        const Light& lamp = *lights[i + 1];
+        constexpr float kNoEdge = -3.0f;
+        const float edge = lamp.type == LightType::Spot ? std::cos(Radians(lamp.spotAngle) * 0.5f) : kNoEdge;
+        frame.lampPositions[i] = Vec4(lamp.Owner().Position(), 1.0f / (lamp.range * lamp.range));
+        frame.lampDirections[i] = Vec4(lamp.Owner().Forward(), edge);
+        frame.lampColors[i] = radiance(lamp);
+    }
+}
+
+FrameBlock DescribeView(const Camera& camera, Vec2 size) {
+    Mat4 projection = camera.ProjectionMatrix(size.x / size.y);
+    const float pixelAtOneMetre = 2.0f / (projection[1][1] * size.y);
+    projection[1][1] *= -1.0f;  // Upside down, as every pass is.
+
+    const Object& eye = camera.Owner();
+    FrameBlock frame{.viewProjection = projection * camera.ViewMatrix()};
+    frame.clipToWorld = glm::inverse(frame.viewProjection);
+    frame.cameraPosition = Vec4(eye.Position(), Time::Now());
+    frame.cameraRight = Vec4(eye.Right(), pixelAtOneMetre);
+    frame.cameraUp = Vec4(eye.Rotation() * kUp, 0.0f);
+    return frame;
+}
+
+/// Opaque meshes are grouped so that equal ones share a call; those that blend go from far to near.
+bool DrawsBefore(const Drawable& a, const Drawable& b) {
+    const auto key = [](const Drawable& drawable) {
+        const bool blends = drawable.material->blend != Blend::Opaque;
+        return std::tuple(blends, drawable.material->order, blends ? -drawable.distance : 0.0f,
+                          &drawable.material->GetShader(), drawable.material, drawable.mesh);
+    };
+    return key(a) < key(b);
+}
+
+/// Draws what one camera sees: first `Prepare`, which may draw into other textures, then `Draw`.
+class CameraPass {
+public:
+    void Prepare(const Camera& camera, Int2 size) {
+        const ActiveLights lights = ChooseLights();
+        frame_ = DescribeView(camera, size);
+        DescribeLight(lights, frame_);
+        // A flat picture of decals or a map has no use for shadows.
+        const bool wantsShadows = Quality::Current().shadowMapSize > 0 && !camera.isOrthographic;
+        Collect(camera, wantsShadows);
+        if (HasSky(camera)) AddSky();
+
+        if (Quality::Current().shadowMapSize == 0) shadowMaps_.Release();
+        variant_ = {.quality = Quality::Level(),
+                    .lamps = CountLamps(lights),
+                    .hasShadows = wantsShadows && shadowMaps_.Draw(casters_, lights, frame_)};
+        for (const Drawable& drawable : visible_) Gpu::PrepareTextures(*drawable.material);
+        Gpu::PrepareTextures(ShaderGlobals());
+    }
+
+    void Draw(const Camera& camera) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        if (camera.clearMode != ClearMode::DepthOnly && !HasSky(camera)) {
+            glClearBufferfv(GL_COLOR, 0, &camera.backgroundColor.x);
+        }
+        frame_.Upload(uniforms_);
+        drawList_.Draw(visible_, variant_);
+    }
+
+private:
+    static bool HasSky(const Camera& camera) {
+        return camera.clearMode == ClearMode::Sky && RenderSettings::Current().sky;
+    }
+
+    void Collect(const Camera& camera, bool wantsShadows) {
+        visible_.clear();
+        casters_.clear();
+        const Frustum frustum(frame_.viewProjection);
+        for (const MeshRenderer* renderer : Gpu::Get().renderers) {
+            if ((renderer->Owner().GetLayer() & camera.cullingMask) == 0) continue;
+            if (!renderer->mesh || !renderer->material) continue;
+
+            Drawable drawable = Describe(*renderer, camera);
+            const Bounds shadowed{drawable.bounds.center, drawable.bounds.extents + kShadowMargin};
+            const bool isVisible = frustum.Touches(drawable.bounds);
+            const bool casts = wantsShadows && renderer->castsShadows && frustum.Touches(shadowed);
+            if (!isVisible && !casts) continue;
+
+            if (!drawable.mesh->Geometry().joints.empty()) drawable.joints = renderer->Joints();
+            if (isVisible) visible_.push_back(drawable);
+            if (casts) casters_.push_back(drawable);
+        }
+        std::ranges::stable_sort(visible_, DrawsBefore);
+    }
+
+    Drawable Describe(const MeshRenderer& renderer, const Camera& camera) const {
+        Drawable drawable{renderer.mesh.get(), renderer.material.get(), renderer.Owner().WorldMatrix(), renderer.tint};
+        drawable.bounds = renderer.localBounds.value_or(renderer.mesh->LocalBounds()).Transformed(drawable.matrix);
+        drawable.distance = Distance(drawable.bounds.center, frame_.cameraPosition);
+        if (renderer.lightMesh) {
+            const float halfPicture = camera.isOrthographic
+                                          ? camera.orthographicSize
+                                          : drawable.distance * std::tan(Radians(camera.fieldOfView) * 0.5f);
+            if (drawable.bounds.extents.y < renderer.lightBelow * halfPicture) drawable.mesh = renderer.lightMesh.get();
+        }
+        return drawable;
+    }
+
+    /// After everything opaque, so that only the pixels that show it pay for it.
+    void AddSky() {
+        const auto isOpaque = [](const Drawable& drawable) { return drawable.material->blend == Blend::Opaque; };
+        visible_.insert(std::ranges::partition_point(visible_, isOpaque),
+                        Drawable{Mesh::UprightQuad().get(), RenderSettings::Current().sky.get()});
+    }
+
+    FrameBlock frame_;
+    ShaderVariant variant_;
+    std::vector<Drawable> visible_, casters_;
+    ShadowMaps shadowMaps_;
+    DrawList drawList_;
+    GpuObject uniforms_;
+};
+
+/// A place to draw with several samples for each pixel, before they are averaged into a texture.
+class MultisampleBuffer {
+public:
+    GLuint Framebuffer(Int2 size, int samples) {
+        if (size != size_ || samples != samples_) {
+            size_ = size;
+            samples_ = samples;
+            framebuffer_ = GpuObject(GpuObject::Kind::Framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+            color_ = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8);
+            depth_ = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+        }
+        return framebuffer_.Name();
+    }
+
+    void ResolveInto(RenderTexture& target) const {
+        Gpu::BeginPass(target.BeginDrawing(false), size_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Name());
+        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+
+private:
+    GpuObject Attach(GLenum attachment, GLenum format) const {
+        GpuObject buffer(GpuObject::Kind::Renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, format, size_.x, size_.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+        return buffer;
+    }
+
+    GpuObject framebuffer_, color_, depth_;
+    Int2 size_{0};
+    int samples_ = 0;
+};
+
+}  // namespace
+
+void FrameBlock::Upload(GpuObject& buffer) const {
+    Gpu::Stream(buffer, GL_UNIFORM_BUFFER, this, sizeof *this);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlockBinding, buffer.Name());
+}
+
+void DrawCameras(const std::vector<const Camera*>& cameras, RenderTexture& target) {
+    CameraPass& pass = RunState<CameraPass>();
+    MultisampleBuffer& multisampled = RunState<MultisampleBuffer>();
+    // The samples start from nothing, so they are only for a picture that is painted all over: one with a sky.
+    const int samples = cameras.front()->clearMode == ClearMode::Sky ? Quality::Current().samples : 1;
+    const Int2 size = target.Size();
+    for (const Camera* camera : cameras) {
+        pass.Prepare(*camera, size);
+        Gpu::BeginPass(samples > 1 ? multisampled.Framebuffer(size, samples) : target.BeginDrawing(true), size);
+        pass.Draw(*camera);
+    }
+    if (samples > 1) multisampled.ResolveInto(target);
+}
+
+}  // namespace korvel

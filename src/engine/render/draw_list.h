@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+
+namespace korvel {
+
+/// The space that a camera or a light sees.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& viewProjection);
+
+    /// May also say yes to a box that just misses a corner.
+    bool Touches(const Bounds& bounds) const;
+
+private:
+    std::array<Vec4, 6> planes_;
+};
+
+/// One mesh to draw.
+struct Drawable {
+    const Mesh* mesh;
+    const Material* material;
+    Mat4 matrix;
+    Color tint = kWhite;
+    Bounds bounds;
+    float distance = 0.0f;  ///< From the camera (m).
+    std::span<const Mat4> joints;
+};
+
+/// Draws meshes in the order given, in one call for each run of neighbours that differ only in place and tint.
+class DrawList {
+public:
+    void Draw(const std::vector<Drawable>& drawables, ShaderVariant variant);
+
+private:
+    struct Instance {
+        std::array<Vec4, 3> rows;
+        Color tint;
+    };
+
+    void UploadInstances(const std::vector<Drawable>& drawables);
+    void FeedInstances(std::size_t first) const;
+
+    std::vector<Instance> instances_;
+    GpuObject instanceBuffer_;
+};
+
+}  // namespace korvel

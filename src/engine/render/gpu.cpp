@@ -1,0 +1,86 @@
+#include "engine/render/gpu.h"
+
+#include "engine/core/run_state.h"
+#include "engine/platform/window.h"
+#include "engine/render/texture.h"
+
+namespace korvel {
+
+GpuObject::GpuObject(Kind kind) : kind_(kind), context_(&Gpu::Get()) {
+    switch (kind) {
+        case Kind::Texture: glGenTextures(1, &name_); break;
+        case Kind::Buffer: glGenBuffers(1, &name_); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &name_); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &name_); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &name_); break;
+        case Kind::Program: name_ = glCreateProgram(); break;
+    }
+}
+
+GpuObject::~GpuObject() {
+    if (!context_) return;
+    switch (kind_) {
+        case Kind::Texture: glDeleteTextures(1, &name_); break;
+        case Kind::Buffer: glDeleteBuffers(1, &name_); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &name_); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &name_); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name_); break;
+        case Kind::Program: glDeleteProgram(name_); break;
+    }
+}
+
+Gpu& Gpu::Get() { return RunState<Gpu>(); }
+
+bool Gpu::IsAvailable() { return Window::Get().HasContext(); }
+
+void Gpu::BeginPass(GLuint framebuffer, Int2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void Gpu::SetBlend(Blend blend) {
+    glEnable(GL_BLEND);
+    switch (blend) {
+        case Blend::Opaque: glDisable(GL_BLEND); break;
+        case Blend::Alpha:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case Blend::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case Blend::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+        case Blend::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
+    }
+}
+
+void Gpu::PrepareTextures(const ShaderProperties& properties) {
+    for (const ShaderProperties::Property& property : properties.All()) {
+        if (property.texture) property.texture->Prepare();
+    }
+}
+
+void Gpu::Stream(GpuObject& buffer, GLenum target, const void* bytes, std::size_t size) {
+    if (!buffer) buffer = GpuObject(GpuObject::Kind::Buffer);
+    glBindBuffer(target, buffer.Name());
+    glBufferData(target, static_cast<GLsizeiptr>(size), bytes, GL_STREAM_DRAW);
+}
+
+void Gpu::Feed(GLuint attribute, int components, GLenum type, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, components, type, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void Gpu::DrawTriangles(int firstIndex, int indexCount, int instances) {
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)), instances);
+    ++statistics.drawCalls;
+    statistics.triangles += indexCount / 3 * instances;
+}
+
+void Clear(RenderTexture& target, Color color) {
+    Gpu::BeginPass(target.BeginDrawing(false), target.Size());
+    glClearBufferfv(GL_COLOR, 0, &color.x);
+}
+
+}  // namespace korvel

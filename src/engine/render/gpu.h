@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gpu_object.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+
+namespace korvel {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class Overlay;
+class OverlayPainter;
+class RenderTexture;
+
+/// Where the shaders expect each input of a vertex.
+enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kJoints, kWeights, kObjectRows, kTint = kObjectRows + 3 };
+
+inline constexpr GLuint kFrameBlockBinding = 0;
+inline constexpr GLint kShadowMapUnit = 15;
+
+/// What the renderer's files share: the drawing context and everything that is enabled to be drawn. Only they include
+/// this header.
+///
+/// Every pass draws into a texture, upside down as the driver sees it, so that row 0 is the top as in any picture.
+class Gpu : public Trackable {
+public:
+    static Gpu& Get();
+    /// False without a display.
+    static bool IsAvailable();
+
+    /// Starts a pass over the whole of a framebuffer, with everything writable.
+    static void BeginPass(GLuint framebuffer, Int2 size);
+    static void SetBlend(Blend blend);
+    /// Prepares each texture that the properties name.
+    static void PrepareTextures(const ShaderProperties& properties);
+    /// Replaces the buffer's contents and leaves it bound.
+    static void Stream(GpuObject& buffer, GLenum target, const void* bytes, std::size_t size);
+    /// Feeds an attribute from the bound buffer.
+    static void Feed(GLuint attribute, int components, GLenum type, std::size_t stride, std::size_t offset);
+
+    void DrawTriangles(int firstIndex, int indexCount, int instances = 1);
+
+    std::vector<const Camera*> cameras;
+    std::vector<const Light*> lights;
+    std::vector<const MeshRenderer*> renderers;
+    std::vector<OverlayPainter*> painters;
+    Graphics::Statistics statistics;
+};
+
+/// Draws what the cameras see, one over the other.
+void DrawCameras(const std::vector<const Camera*>& cameras, RenderTexture& target);
+void DrawOverlay(const Overlay& overlay, RenderTexture& target);
+void Clear(RenderTexture& target, Color color);
+
+}  // namespace korvel

@@ -1,0 +1,95 @@
+#include "engine/render/graphics.h"
+
+#include <optional>
+
+#include "engine/core/run_state.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+#include "engine/render/overlay.h"
+#include "engine/render/quality.h"
+#include "engine/render/texture.h"
+
+namespace korvel {
+namespace {
+
+struct QualityChoice {
+    int level = Quality::kDefaultLevel;
+};
+
+struct Frame {
+    std::optional<RenderTexture> picture;
+    Overlay overlay{Int2(1)};
+    Graphics::Statistics statistics;
+};
+
+void DrawScene(RenderTexture& target) {
+    std::vector<const Camera*> cameras = Gpu::Get().cameras;
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    for (const Camera* camera : cameras) camera->Render();
+    std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
+
+    if (cameras.empty() || cameras.front()->clearMode == ClearMode::DepthOnly) Clear(target, kBlack);
+    if (!cameras.empty()) DrawCameras(cameras, target);
+}
+
+void DrawEverything(RenderTexture& target) {
+    DrawScene(target);
+    glFlush();  // The driver can get on with the scene while the overlay is laid out.
+
+    Overlay& overlay = RunState<Frame>().overlay;
+    overlay.Reset(Window::Get().Size());
+    std::vector<OverlayPainter*> painters = Gpu::Get().painters;
+    std::ranges::stable_sort(painters, {}, &OverlayPainter::sortingOrder);
+    for (OverlayPainter* painter : painters) painter->Paint(overlay);
+    DrawOverlay(overlay, target);
+}
+
+void Show(RenderTexture& picture) {
+    const Int2 size = picture.Size();
+    const GLuint source = picture.BeginDrawing(false);
+    Gpu::BeginPass(0, size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Window::Get().Present();
+}
+
+}  // namespace
+
+int Quality::Level() { return RunState<QualityChoice>().level; }
+void Quality::SetLevel(int level) { RunState<QualityChoice>().level = std::clamp(level, 0, kLevelCount - 1); }
+
+Graphics::Statistics Graphics::Stats() {
+    Statistics statistics = RunState<Frame>().statistics;
+    statistics.liveTextures = Texture::LiveCount();
+    return statistics;
+}
+
+void Graphics::DrawFrame() {
+    if (!Gpu::IsAvailable()) return;
+    Frame& frame = RunState<Frame>();
+    const Window& window = Window::Get();
+    if (!frame.picture || frame.picture->Size() != window.Size()) frame.picture.emplace(window.Size());
+
+    DrawEverything(*frame.picture);
+    frame.statistics = std::exchange(Gpu::Get().statistics, {});
+    if (window.IsVisible()) Show(*frame.picture);
+}
+
+Image Graphics::CaptureScreen(int sizeMultiplier) {
+    const Int2 size = Window::Get().Size() * std::max(sizeMultiplier, 1);
+    if (!Gpu::IsAvailable()) return Image(size, kBlack);
+
+    RenderTexture picture(size);
+    DrawEverything(picture);
+    RunState<Frame>().statistics = std::exchange(Gpu::Get().statistics, {});
+    Image image = picture.Read();
+    std::for_each_n(image.Pixels(), size.x * size.y, [](Pixel& pixel) { pixel.a = 255; });
+    return image;
+}
+
+void Graphics::WaitUntilDrawn() {
+    if (Gpu::IsAvailable()) glFinish();
+}
+
+}  // namespace korvel

@@ -1,0 +1,108 @@
+#include "engine/render/overlay.h"
+
+#include <array>
+#include <cstddef>
+
+#include "engine/core/run_state.h"
+#include "engine/render/gpu.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace korvel {
+namespace {
+
+constexpr PropertyName kPixelsToClip = "pixelsToClip";
+
+class OverlayPass {
+public:
+    void Draw(const Overlay& overlay, RenderTexture& target) {
+        const Vec2 size = overlay.Size();
+        ShaderGlobals().SetVector(kPixelsToClip, {2.0f / size.x, -2.0f / size.y, -1.0f, 1.0f});
+        Gpu::BeginPass(target.BeginDrawing(false), target.Size());
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        Upload(overlay);
+
+        for (const Overlay::Batch& batch : overlay.Batches()) {
+            const Material& material = batch.brush.material != nullptr ? *batch.brush.material : plain_;
+            material.GetShader().Compiled({}).Use(material, batch.brush.texture);
+            Gpu::SetBlend(material.blend == Blend::Opaque ? Blend::Alpha : material.blend);
+            SetScissor(batch.brush.scissor, size, target.Size());
+            Gpu::Get().DrawTriangles(batch.firstIndex, batch.indexCount);
+        }
+    }
+
+private:
+    void Upload(const Overlay& overlay) {
+        glBindVertexArray(vertexArray_.Name());
+        constexpr std::size_t kStride = sizeof(OverlayVertex);
+        Gpu::Stream(indices_, GL_ELEMENT_ARRAY_BUFFER, overlay.Indices().data(), overlay.Indices().size() * 4);
+        Gpu::Stream(vertices_, GL_ARRAY_BUFFER, overlay.Vertices().data(), overlay.Vertices().size() * kStride);
+        Gpu::Feed(kPosition, 2, GL_FLOAT, kStride, offsetof(OverlayVertex, position));
+        Gpu::Feed(kNormal, 4, GL_FLOAT, kStride, offsetof(OverlayVertex, custom));
+        Gpu::Feed(kUv, 2, GL_FLOAT, kStride, offsetof(OverlayVertex, uv));
+        Gpu::Feed(kColor, 4, GL_FLOAT, kStride, offsetof(OverlayVertex, color));
+    }
+
+    static void SetScissor(const std::optional<Rect>& scissor, Vec2 overlaySize, Vec2 targetSize) {
+        if (!scissor) return glDisable(GL_SCISSOR_TEST);
+        const auto toTarget = [&](float x, float y) {
+            return Int2(glm::round(glm::clamp(Vec2(x, overlaySize.y - y) / overlaySize, 0.0f, 1.0f) * targetSize));
+        };
+        const Int2 corner = toTarget(scissor->min.x, scissor->max.y);
+        const Int2 size = glm::max(toTarget(scissor->max.x, scissor->min.y) - corner, 0);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(corner.x, corner.y, size.x, size.y);
+    }
+
+    Material plain_{"Shaders/Overlay.glsl"};
+    GpuObject vertexArray_{GpuObject::Kind::VertexArray};
+    GpuObject vertices_, indices_;
+};
+
+}  // namespace
+
+void Overlay::AddTriangles(const OverlayBrush& brush, std::span<const OverlayVertex> vertices,
+                           std::span<const std::uint32_t> indices) {
+    if (indices.empty()) return;
+    if (batches_.empty() || batches_.back().brush != brush) {
+        batches_.push_back({brush, static_cast<int>(indices_.size()), 0});
+    }
+    batches_.back().indexCount += static_cast<int>(indices.size());
+    for (const std::uint32_t index : indices) indices_.push_back(static_cast<std::uint32_t>(vertices_.size()) + index);
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+}
+
+void Overlay::AddQuad(const OverlayBrush& brush, std::span<const OverlayVertex, 4> corners) {
+    constexpr std::array<std::uint32_t, 6> kTwoTriangles{0, 1, 2, 0, 2, 3};
+    AddTriangles(brush, corners, kTwoTriangles);
+}
+
+void Overlay::AddRect(const OverlayBrush& brush, Rect area, Color color, Rect uv) {
+    const std::array<OverlayVertex, 4> corners{{{{area.min.x, area.max.y}, uv.min, color},
+                                                {area.max, {uv.max.x, uv.min.y}, color},
+                                                {{area.max.x, area.min.y}, uv.max, color},
+                                                {area.min, {uv.min.x, uv.max.y}, color}}};
+    AddQuad(brush, corners);
+}
+
+void Overlay::Reset(Int2 size) {
+    size_ = size;
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+}
+
+void OverlayPainter::OnEnable() { Gpu::Get().painters.push_back(this); }
+void OverlayPainter::OnDisable() { std::erase(Gpu::Get().painters, this); }
+
+void DrawOverlay(const Overlay& overlay, RenderTexture& target) {
+    if (overlay.Batches().empty()) return;
+    for (const Overlay::Batch& batch : overlay.Batches()) {
+        if (batch.brush.material != nullptr) Gpu::PrepareTextures(*batch.brush.material);
+        if (batch.brush.texture != nullptr) batch.brush.texture->Prepare();
+    }
+    RunState<OverlayPass>().Draw(overlay, target);
+}
+
+}  // namespace korvel

@@ -1,0 +1,235 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/errors.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
+#include "engine/render/quality.h"
+#include "engine/render/texture.h"
+#include "support/engine_test.h"
+
+namespace korvel {
+namespace {
+
+constexpr Color kRed = Rgb(0xFF0000), kGreen = Rgb(0x00FF00), kBlue = Rgb(0x0000FF);
+
+MATCHER_P(Shows, color, "") {
+    *result_listener << "is " << +arg.r << " " << +arg.g << " " << +arg.b;
+    return Distance(Vec3(arg.ToColor()), Vec3(color)) < 0.03f;
+}
+
+/// Red above, blue below.
+std::shared_ptr<Texture> TwoBands() {
+    Image image({1, 8}, kBlue);
+    for (int y = 0; y < 4; ++y) image.At(0, y) = Pixel::From(kRed);
+    return std::make_shared<Texture>(image);
+}
+
+struct FunctionPainter : OverlayPainter {
+    explicit FunctionPainter(std::function<void(Overlay&)> function) : paint(std::move(function)) {}
+    void Paint(Overlay& overlay) override { paint(overlay); }
+    std::function<void(Overlay&)> paint;
+};
+
+class Rendering : public EngineTest {
+protected:
+    explicit Rendering(Display display = Display::Offscreen) : EngineTest({.display = display, .size = {128, 64}}) {
+        camera.Owner().SetPosition({0.0f, 0.0f, -5.0f});
+    }
+
+    static MeshRenderer& AddQuad(Vec3 position, Color tint, std::shared_ptr<Material> material) {
+        auto& quad = Object::Create("Quad").Add<MeshRenderer>(Mesh::UprightQuad(), std::move(material));
+        quad.Owner().SetPosition(position);
+        quad.tint = tint;
+        return quad;
+    }
+
+    /// The pixel of a fresh frame that the point falls on.
+    Pixel At(Vec3 point) const {
+        const Int2 pixel = camera.WorldToScreenPoint(point);
+        return Graphics::CaptureScreen().At(pixel.x, Screen::Size().y - 1 - pixel.y);
+    }
+
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+    std::shared_ptr<Material> unlit = std::make_shared<Material>("Shaders/Unlit.glsl");
+};
+
+TEST_F(Rendering, AFrameHoldsWhatTheCameraSeesWhereItSaysItIs) {
+    AddQuad({2.0f, 1.0f, 0.0f}, kRed, unlit);
+    AddQuad({2.4f, 1.2f, 1.0f}, kBlue, unlit);
+    AddQuad({-2.0f, 1.0f, 0.0f}, kBlue, unlit).Owner().SetRotation(YawRotation(180.0f));
+    AddQuad({-2.0f, -1.0f, 0.0f}, kBlue, unlit).Owner().SetLayer(Layer("Hidden"));
+    AddQuad({2.0f, -1.0f, 0.0f}, kBlue, unlit).Owner().SetActive(false);
+    AddQuad({0.0f, 0.0f, 0.0f}, WithAlpha(kRed, 0.5f), std::make_shared<Material>("Shaders/Unlit.glsl", Blend::Alpha));
+    camera.cullingMask = Layer("Default");
+    camera.backgroundColor = kGreen;
+
+    EXPECT_GT(camera.WorldToScreenPoint({2.0f, 1.0f, 0.0f}).x, 64.0f);
+    EXPECT_GT(camera.WorldToScreenPoint({2.0f, 1.0f, 0.0f}).y, 32.0f);
+    EXPECT_THAT(At({2.0f, 1.0f, 0.0f}), Shows(kRed)) << "the nearer of two";
+    EXPECT_THAT(At({-2.0f, 1.0f, 0.0f}), Shows(kGreen)) << "a back face";
+    EXPECT_THAT(At({-2.0f, -1.0f, 0.0f}), Shows(kGreen)) << "another layer";
+    EXPECT_THAT(At({2.0f, -1.0f, 0.0f}), Shows(kGreen)) << "an inactive object";
+    EXPECT_THAT(At({0.0f, 0.0f, 0.0f}), Shows(Rgb(0x808000))) << "half see-through";
+}
+
+TEST_F(Rendering, EqualMeshesShareACallAndThoseOutOfSightCostNothing) {
+    for (const float x : {-2.0f, 0.0f, 2.0f, 50.0f}) AddQuad({x, 0.0f, 0.0f}, kRed, unlit);
+    AddQuad({0.0f, 0.0f, -9.0f}, kRed, unlit);
+    engine->Draw();
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+    EXPECT_EQ(Graphics::Stats().triangles, 6);
+}
+
+TEST_F(Rendering, AMaterialOverridesTheGlobalsAndACopyIsItsOwn) {
+    ShaderGlobals().SetColor("_Color", kGreen);
+    const auto copy = std::make_shared<Material>(*unlit);
+    copy->SetColor("_Color", kWhite);
+    copy->SetTexture("_MainTex", TwoBands());
+    AddQuad({-3.0f, 0.0f, 0.0f}, kWhite, unlit);
+    AddQuad({2.0f, 0.0f, 0.0f}, kWhite, copy).Owner().SetLocalScale(Vec3(4.0f));
+
+    EXPECT_THAT(At({-3.0f, 0.0f, 0.0f}), Shows(kGreen));
+    EXPECT_THAT(At({2.0f, 1.0f, 0.0f}), Shows(kRed));
+    EXPECT_THAT(At({2.0f, -1.0f, 0.0f}), Shows(kBlue));
+}
+
+TEST_F(Rendering, ASkeletonMovesTheMeshAndIsAskedOnlyWhenInSight) {
+    MeshData data = Mesh::UprightQuad()->Geometry();
+    data.joints.assign(4, {0, 1, 0, 0});
+    data.weights.assign(4, {0.5f, 0.5f, 0.0f, 0.0f});
+    auto& body = Object::Create("Body").Add<SkinnedMeshRenderer>(std::make_shared<Mesh>(data), unlit);
+    const std::array joints{Mat4(1.0f), ComposeMatrix({0.0f, 2.0f, 0.0f}, kNoRotation, Vec3(1.0f))};
+    int timesAsked = 0;
+    body.palette = [&] { return ++timesAsked, std::span<const Mat4>(joints); };
+
+    EXPECT_THAT(At({0.0f, 1.0f, 0.0f}), Shows(kWhite));
+    EXPECT_THAT(At({0.0f, 0.0f, 0.0f}), Shows(kBlack));
+
+    timesAsked = 0;
+    body.Owner().SetPosition({80.0f, 0.0f, 0.0f});
+    engine->Draw();
+    EXPECT_EQ(timesAsked, 0);
+}
+
+TEST_F(Rendering, ASmallFigureIsDrawnWithItsLightMesh) {
+    MeshData half = Mesh::UprightQuad()->Geometry();
+    half.indices.resize(3);
+    MeshRenderer& figure = AddQuad({0.0f, 0.0f, -3.0f}, kRed, unlit);
+    figure.lightMesh = std::make_shared<Mesh>(half);
+    for (const auto& [z, triangles] : {std::pair{-3.0f, 2}, {10.0f, 1}}) {
+        figure.Owner().SetPosition({0.0f, 0.0f, z});
+        engine->Draw();
+        EXPECT_EQ(Graphics::Stats().triangles, triangles);
+    }
+}
+
+TEST_F(Rendering, LightsFogAndShadowsShadeASurface) {
+    const auto lit = std::make_shared<Material>();
+    AddQuad({0.0f, 0.0f, 0.0f}, kWhite, lit).Owner().SetLocalScale(Vec3(20.0f));
+    AddQuad({-2.0f, 0.0f, -8.0f}, kWhite, lit).castsShadows = true;
+    camera.Owner().SetPosition({0.0f, 0.0f, -7.0f});
+    RenderSettings::Current().ambientColor = kBlack;
+    Light& sun = Object::Create("Sun").Add<Light>();
+    sun.color = kRed;
+    sun.castsShadows = true;
+    EXPECT_THAT(At({-2.0f, 0.0f, 0.0f}), Shows(kRed)) << "no shadows at the default level";
+
+    Quality::SetLevel(2);
+    EXPECT_THAT(At({-2.0f, 0.0f, 0.0f}), Shows(kBlack));
+    EXPECT_THAT(At({2.0f, 0.0f, 0.0f}), Shows(kRed));
+
+    Light& spot = Object::Create("Spot").Add<Light>(LightType::Spot);
+    spot.Owner().SetPosition({3.0f, 0.0f, -3.0f});
+    spot.color = kGreen;
+    spot.range = 100.0f;
+    EXPECT_THAT(At({3.0f, 0.0f, 0.0f}), Shows(Rgb(0xFFFF00)));
+    EXPECT_THAT(At({0.0f, 0.0f, 0.0f}), Shows(kRed)) << "outside the cone";
+
+    RenderSettings::Current() = {.fogColor = kBlue, .fogStart = 1.0f, .fogEnd = 2.0f};
+    EXPECT_THAT(At({0.0f, 0.0f, 0.0f}), Shows(kBlue));
+}
+
+TEST_F(Rendering, TheOverlayLiesOnTopWithinItsScissorAtAnySize) {
+    camera.backgroundColor = kGreen;
+    const auto bands = TwoBands();
+    Object::Create("Painter").Add<FunctionPainter>([&](Overlay& overlay) {
+        overlay.AddRect({.texture = bands.get(), .scissor = Rect{{0, 0}, {32, 56}}}, {{0, 0}, overlay.Size()});
+    });
+    for (const int scale : {1, 2}) {
+        const Image frame = Graphics::CaptureScreen(scale);
+        ASSERT_EQ(frame.Size(), Int2(128, 64) * scale);
+        EXPECT_THAT(frame.At(16 * scale, 4 * scale), Shows(kGreen));
+        EXPECT_THAT(frame.At(16 * scale, 16 * scale), Shows(kRed));
+        EXPECT_THAT(frame.At(16 * scale, 60 * scale), Shows(kBlue));
+        EXPECT_THAT(frame.At(40 * scale, 60 * scale), Shows(kGreen));
+    }
+    Screen::Resize({50, 90});
+    EXPECT_EQ(Graphics::CaptureScreen().Size(), Int2(50, 90));
+}
+
+TEST_F(Rendering, RenderTexturesKeepWhatWasDrawnTheRightWayUp) {
+    MeshRenderer& quad = AddQuad({0.0f, 1.5f, 0.0f}, kRed, unlit);
+    RenderTexture photo({32, 32});
+    camera.RenderTo(photo);
+    quad.Owner().Destroy();
+
+    RenderTexture copy({32, 32});
+    copy.Paint([&](Overlay& overlay) { overlay.AddRect({.texture = &photo}, {{0, 0}, {32, 32}}); });
+    EXPECT_THAT(copy.Read().At(16, 8), Shows(kRed));
+    EXPECT_THAT(copy.Read().At(16, 24), Shows(kBlack));
+}
+
+TEST_F(Rendering, ATextureCanBePatchedBeforeAndAfterItsUpload) {
+    const auto texture = std::make_shared<Texture>(Image({4, 4}, kBlack));
+    unlit->SetTexture("_MainTex", texture);
+    AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit).Owner().SetLocalScale(Vec3(4.0f));
+    for (const Color& color : {kRed, kBlue}) {
+        texture->Update({2, 0}, Image({2, 2}, color));
+        EXPECT_THAT(At({1.0f, 1.0f, 0.0f}), Shows(color));
+        EXPECT_THAT(At({-1.0f, 1.0f, 0.0f}), Shows(kBlack));
+    }
+}
+
+class RenderingWithoutDisplay : public Rendering {
+protected:
+    RenderingWithoutDisplay() : Rendering(Display::None) {}
+};
+
+TEST_F(RenderingWithoutDisplay, NothingIsDecodedOrPaintedButTexturesAreCounted) {
+    auto texture = std::make_shared<Texture>([]() -> Image { throw std::logic_error("decoded"); });
+    unlit->SetTexture("_MainTex", texture);
+    AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit);
+    Object::Create("Painter").Add<FunctionPainter>([](Overlay&) { FAIL() << "painted"; });
+    {
+        RenderTexture photo({8, 8});
+        camera.RenderTo(photo);
+        engine->Draw();
+        EXPECT_EQ(Graphics::Stats().liveTextures, 2);
+    }
+    EXPECT_EQ(Graphics::Stats().liveTextures, 1);
+}
+
+TEST_F(RenderingWithoutDisplay, PicturesSurviveAFileAndBadOnesAreNamed) {
+    const std::string path = dataFolder.Path() + "/new/folder/picture.png";
+    Image image({3, 2}, kRed);
+    image.At(2, 1) = {1, 2, 3, 4};
+    image.SavePng(path);
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    EXPECT_EQ(Image::Decode(bytes, path).At(2, 1), image.At(2, 1));
+
+    const auto names = [](const char* text) { return testing::ThrowsMessage<FatalError>(testing::HasSubstr(text)); };
+    EXPECT_THAT([&] { Image::Decode(bytes.substr(0, 20), "Torn.png"); }, names("Torn.png"));
+    EXPECT_THAT([&] { image.SavePng(path + "/below/a/file.png"); }, names("file.png"));
+    EXPECT_THAT([] { Texture::Load("Pictures/Absent.png"); }, names("Absent.png"));
+    EXPECT_THAT([] { Material("Shaders/Absent.glsl"); }, names("Absent.glsl"));
+}
+
+}  // namespace
+}  // namespace korvel
