@@ -25,7 +25,7 @@ MATCHER_P(Shows, color, "") {
 
 /// Red above, blue below.
 std::shared_ptr<Texture> TwoBands() {
-    Image image({1, 8}, kBlue);
+    Bitmap image({1, 8}, kBlue);
     for (int y = 0; y < 4; ++y) image.At(0, y) = Pixel::From(kRed);
     return std::make_shared<Texture>(image);
 }
@@ -162,7 +162,7 @@ TEST_F(Rendering, TheOverlayLiesOnTopWithinItsScissorAtAnySize) {
         overlay.AddRect({.texture = bands.get(), .scissor = Rect{{0, 0}, {32, 56}}}, {{0, 0}, overlay.Size()});
     });
     for (const int scale : {1, 2}) {
-        const Image frame = Graphics::CaptureScreen(scale);
+        const Bitmap frame = Graphics::CaptureScreen(scale);
         ASSERT_EQ(frame.Size(), Int2(128, 64) * scale);
         EXPECT_THAT(frame.At(16 * scale, 4 * scale), Shows(kGreen));
         EXPECT_THAT(frame.At(16 * scale, 16 * scale), Shows(kRed));
@@ -186,11 +186,11 @@ TEST_F(Rendering, RenderTexturesKeepWhatWasDrawnTheRightWayUp) {
 }
 
 TEST_F(Rendering, ATextureCanBePatchedBeforeAndAfterItsUpload) {
-    const auto texture = std::make_shared<Texture>(Image({4, 4}, kBlack));
+    const auto texture = std::make_shared<Texture>(Bitmap({4, 4}, kBlack));
     unlit->SetTexture("_MainTex", texture);
     AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit).Owner().SetLocalScale(Vec3(4.0f));
     for (const Color& color : {kRed, kBlue}) {
-        texture->Update({2, 0}, Image({2, 2}, color));
+        texture->Update({2, 0}, Bitmap({2, 2}, color));
         EXPECT_THAT(At({1.0f, 1.0f, 0.0f}), Shows(color));
         EXPECT_THAT(At({-1.0f, 1.0f, 0.0f}), Shows(kBlack));
     }
@@ -202,7 +202,7 @@ protected:
 };
 
 TEST_F(RenderingWithoutDisplay, NothingIsDecodedOrPaintedButTexturesAreCounted) {
-    auto texture = std::make_shared<Texture>([]() -> Image { throw std::logic_error("decoded"); });
+    auto texture = std::make_shared<Texture>([]() -> Bitmap { throw std::logic_error("decoded"); });
     unlit->SetTexture("_MainTex", texture);
     AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit);
     Object::Create("Painter").Add<FunctionPainter>([](Overlay&) { FAIL() << "painted"; });
@@ -217,15 +217,15 @@ TEST_F(RenderingWithoutDisplay, NothingIsDecodedOrPaintedButTexturesAreCounted) 
 
 TEST_F(RenderingWithoutDisplay, PicturesSurviveAFileAndBadOnesAreNamed) {
     const std::string path = dataFolder.Path() + "/new/folder/picture.png";
-    Image image({3, 2}, kRed);
+    Bitmap image({3, 2}, kRed);
     image.At(2, 1) = {1, 2, 3, 4};
     image.SavePng(path);
     std::ifstream file(path, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
-    EXPECT_EQ(Image::Decode(bytes, path).At(2, 1), image.At(2, 1));
+    EXPECT_EQ(Bitmap::Decode(bytes, path).At(2, 1), image.At(2, 1));
 
     const auto names = [](const char* text) { return testing::ThrowsMessage<FatalError>(testing::HasSubstr(text)); };
-    EXPECT_THAT([&] { Image::Decode(bytes.substr(0, 20), "Torn.png"); }, names("Torn.png"));
+    EXPECT_THAT([&] { Bitmap::Decode(bytes.substr(0, 20), "Torn.png"); }, names("Torn.png"));
     EXPECT_THAT([&] { image.SavePng(path + "/below/a/file.png"); }, names("file.png"));
     EXPECT_THAT([] { Texture::Load("Pictures/Absent.png"); }, names("Absent.png"));
     EXPECT_THAT([] { Material("Shaders/Absent.glsl"); }, names("Absent.glsl"));

@@ -76,14 +76,14 @@ void Graphics::DrawFrame() {
     if (window.IsVisible()) Show(*frame.picture);
 }
 
-Image Graphics::CaptureScreen(int sizeMultiplier) {
+Bitmap Graphics::CaptureScreen(int sizeMultiplier) {
     const Int2 size = Window::Get().Size() * std::max(sizeMultiplier, 1);
-    if (!Gpu::IsAvailable()) return Image(size, kBlack);
+    if (!Gpu::IsAvailable()) return Bitmap(size, kBlack);
 
     RenderTexture picture(size);
     DrawEverything(picture);
     RunState<Frame>().statistics = std::exchange(Gpu::Get().statistics, {});
-    Image image = picture.Read();
+    Bitmap image = picture.Read();
     std::for_each_n(image.Pixels(), size.x * size.y, [](Pixel& pixel) { pixel.a = 255; });
     return image;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 /// The picture as a whole.
 namespace korvel::Graphics {
@@ -19,7 +19,7 @@ Statistics Stats();
 void DrawFrame();
 
 /// Draws the scene and the overlay as they stand, at `sizeMultiplier` times the screen's size. Black without a display.
-Image CaptureScreen(int sizeMultiplier = 1);
+Bitmap CaptureScreen(int sizeMultiplier = 1);
 
 /// Returns when everything asked of the driver has really been drawn.
 void WaitUntilDrawn();

@@ -15,7 +15,7 @@ constexpr PropertyName kMainColor = "_Color";
 struct Library : std::map<std::string, Shader, std::less<>> {};
 
 struct Blank {
-    Texture white{Image({1, 1}, kWhite), {.hasMipmaps = false}};
+    Texture white{Bitmap({1, 1}, kWhite), {.hasMipmaps = false}};
 };
 
 /// A shader's text with its includes in place, each at most once.

@@ -47,16 +47,16 @@ void FilterMipmaps(const Quality::Settings& quality, bool isGround) {
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, TextureOptions options) {
     return Assets::Share<Texture>(assetPath, [&](std::string_view path) {
         Assets::DiskPath(path);  // A missing picture is reported now, with or without a display.
-        return std::make_shared<Texture>([file = std::string(path)] { return Image::Load(file); }, options);
+        return std::make_shared<Texture>([file = std::string(path)] { return Bitmap::Load(file); }, options);
     });
 }
 
 Texture::Texture(Int2 size, TextureOptions options)
     : censusToken_(RunState<Census>().token), options_(options), size_(size) {}
 
-Texture::Texture(Image image, TextureOptions options) : Texture(image.Size(), options) { image_ = std::move(image); }
+Texture::Texture(Bitmap image, TextureOptions options) : Texture(image.Size(), options) { image_ = std::move(image); }
 
-Texture::Texture(std::function<Image()> source, TextureOptions options) : Texture(Int2(0), options) {
+Texture::Texture(std::function<Bitmap()> source, TextureOptions options) : Texture(Int2(0), options) {
     source_ = std::move(source);
 }
 
@@ -76,7 +76,7 @@ void Texture::Decode() {
     source_ = nullptr;
 }
 
-void Texture::Update(Int2 corner, const Image& patch) {
+void Texture::Update(Int2 corner, const Bitmap& patch) {
     Decode();
     const Int2 size = patch.Size();
     assert(corner.x >= 0 && corner.y >= 0 && corner.x + size.x <= size_.x && corner.y + size.y <= size_.y);
@@ -155,8 +155,8 @@ unsigned RenderTexture::BeginDrawing(bool needsDepth) {
     return framebuffer_.Name();
 }
 
-Image RenderTexture::Read() {
-    Image image(Size());
+Bitmap RenderTexture::Read() {
+    Bitmap image(Size());
     if (!Gpu::IsAvailable()) return image;
     Prepare();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gpu_object.h"
-#include "engine/render/image.h"
 
 namespace korvel {
 
@@ -26,9 +26,9 @@ public:
     /// A PNG or SVG asset, shared with everybody who loads the same path. Throws an `AssetError` if it is missing.
     static std::shared_ptr<Texture> Load(std::string_view assetPath, TextureOptions options = {});
 
-    explicit Texture(Image image, TextureOptions options = {});
+    explicit Texture(Bitmap image, TextureOptions options = {});
     /// `source` is called when the pixels are first needed, which without a display is never.
-    explicit Texture(std::function<Image()> source, TextureOptions options = {});
+    explicit Texture(std::function<Bitmap()> source, TextureOptions options = {});
     virtual ~Texture();
 
     /// How many textures exist now.
@@ -37,7 +37,7 @@ public:
     /// In pixels. This decodes a picture that has not been needed yet.
     Int2 Size();
     /// Overwrites the pixels whose top left corner is `corner`.
-    void Update(Int2 corner, const Image& patch);
+    void Update(Int2 corner, const Bitmap& patch);
 
     /// For the renderer: brings the driver's copy up to date. It may draw, so it is not for the middle of a pass.
     virtual void Prepare();
@@ -59,8 +59,8 @@ private:
     std::shared_ptr<const void> censusToken_;  ///< How often it is shared says how many textures exist.
     TextureOptions options_;
     Int2 size_{0};
-    std::function<Image()> source_;
-    Image image_;  ///< Until it is uploaded.
+    std::function<Bitmap()> source_;
+    Bitmap image_;  ///< Until it is uploaded.
     int appliedQuality_ = -1;
 };
 
@@ -74,7 +74,7 @@ public:
     void Paint(std::function<void(Overlay&)> painter, Color background = kClear);
 
     /// The contents; clear without a display.
-    Image Read();
+    Bitmap Read();
 
     void Prepare() override;
     /// For the renderer: the framebuffer that draws into this texture.

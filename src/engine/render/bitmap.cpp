@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <filesystem>
 #include <memory>
@@ -26,22 +26,22 @@ Pixel Pixel::From(Color color) {
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
-Image::Image(Int2 size, Color fill)
+Bitmap::Bitmap(Int2 size, Color fill)
     : size_(size), pixels_(static_cast<std::size_t>(size.x) * size.y, Pixel::From(fill)) {}
 
-Image Image::Load(std::string_view assetPath) { return Decode(Assets::ReadFile(assetPath), assetPath); }
+Bitmap Bitmap::Load(std::string_view assetPath) { return Decode(Assets::ReadFile(assetPath), assetPath); }
 
-Image Image::Decode(std::string_view bytes, std::string_view name) {
+Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name) {
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     const Surface surface = Converted(decoded, SDL_PIXELFORMAT_RGBA32);
     if (!surface || surface->w == 0 || surface->h == 0) throw AssetError(name, "the picture cannot be decoded");
 
-    Image image({surface->w, surface->h});
+    Bitmap image({surface->w, surface->h});
     std::copy_n(static_cast<const Pixel*>(surface->pixels), image.pixels_.size(), image.pixels_.begin());
     return image;
 }
 
-void Image::SavePng(const std::string& path, Channels channels) const {
+void Bitmap::SavePng(const std::string& path, Channels channels) const {
     const auto fail = [&](const std::string& reason) { throw FatalError(path + ": cannot be written: " + reason); };
 
     std::error_code error;

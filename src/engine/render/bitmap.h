@@ -18,17 +18,17 @@ struct Pixel {
 };
 
 /// A picture in memory. Rows run from the top down; colours are not multiplied by their opacity.
-class Image {
+class Bitmap {
 public:
     enum class Channels { Rgb, Rgba };
 
-    Image() = default;
-    explicit Image(Int2 size, Color fill = kClear);
+    Bitmap() = default;
+    explicit Bitmap(Int2 size, Color fill = kClear);
 
     /// Decodes a PNG or SVG asset. Throws an `AssetError`.
-    static Image Load(std::string_view assetPath);
+    static Bitmap Load(std::string_view assetPath);
     /// Decodes the bytes of a picture file; `name` is used in the `AssetError`.
-    static Image Decode(std::string_view bytes, std::string_view name);
+    static Bitmap Decode(std::string_view bytes, std::string_view name);
 
     Int2 Size() const { return size_; }
     Pixel& At(int x, int y) { return pixels_[y * size_.x + x]; }
