@@ -50,7 +50,7 @@ namespace Input {
 /// This frame's events, oldest first.
 const std::vector<InputEvent>& Events();
 
-/// While on, key and text events are reported and the keys that type or edit reach no action. It starts with the next
+/// While on, key presses and text are reported here and reach no action. It starts with the next
 /// frame, so the key that opened a text field is not typed into it.
 void SetTextEntry(bool isOn);
 

@@ -1,0 +1,240 @@
+#include "engine/audio/audio.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <span>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/engine.h"
+#include "engine/scene/object.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kChannels = 2;
+/// About 23 ms: short enough for a kick to be heard with its picture, long enough for a busy machine.
+constexpr int kBufferFrames = 1024;
+constexpr int kVoiceCount = 32;
+/// A positional sound is at its full volume up to this distance (m), and then falls off with it.
+constexpr float kFullVolumeDistance = 20.0f;
+
+struct AudioState {
+    float listenerVolume = 1.0f;
+    Handle<AudioListener> listener;
+    Signal<const AudioClip&, float> clipStarted;
+};
+
+template <class T>
+T ReadAt(std::string_view bytes, std::size_t offset) {
+    T value{};
+    if (offset + sizeof value <= bytes.size()) std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+/// Without decoding: the first page tells the sample rate, and the last one how many samples there were.
+float OggVorbisLength(std::string_view file, std::string_view path) {
+    constexpr std::string_view kLastPage{"OggS\0\4", 6};
+    const std::size_t header = file.substr(0, 64).find("\1vorbis");
+    const std::size_t lastPage = file.rfind(kLastPage);
+    if (!file.starts_with("OggS") || header == file.npos || lastPage == file.npos) {
+        throw AssetError(path, "not a whole Ogg Vorbis file");
+    }
+    const auto rate = ReadAt<std::uint32_t>(file, header + 12);
+    const auto samples = ReadAt<std::int64_t>(file, lastPage + kLastPage.size());
+    if (rate == 0 || samples <= 0) throw AssetError(path, "holds no sound");
+    return static_cast<float>(samples) / static_cast<float>(rate);
+}
+
+/// Offscreen runs stay quiet unless they name a driver, such as the one that writes the mix to a file.
+bool IsSoundWanted() {
+    const Display display = Engine::Current().Options().display;
+    return display == Display::Window || (display == Display::Offscreen && std::getenv("SDL_AUDIODRIVER") != nullptr);
+}
+
+/// The system's sound libraries print a screenful when they find no card.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedStandardError() {
+        dup2(original_, STDERR_FILENO);
+        close(original_);
+    }
+
+private:
+    int original_ = dup(STDERR_FILENO);
+};
+
+bool OpenDevice() {
+    const MutedStandardError muted;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
+}
+
+/// Turns the mix down for a moment when sounds pile up, instead of letting it clip. Runs on the sound thread.
+void Limit(void* state, Uint8* bytes, int size) {
+    constexpr float kCeiling = 0.95f;
+    constexpr float kRecovery = 1.0f / (0.15f * kSampleRate * kChannels);
+    float& gain = *static_cast<float*>(state);
+    for (float& sample : std::span(reinterpret_cast<float*>(bytes), size / sizeof(float))) {
+        gain += (1.0f - gain) * kRecovery;
+        if (std::abs(sample) * gain > kCeiling) gain = kCeiling / std::abs(sample);
+        sample *= gain;
+    }
+}
+
+}  // namespace
+
+struct AudioClip::Samples {
+    Mix_Chunk* chunk;
+
+    ~Samples() { Mix_FreeChunk(chunk); }
+};
+
+/// The sound device and the voices playing on it. Without a device there are no voices.
+class Mixer {
+public:
+    struct Voice {
+        AudioClipPtr clip;
+        float volume = 1.0f;
+        Handle<const AudioSource> source;
+        std::optional<Vec3> position;  ///< For a sound without a source.
+        bool isOneShot = true;
+    };
+
+    static Mixer& Get() { return RunState<Mixer>(); }
+
+    Mixer() {
+        if (!IsSoundWanted()) return;
+        if (!OpenDevice()) {
+            Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
+            return;
+        }
+        voices_.resize(Mix_AllocateChannels(kVoiceCount));
+        Mix_SetPostMix(Limit, &limiterGain_);
+    }
+
+    ~Mixer() {
+        if (voices_.empty()) return;
+        Mix_HaltChannel(-1);
+        voices_.clear();
+        Mix_CloseAudio();
+    }
+
+    void Decode(AudioClip& clip, std::string_view file) const {
+        if (voices_.empty()) return;
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+        if (chunk == nullptr) throw AssetError(clip.Path(), SDL_GetError());
+        clip.samples_ = std::make_unique<AudioClip::Samples>(chunk);
+    }
+
+    void Start(Voice voice, bool loop = false) {
+        RunState<AudioState>().clipStarted(*voice.clip, voice.volume * (voice.source ? voice.source->volume : 1.0f));
+        for (int channel = 0; channel < std::ssize(voices_); ++channel) {
+            if (Mix_Playing(channel) != 0) continue;
+            voices_[channel] = std::move(voice);
+            Adjust(channel);
+            Mix_PlayChannel(channel, voices_[channel].clip->samples_->chunk, loop ? -1 : 0);
+            return;
+        }
+    }
+
+    void Stop(const AudioSource& source, bool spareOneShots) {
+        for (int channel = 0; channel < std::ssize(voices_); ++channel) {
+            const Voice& voice = voices_[channel];
+            if (voice.source == &source && !(spareOneShots && voice.isOneShot)) Mix_HaltChannel(channel);
+        }
+    }
+
+    void Update() {
+        for (int channel = 0; channel < std::ssize(voices_); ++channel) {
+            if (!voices_[channel].clip) continue;
+            if (Mix_Playing(channel) == 0) voices_[channel] = {};
+            if (voices_[channel].clip) Adjust(channel);
+        }
+    }
+
+private:
+    void Adjust(int channel) const {
+        const Voice& voice = voices_[channel];
+        const AudioState& state = RunState<AudioState>();
+        float volume = Clamp01(voice.volume * (voice.source ? voice.source->volume : 1.0f)) * state.listenerVolume;
+        float pan = 0.0f;
+
+        const bool followsSource = voice.source && voice.source->isPositional;
+        const std::optional<Vec3> position = followsSource ? voice.source->Owner().Position() : voice.position;
+        if (position && state.listener) {
+            const Object& ears = state.listener->Owner();
+            const Vec3 offset = *position - ears.Position();
+            volume *= kFullVolumeDistance / std::max(Length(offset), kFullVolumeDistance);
+            pan = Dot(Normalized(offset), ears.Right());
+        }
+
+        const auto side = [](float share) { return static_cast<Uint8>(RoundToInt(255.0f * Clamp01(share))); };
+        Mix_Volume(channel, RoundToInt(volume * MIX_MAX_VOLUME));
+        Mix_SetPanning(channel, side(1.0f - pan), side(1.0f + pan));
+    }
+
+    std::vector<Voice> voices_;  ///< By channel.
+    float limiterGain_ = 1.0f;
+};
+
+AudioClipPtr AudioClip::Load(std::string_view path) {
+    return Assets::Share<AudioClip>(path, [](std::string_view file) { return std::make_shared<AudioClip>(file); });
+}
+
+AudioClip::AudioClip(std::string_view path) : path_(path) {
+    const std::string file = Assets::ReadFile(path);
+    length_ = OggVorbisLength(file, path);
+    Mixer::Get().Decode(*this, file);
+}
+
+AudioClip::~AudioClip() = default;
+
+void AudioSource::OnEnable() {
+    if (playOnEnable) Play();
+}
+
+void AudioSource::Play() {
+    if (!clip || !IsActiveAndEnabled()) return;
+    Mixer::Get().Stop(*this, true);
+    Mixer::Get().Start({.clip = clip, .source = this, .isOneShot = false}, loop);
+    playsUntil_ = loop ? HUGE_VAL : Time::Real() + clip->Length();
+}
+
+void AudioSource::Stop() {
+    Mixer::Get().Stop(*this, false);
+    playsUntil_ = 0.0;
+}
+
+bool AudioSource::IsPlaying() const { return Time::Real() < playsUntil_; }
+
+void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
+    if (oneShot && IsActiveAndEnabled()) Mixer::Get().Start({.clip = oneShot, .volume = volumeScale, .source = this});
+}
+
+float AudioListener::Volume() { return RunState<AudioState>().listenerVolume; }
+void AudioListener::SetVolume(float volume) { RunState<AudioState>().listenerVolume = Clamp01(volume); }
+void AudioListener::OnEnable() { RunState<AudioState>().listener = this; }
+
+void Audio::PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume) {
+    if (clip) Mixer::Get().Start({.clip = clip, .volume = volume, .position = position});
+}
+
+Signal<const AudioClip&, float>& Audio::ClipStarted() { return RunState<AudioState>().clipStarted; }
+
+void Audio::Update() { Mixer::Get().Update(); }
+
+}  // namespace korvel
