@@ -54,7 +54,8 @@ void InputAction::AddBinding(const Data& data, int composite, Vec2 direction) {
 PlayerInput::PlayerInput(const Data& definition) {
     for (const Data& scheme : definition["controlSchemes"].Items()) {
         Scheme& added = schemes_.emplace_back(Scheme{scheme["name"].As<std::string>(), {}});
-        for (const Data& device : scheme["devices"].Items()) added.devices.push_back(device["layout"].As<std::string>());
+        for (const Data& device : scheme["devices"].Items())
+            added.devices.push_back(device["layout"].As<std::string>());
     }
     if (schemes_.empty()) definition["controlSchemes"].Fail("is empty");
     currentScheme_ = &schemes_.front();
@@ -134,7 +135,7 @@ void PlayerInput::CompleteSwitch() {
     for (InputAction& action : liveMap_->actions) {
         action.value_ = Read(action);
         const bool isNews = std::exchange(action.wasInterrupted_, false) || action.value_ != Vec2(0.0f);
-        if (action.isContinuous_ && isNews) action.performed({action.value_});
+        if (action.isContinuous_ && isNews) action.performed({action.value_, true});
     }
 }
 
@@ -147,7 +148,8 @@ void PlayerInput::Dispatch() {
 
         const InputContext now{Read(action)};
         const InputContext before{std::exchange(action.value_, now.value)};
-        if (action.isButton_ ? now.IsPressed() && !before.IsPressed() : now.value != before.value) action.performed(now);
+        if (action.isButton_ ? now.IsPressed() && !before.IsPressed() : now.value != before.value)
+            action.performed(now);
     }
 }
 

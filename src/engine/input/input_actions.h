@@ -15,6 +15,8 @@ class InputDevice;
 /// The value with which an action was performed.
 struct InputContext {
     Vec2 value;
+    /// Not a change: the control stood like this when the action's map became live.
+    bool isCarriedOver = false;
 
     /// A stick's deflection, y up, no longer than 1.
     Vec2 ReadVector() const { return value; }

@@ -7,10 +7,12 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include "engine/audio/audio.h"
 #include "engine/core/errors.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
+#include "engine/input/devices.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
@@ -45,6 +47,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         // Only the real game turns Ctrl+C into a polite request to quit.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options_.display == Display::Window ? "0" : "1");
         if (SDL_Init(SDL_INIT_EVENTS) != 0) throw FatalError(SDL_GetError());
+        if (options_.display == Display::Window) Devices::Get().WatchPads();
         Window::Get().Open(options_);
     } catch (...) {
         Shutdown();
@@ -96,14 +99,18 @@ void Engine::Step(double seconds) {
 
     Scene::RunPendingLoads();
     world.FreeDestroyed();
+    Audio::Update();
     Preferences::SaveChanges();
 }
 
 void Engine::Draw() { Graphics::DrawFrame(); }
 
 void Engine::PollEvents() {
+    Devices& devices = Devices::Get();
+    devices.BeginFrame();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) RequestQuit();
+        devices.Handle(event);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             Window::Get().FollowSize();
     }
