@@ -1,0 +1,288 @@
+#include "ui/navigation/snap_manager.h"
+
+#include <array>
+#include <limits>
+
+#include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "foundation/input/game_input.h"
+#include "ui/widgets/interactive_controls.h"
+
+namespace korvel::ui {
+namespace {
+
+Object& ObjectOf(const ISnappable& snappable) { return snappable.Element().Owner(); }
+std::string_view NameOf(const ISnappable* snappable) {
+    return snappable != nullptr ? ObjectOf(*snappable).Name() : std::string_view();
+}
+Handle<ISnappable> HandleOf(ISnappable& snappable) { return {&snappable, snappable.Element()}; }
+
+struct CursorLayer {
+    std::vector<Handle<ISnappable>> list;  ///< In the order of registration.
+    Handle<ISnappable> lastPointed;
+    bool isEnabled = false;
+
+    bool Holds(const ISnappable* snappable) const {
+        return snappable != nullptr && std::find(list.begin(), list.end(), snappable) != list.end();
+    }
+};
+
+struct LayerTable {
+    std::array<CursorLayer, SnapManager::MAX_LAYERS> layers;
+    int active = 0;
+
+    CursorLayer& Active() { return layers[active]; }
+
+    void FixNulls() {
+        for (CursorLayer& layer : layers) {
+            std::erase(layer.list, nullptr);
+            if (!layer.Holds(layer.lastPointed.Get())) layer.lastPointed = nullptr;
+        }
+    }
+
+    void FindActive() {
+        for (active = SnapManager::MAX_LAYERS - 1; active > 0 && !Active().isEnabled;) --active;
+        Log::Info("[SnapManager] Active layer: {}", active);
+    }
+
+    void RememberPointed(int layer, ISnappable& snappable) {
+        layers[layer].lastPointed = HandleOf(snappable);
+        Log::Info("LastPointed on layer {} assigned {}", layer, NameOf(&snappable));
+    }
+};
+
+LayerTable& Table() { return RunState<LayerTable>(); }
+
+bool IsSchemePointerless() {
+    const std::string& scheme = GameInput::ActiveSchema();
+    return scheme == GameInput::kKeyboardScheme || scheme == GameInput::kJoystickScheme || GameInput::IsGamepadInUse();
+}
+
+/// The snappable element of the active layer with the lowest score; the first of equals. An infinite score is out.
+ISnappable* LowestScoring(const ISnappable* excluded, const auto& score) {
+    ISnappable* best = nullptr;
+    float bestScore = std::numeric_limits<float>::infinity();
+    for (const Handle<ISnappable>& element : Table().Active().list) {
+        if (!element || element == excluded || !element->IsSnappable()) continue;
+        if (const float own = score(*element); own < bestScore) {
+            best = element.Get();
+            bestScore = own;
+        }
+    }
+    return best;
+}
+
+/// From a button inside a larger element, navigation starts at the larger one.
+Vec2 NavigationOrigin(const ISnappable& pointed) {
+    const Object* parent = ObjectOf(pointed).Parent();
+    const ISnappable* enclosing = parent != nullptr ? parent->GetInParents<ISnappable>() : nullptr;
+    return (enclosing != nullptr ? *enclosing : pointed).Position();
+}
+
+}  // namespace
+
+void SnapManager::Clear() {
+    Table() = {};
+    if (SnapManager* manager = Current()) manager->currentPointed_ = nullptr;
+}
+
+void SnapManager::Enable() {
+    if (SnapManager* manager = Current()) manager->isAllowed_ = true;
+}
+
+void SnapManager::Disable() {
+    if (SnapManager* manager = Current()) manager->isAllowed_ = false;
+}
+
+bool SnapManager::IsInLayer(const ISnappable& snappable) { return Table().Active().Holds(&snappable); }
+bool SnapManager::IsActiveLayer(int layer) { return Table().active == layer; }
+
+void SnapManager::Register(Snappables snappables, int layer, Snappables snapRightAway) {
+    Log::Info("[SnapManager] Register snap right away count {}", snapRightAway.size());
+    LayerTable& table = Table();
+    CursorLayer& target = table.layers.at(layer);
+    target.isEnabled = true;
+    for (ISnappable* snappable : snappables) {
+        if (!target.Holds(snappable)) target.list.push_back(HandleOf(*snappable));
+    }
+    table.FixNulls();
+    table.FindActive();
+    Log::Info("Target snappables count {}", snappables.size());
+
+    for (ISnappable* wanted : snapRightAway) {
+        Log::Info("[Trying To Snap] {}", NameOf(wanted));
+        if (AutoSnap(wanted)) return;
+        if (target.Holds(wanted) && wanted->IsSnappable()) return table.RememberPointed(layer, *wanted);
+    }
+}
+
+void SnapManager::UnRegister(Snappables snappables, int layer, bool updateSnap) {
+    SnapManager* manager = Current();
+    LayerTable& table = Table();
+    CursorLayer& target = table.layers.at(layer);
+    const bool wasInUse = !target.list.empty();
+    for (const ISnappable* snappable : snappables) {
+        if (manager != nullptr && manager->currentPointed_ == snappable) manager->currentPointed_ = nullptr;
+        std::erase(target.list, snappable);
+    }
+    if (updateSnap) table.FixNulls();
+    if (target.list.empty()) target.isEnabled = false;
+    table.FindActive();
+    if (wasInUse && updateSnap && manager != nullptr && manager->isCursorOn_) AutoSnap();
+}
+
+bool SnapManager::AutoSnap(ISnappable* snapTo, bool force) {
+    SnapManager* manager = Current();
+    return manager != nullptr && manager->MoveCursor(snapTo, force);
+}
+
+bool SnapManager::MoveCursor(ISnappable* snapTo, bool force) {
+    const CursorLayer& layer = Table().Active();
+    if (snapTo != nullptr) Debug("Snapping to {}", NameOf(snapTo));
+    Debug("Top layer {}", Table().active);
+    Debug("Top layer member count => {}", layer.list.size());
+
+    if (snapTo != nullptr) {
+        const bool isApproved = (force || snapTo->IsSnappable()) && layer.Holds(snapTo);
+        Debug("Snap target {}.", isApproved ? "approved" : "declined");
+        if (!isApproved) return false;
+    } else if (IsPointedReachable()) {
+        Debug("No needed for auto snap");
+        return false;
+    }
+
+    const ISnappable* left = CurrentPointed();
+    if (left != nullptr) Log::Info("[SnapManager] Old pointed leaving.");
+    Leave();
+
+    ISnappable* target = snapTo;
+    ISnappable* last = layer.lastPointed.Get();
+    if (target == nullptr) target = layer.Holds(last) && last->IsSnappable() ? last : NearestElement(left);
+    if (target == nullptr) return false;
+
+    Debug("AUTO Snap to {}", NameOf(target));
+    Snap(*target);
+    return true;
+}
+
+bool SnapManager::IsPointedReachable() const {
+    return currentPointed_ && ObjectOf(*currentPointed_).IsActiveInHierarchy() && IsActiveLayer(currentPointedLayer_);
+}
+
+ISnappable* SnapManager::NearestElement(const ISnappable* excluded) const {
+    return LowestScoring(excluded,
+                         [this](const ISnappable& element) { return Distance(element.Position(), currentPointerPosition_); });
+}
+
+void SnapManager::Leave() {
+    ISnappable* pointed = std::exchange(currentPointed_, nullptr).Get();
+    if (pointed == nullptr) return;
+    Table().RememberPointed(currentPointedLayer_, *pointed);
+    pointed->OnSnapLeft();
+}
+
+void SnapManager::Snap(ISnappable& target) {
+    Leave();
+    Log::Info("Snapped: {}", NameOf(&target));
+    currentPointedLayer_ = Table().active;
+    currentPointed_ = HandleOf(target);
+    target.OnSnap();
+    scroller_.Follow(ObjectOf(target).GetInParents<ScrollView>());
+
+    const float wait = snapFrequencyByDistance * Distance(currentPointerPosition_, target.Position());
+    nextSnap_ = Time::UnscaledNow() + std::clamp(wait, minSnapFrequency, maxSnapFrequency);
+}
+
+void SnapManager::OnCreate() {
+    Clear();
+    if (gamepadCursorPanel != nullptr) gamepadCursorPanel->SetActive(false);
+    inputListener_.emplace(GameInput::kUIMap);
+    inputListener_->RegisterAction("Navigate", std::bind_front(&SnapManager::Navigate, this));
+    inputListener_->RegisterAction("Submit", std::bind_front(&SnapManager::Submit, this));
+}
+
+bool SnapManager::Navigate(const InputContext& context) {
+    // The arrow key that was steering a footballer when the menu opened is not meant for the menu.
+    const bool isMeant = isAllowed_ && !context.isCarriedOver && InteractiveInput::Current() == nullptr;
+    const bool wasPushed = Length(currentPointerDirection_) >= minInputMagnitude;
+    currentPointerDirection_ = isMeant ? context.ReadVector() : Vec2(0.0f);
+
+    const bool isPushed = Length(currentPointerDirection_) >= minInputMagnitude;
+    if (isPushed) tappedDirection_ = currentPointerDirection_;
+    if (isPushed && !wasPushed) nextSnap_ = 0.0f;
+    return false;
+}
+
+bool SnapManager::Submit(const InputContext& context) {
+    if (!isAllowed_ || context.ReadFloat() < 1.0f) return false;
+    Log::Info("Submit {}", Time::Now());
+    if (IsPointedReachable()) currentPointed_->OnClick();
+    return false;
+}
+
+void SnapManager::Update() {
+    if (Current() != this) return;
+    const Vec2 tapped = std::exchange(tappedDirection_, Vec2(0.0f));
+    isCursorOn_ = isAllowed_ && IsSchemePointerless();
+    if (std::exchange(debugActiveLayer, false)) LogActiveLayer();
+    if (isCursorOn_ && !IsPointedReachable() && !Table().Active().list.empty()) AutoSnap();
+
+    ShowCursor(isCursorOn_ && IsPointedReachable());
+    if (!IsPointedReachable()) return;
+    scroller_.Step(currentPointed_->Position());
+    if (!isCursorOn_) return;
+
+    GlideCursor(Time::UnscaledDelta() * CURSOR_SNAP_SPEED);
+    currentPointerPosition_ = NavigationOrigin(*currentPointed_);
+    if (Time::UnscaledNow() >= nextSnap_) Jump(tapped != Vec2(0.0f) ? tapped : currentPointerDirection_);
+}
+
+void SnapManager::ShowCursor(bool isShown) {
+    if (std::exchange(isCursorShown_, isShown) == isShown) return;
+    if (gamepadCursorPanel != nullptr) gamepadCursorPanel->SetActive(isShown);
+    // It appears on its element, rather than sweeping in from wherever it was last seen.
+    if (isShown) GlideCursor(1.0f);
+}
+
+void SnapManager::GlideCursor(float share) {
+    if (gamepadCursor == nullptr) return;
+    const Rect target = currentPointed_->Element().GetRect().ScreenRect();
+    const Vec2 from = gamepadCursor->ScreenPosition();
+    if (frameMargin) {
+        const Vec2 size = target.Size() / Canvas::Scale() + 2.0f * *frameMargin;
+        gamepadCursor->sizeDelta = Lerp(gamepadCursor->sizeDelta, size, share);
+    }
+    gamepadCursor->SetScreenPosition(Lerp(from, target.Center(), share));
+}
+
+void SnapManager::Jump(Vec2 direction) {
+    if (currentPointed_->BlockHorizontalNavigation()) direction.x = 0.0f;
+    if (Length(direction) < minInputMagnitude) return;
+
+    Debug("{}", Vec3(direction, 0.0f));
+    Debug("Searching snap point, current snapped {}", NameOf(CurrentPointed()));
+    if (ISnappable* target = BestElementToward(direction)) Snap(*target);
+}
+
+ISnappable* SnapManager::BestElementToward(Vec2 direction) const {
+    // Rounding must not drop an element that lies on the very edge of the cone.
+    constexpr float kTolerance = 0.001f;
+    return LowestScoring(CurrentPointed(), [&](const ISnappable& element) {
+        const Vec2 offset = element.Position() - currentPointerPosition_;
+        const float angle = Angle(Vec3(direction, 0.0f), Vec3(offset, 0.0f));
+        if (angle > minSnapAngle + kTolerance) return std::numeric_limits<float>::infinity();
+
+        Debug("Available target: {}", NameOf(&element));
+        return angle * distanceOrAnglePower + Length(offset) * (1.0f - distanceOrAnglePower);
+    });
+}
+
+void SnapManager::LogActiveLayer() const {
+    Log::Info("active layer: {}", Table().active);
+    Log::Info("active snapped: {}", NameOf(CurrentPointed()));
+    for (const Handle<ISnappable>& element : Table().Active().list) {
+        if (element) Log::Info("{} is interactable: {}", NameOf(element.Get()), element->IsSnappable());
+    }
+}
+
+}  // namespace korvel::ui

@@ -1,0 +1,51 @@
+#include "ui/panels/status_panels.h"
+
+#include "engine/core/log.h"
+#include "foundation/startup/front_end_services.h"
+#include "ui/navigation/snap_manager.h"
+#include "ui/widgets/interactive_element.h"
+
+namespace korvel::ui {
+
+void BigLoadingPanel::OnEventCalled(const BigLoadingEvent* eventObject) {
+    Log::Info("Big loading : {}", eventObject != nullptr ? "True" : "False");
+    Ads().HideBanner();
+    if (eventObject != nullptr) return Appear();
+    Run(DisappearSoon());
+}
+
+Task<> BigLoadingPanel::DisappearSoon() {
+    co_await Delay(1000ms);
+    Disappear();
+}
+
+void ErrorPanel::OnCreate() { closeButton->onClick.Connect(*this, EventManager::TriggerNone<ErrorEvent>); }
+
+void ErrorPanel::OnEventCalled(const ErrorEvent* eventObject) {
+    if (eventObject == nullptr) return Disappear();
+    Appear();
+    errorMessageText->text = eventObject->Error;
+}
+
+void LoadingPanel::OnAppearing() {
+    Panel::OnAppearing();
+    SnapManager::Disable();
+}
+
+void LoadingPanel::OnDisappeared() {
+    Panel::OnDisappeared();
+    SnapManager::Enable();
+}
+
+void LoadingPanel::OnEventCalled(const LoadingEvent* eventObject) {
+    if (eventObject == nullptr) {
+        Log::Info("closing loading");
+        return Disappear();
+    }
+    Log::Info("opening loading");
+    Appear();
+    infoPanel->SetActive(!eventObject->Message.empty());
+    loadingText->text = eventObject->Message;
+}
+
+}  // namespace korvel::ui
