@@ -12,7 +12,7 @@
 namespace korvel {
 namespace {
 
-using Kind = RawPointerEvent::Kind;
+using Kind = PointerEvent::Kind;
 
 constexpr std::pair<Key, SDL_Scancode> kNamedKeys[] = {
     {Key::UpArrow, SDL_SCANCODE_UP},     {Key::DownArrow, SDL_SCANCODE_DOWN},
@@ -212,7 +212,7 @@ void Devices::HandleKey(const SDL_Event& event) {
 void Devices::HandleMouseMotion(const SDL_Event& event) {
     if (event.motion.which == SDL_TOUCH_MOUSEID) return;
     mousePosition_ = ToScreenPoint(event.motion.windowID, event.motion.x, event.motion.y);
-    events_.emplace_back(RawPointerEvent{Kind::Move, kMousePointer, mousePosition_});
+    events_.emplace_back(PointerEvent{Kind::Move, kMousePointer, mousePosition_});
     Change(mouse_, "position", mousePosition_);
 }
 
@@ -225,13 +225,13 @@ void Devices::HandleMouseButton(const SDL_Event& event) {
     if (button.button != SDL_BUTTON_LEFT || std::exchange(isMouseDown_, isDown) == isDown) return;
 
     mousePosition_ = ToScreenPoint(button.windowID, button.x, button.y);
-    events_.emplace_back(RawPointerEvent{isDown ? Kind::Down : Kind::Up, kMousePointer, mousePosition_});
+    events_.emplace_back(PointerEvent{isDown ? Kind::Down : Kind::Up, kMousePointer, mousePosition_});
     ChangeButton(mouse_, "leftButton", isDown);
 }
 
 void Devices::HandleWheel(const SDL_Event& event) {
     const Vec2 notches{event.wheel.preciseX, event.wheel.preciseY};
-    events_.emplace_back(RawPointerEvent{Kind::Scroll, kMousePointer, mousePosition_, notches});
+    events_.emplace_back(PointerEvent{Kind::Scroll, kMousePointer, mousePosition_, notches});
     Change(mouse_, "scroll", notches);
     Change(mouse_, "scroll", Vec2(0.0f));
 }
@@ -255,7 +255,7 @@ void Devices::HandleFinger(const SDL_Event& event) {
     }
 
     const Vec2 position = finger->position = Vec2(touch.x, 1.0f - touch.y) * Vec2(Screen::Size());
-    events_.emplace_back(RawPointerEvent{kind, finger->pointerId, position});
+    events_.emplace_back(PointerEvent{kind, finger->pointerId, position});
     if (kind == Kind::Up) fingers_.erase(finger);
     Change(touchscreen_, "touch*/position", position);
     ChangeButton(touchscreen_, "touch*/press", !fingers_.empty());
@@ -264,16 +264,16 @@ void Devices::HandleFinger(const SDL_Event& event) {
 void Devices::HandleWindow(const SDL_Event& event) {
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
     if (event.window.event == SDL_WINDOWEVENT_LEAVE && !isMouseDown_) {
-        events_.emplace_back(RawPointerEvent{Kind::Cancel, kMousePointer, mousePosition_});
+        events_.emplace_back(PointerEvent{Kind::Cancel, kMousePointer, mousePosition_});
     }
 }
 
 void Devices::ReleaseEverything() {
     Refresh();
-    events_.emplace_back(RawPointerEvent{Kind::Cancel, kMousePointer, mousePosition_});
+    events_.emplace_back(PointerEvent{Kind::Cancel, kMousePointer, mousePosition_});
     isMouseDown_ = false;
     for (const Finger& finger : std::exchange(fingers_, {})) {
-        events_.emplace_back(RawPointerEvent{Kind::Cancel, finger.pointerId, finger.position});
+        events_.emplace_back(PointerEvent{Kind::Cancel, finger.pointerId, finger.position});
     }
 
     for (InputDevice* device : {&keyboard_, &mouse_, &touchscreen_, &onScreen_}) device->ReleaseAll();

@@ -17,7 +17,7 @@ KORVEL_ENUM(Key, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, 
 inline constexpr int kMousePointer = -1;
 
 /// What the mouse (its left button) or one finger did. Every `Down` is followed by one `Up` or one `Cancel`.
-struct RawPointerEvent {
+struct PointerEvent {
     enum class Kind {
         Move,
         Down,
@@ -42,7 +42,7 @@ struct TextEvent {
     std::string text;
 };
 
-using InputEvent = std::variant<RawPointerEvent, KeyEvent, TextEvent>;
+using InputEvent = std::variant<PointerEvent, KeyEvent, TextEvent>;
 
 /// The raw stream that the UI toolkit reads. Game code listens to actions instead (`input_actions.h`).
 namespace Input {

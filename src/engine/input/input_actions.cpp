@@ -120,7 +120,7 @@ Vec2 PlayerInput::Read(const InputAction& action) const {
     }
     for (int composite = 0; composite < action.compositeCount_; ++composite) {
         Vec2 sum(0.0f);
-        for (const Vec2 direction : kPartDirections) sum += direction * ReadPart(action, composite, direction);
+        for (const Vec2& direction : kPartDirections) sum += direction * ReadPart(action, composite, direction);
         value = Further(value, Normalized(sum));
     }
     return value;
