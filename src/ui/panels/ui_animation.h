@@ -59,12 +59,13 @@ template <class Element>
 class UITweenAdapter : public Trackable {
 public:
     explicit UITweenAdapter(Element& element) : element_(&element) {}
+    virtual ~UITweenAdapter() = default;
 
 protected:
     Handle<Element> element_;
 };
 
-class UIAlphaAnimation : public UITweenAdapter<CanvasGroup>, public IDynamicFloat {
+class UIAlphaAnimation final : public UITweenAdapter<CanvasGroup>, public IDynamicFloat {
 public:
     using UITweenAdapter::UITweenAdapter;
 
@@ -73,7 +74,7 @@ public:
 };
 
 /// Moves the anchored position and turns the rectangle in the plane of the screen.
-class UIRectMovementAnimation : public UITweenAdapter<RectTransform>, public IMovable {
+class UIRectMovementAnimation final : public UITweenAdapter<RectTransform>, public IMovable {
 public:
     using UITweenAdapter::UITweenAdapter;
 
@@ -86,7 +87,7 @@ public:
 /// Whatever is movable is rotatable too.
 using UIRectRotateAnimation = UIRectMovementAnimation;
 
-class UIRectScaleAnimation : public UITweenAdapter<RectTransform>, public IScalable {
+class UIRectScaleAnimation final : public UITweenAdapter<RectTransform>, public IScalable {
 public:
     using UITweenAdapter::UITweenAdapter;
 
