@@ -1,0 +1,55 @@
+#include "presentation/graphics/player_ui.h"
+
+#include <utility>
+
+#include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "presentation/graphics/main_camera.h"
+
+namespace korvel::presentation {
+namespace {
+
+/// Where the label stands within the body (m): about where the input pointer's tip is.
+constexpr Vec3 kOverHead{0.0f, 1.9f, 0.0f};
+constexpr float kFadeSeconds = 0.15f;
+
+struct EnabledLabels : std::vector<PlayerUI*> {};
+
+void Fade(CanvasGroup& group, bool isShown, float step) { group.alpha = Clamp01(group.alpha + (isShown ? step : -step)); }
+
+}  // namespace
+
+const std::vector<PlayerUI*>& PlayerUI::Members() { return RunState<EnabledLabels>(); }
+
+void PlayerUI::SetName(std::string name) { parts_.nameText.text = std::move(name); }
+
+void PlayerUI::SetBool(UIAnimatorVariable variable, bool value) {
+    if (IsActiveAndEnabled()) isShown_[Index(variable)] = value;
+}
+
+void PlayerUI::OnEnable() { RunState<EnabledLabels>().push_back(this); }
+
+void PlayerUI::OnDisable() {
+    std::erase(RunState<EnabledLabels>(), this);
+    parts_.name.alpha = parts_.offsideSign.alpha = 0.0f;
+}
+
+void PlayerUI::OnPreDraw() {
+    const float step = (Time::UnscaledNow() - std::exchange(lastDrawTime_, Time::UnscaledNow())) / kFadeSeconds;
+    Fade(parts_.name, GetBool(UIAnimatorVariable::ShowName), step);
+    Fade(parts_.offsideSign, GetBool(UIAnimatorVariable::ShowOffside), step);
+    if (parts_.name.alpha == 0.0f && parts_.offsideSign.alpha == 0.0f) return;
+    if (!FollowHead()) parts_.name.alpha = parts_.offsideSign.alpha = 0.0f;
+}
+
+bool PlayerUI::FollowHead() {
+    const MainCamera* mainCamera = MainCamera::Current();
+    if (mainCamera == nullptr) return false;
+    const Vec3 onScreen = mainCamera->GetCamera().WorldToScreenPoint(Owner().TransformPoint(kOverHead));
+    if (!(onScreen.z > 0.0f)) return false;
+    parts_.label.SetScreenPosition(Vec2(onScreen));
+    return true;
+}
+
+}  // namespace korvel::presentation
