@@ -19,8 +19,8 @@ using presentation::PlayerUI;
 
 /// Wide enough for a dive or a slide. Every piece has the same, so all change to their light meshes together.
 const Bounds kReach{{0.0f, 1.0f, 0.0f}, {1.4f, 1.3f, 1.4f}};
-/// The share of the picture's height that `kReach` spans when the body stands about a sixth as tall as the picture.
-constexpr float kLightBelow = 0.42f;
+/// The share of the picture's height that `kReach` spans when the body stands about an eighth as tall as the picture.
+constexpr float kLightBelow = 0.2f;
 
 /// Under every screen of the match.
 constexpr int kLabelOrder = -20;
@@ -37,7 +37,11 @@ public:
     /// Without a light mesh of its own, a piece is left out at a distance.
     MeshRenderer& Add(const std::string& name, std::shared_ptr<Material> material, const std::string& lightName = {}) {
         auto& renderer = body_.AddChild(name).Add<SkinnedMeshRenderer>(model_->GetMesh(name), std::move(material));
-        renderer.lightMesh = lightName.empty() ? std::make_shared<Mesh>(MeshData{}) : model_->GetMesh(lightName);
+        if (lightName.empty()) {
+            renderer.hiddenBelow = kLightBelow;
+        } else {
+            renderer.lightMesh = model_->GetMesh(lightName);
+        }
         renderer.lightBelow = kLightBelow;
         renderer.localBounds = kReach;
         renderer.palette = palette_;
@@ -50,7 +54,8 @@ public:
         std::vector<MeshRenderer*> renderers;
         for (const std::string_view style : std::span(kEnumNames<Style>).subspan(1)) {
             const std::string name(style);
-            renderers.push_back(&Add(name, Material::Load("Materials/Hair.json"), showsAtDistance ? name + "Light" : ""));
+            renderers.push_back(
+                &Add(name, Material::Load("Materials/Hair.json"), showsAtDistance ? name + "Light" : ""));
             renderers.back()->Owner().SetActive(false);
         }
         return renderers;
@@ -68,9 +73,10 @@ PlayerWeight& AddWeight(Object& body, Animator& animator) {
     // Slight, since the whole body already widens with its kilograms.
     weight.weightEffect = 0.06f;
     constexpr std::pair<std::string_view, float> kFlesh[] = {
-        {"Hips", 0.6f}, {"Spine", 1.2f}, {"Chest", 0.5f}, {"LeftUpperLeg", 0.9f}, {"RightUpperLeg", 0.9f},
-        {"LeftLowerLeg", 0.6f}, {"RightLowerLeg", 0.6f}};
-    for (const auto& [bone, share] : kFlesh) weight.boneWeights.push_back({.bone = animator.GetBone(bone), .scaleMod = share});
+        {"Hips", 0.6f},          {"Spine", 1.2f},        {"Chest", 0.5f},        {"LeftUpperLeg", 0.9f},
+        {"RightUpperLeg", 0.9f}, {"LeftLowerLeg", 0.6f}, {"RightLowerLeg", 0.6f}};
+    for (const auto& [bone, share] : kFlesh)
+        weight.boneWeights.push_back({.bone = animator.GetBone(bone), .scaleMod = share});
     return weight;
 }
 
@@ -96,7 +102,8 @@ void AddLabel(Object& body) {
     RectTransform& sign = label.AddChild("Offside").Place(Anchor::kBottom, {}, Vec2(kPointerSize));
     sign.Add<Icon>("Pictures/Footballer/Offside.svg");
 
-    body.Add<PlayerUI>(PlayerUI::Parts{label, name.Add<Text>("", nameStyle), AddHiddenGroup(name), AddHiddenGroup(sign)});
+    body.Add<PlayerUI>(
+        PlayerUI::Parts{label, name.Add<Text>("", nameStyle), AddHiddenGroup(name), AddHiddenGroup(sign)});
 }
 
 }  // namespace
@@ -122,7 +129,9 @@ void RegisterInputPointer() {
         RectTransform& tip = AddScreenMarker(root, "Arrow", kPointerOrder);
         // Out of sight until it is first placed.
         tip.Place(Anchor::kBottomLeft, Vec2(-100.0f), {});
-        tip.AddChild("Picture").Place(Anchor::kRight, {}, Vec2(kPointerSize)).Add<Icon>("Pictures/Footballer/Pointer.svg");
+        tip.AddChild("Picture")
+            .Place(Anchor::kRight, {}, Vec2(kPointerSize))
+            .Add<Icon>("Pictures/Footballer/Pointer.svg");
     });
 }
 

@@ -119,6 +119,7 @@ private:
             if (!renderer->mesh || !renderer->material) continue;
 
             Drawable drawable = Describe(*renderer, camera);
+            if (drawable.mesh == nullptr) continue;
             const Bounds shadowed{drawable.bounds.center, drawable.bounds.extents + kShadowMargin};
             const bool isVisible = frustum.Touches(drawable.bounds);
             const bool casts = wantsShadows && renderer->castsShadows && frustum.Touches(shadowed);
@@ -135,12 +136,12 @@ private:
         Drawable drawable{renderer.mesh.get(), renderer.material.get(), renderer.Owner().WorldMatrix(), renderer.tint};
         drawable.bounds = renderer.localBounds.value_or(renderer.mesh->LocalBounds()).Transformed(drawable.matrix);
         drawable.distance = Distance(drawable.bounds.center, frame_.cameraPosition);
-        if (renderer.lightMesh) {
-            const float halfPicture = camera.isOrthographic
-                                          ? camera.orthographicSize
-                                          : drawable.distance * std::tan(Radians(camera.fieldOfView) * 0.5f);
-            if (drawable.bounds.extents.y < renderer.lightBelow * halfPicture) drawable.mesh = renderer.lightMesh.get();
-        }
+        const float halfPicture = camera.isOrthographic
+                                      ? camera.orthographicSize
+                                      : drawable.distance * std::tan(Radians(camera.fieldOfView) * 0.5f);
+        const auto isBelow = [&](float share) { return drawable.bounds.extents.y < share * halfPicture; };
+        if (renderer.lightMesh && isBelow(renderer.lightBelow)) drawable.mesh = renderer.lightMesh.get();
+        if (isBelow(renderer.hiddenBelow)) drawable.mesh = nullptr;
         return drawable;
     }
 

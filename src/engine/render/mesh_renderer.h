@@ -25,6 +25,8 @@ public:
     /// Drawn instead of `mesh` while the bounds are less than `lightBelow` of the picture's height across.
     std::shared_ptr<const Mesh> lightMesh;
     float lightBelow = 0.2f;
+    /// Not drawn at all while the bounds are less than this share of the picture's height across.
+    float hiddenBelow = 0.0f;
 
     /// Multiplies the vertex colours: a way to differ from other renderers and still share their draw call.
     Color tint = kWhite;

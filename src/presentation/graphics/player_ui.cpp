@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "presentation/graphics/main_camera.h"
+#include "presentation/cameras/scene_cameras.h"
 
 namespace korvel::presentation {
 namespace {
@@ -16,7 +16,9 @@ constexpr float kFadeSeconds = 0.15f;
 
 struct EnabledLabels : std::vector<PlayerUI*> {};
 
-void Fade(CanvasGroup& group, bool isShown, float step) { group.alpha = Clamp01(group.alpha + (isShown ? step : -step)); }
+void Fade(CanvasGroup& group, bool isShown, float step) {
+    group.alpha = Clamp01(group.alpha + (isShown ? step : -step));
+}
 
 }  // namespace
 
