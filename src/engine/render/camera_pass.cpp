@@ -116,6 +116,7 @@ private:
         const Frustum frustum(frame_.viewProjection);
         for (const MeshRenderer* renderer : Gpu::Get().renderers) {
             if ((renderer->Owner().GetLayer() & camera.cullingMask) == 0) continue;
+            if (renderer->beforeDraw) renderer->beforeDraw();
             if (!renderer->mesh || !renderer->material) continue;
 
             Drawable drawable = Describe(*renderer, camera);

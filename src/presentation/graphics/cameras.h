@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "foundation/loading/singletons.h"
+
+namespace korvel::presentation {
+
+/// Gives the camera on the same object, which is added first, a global access point.
+template <class T>
+class AbstractCamera : public SceneObjectSingleton<T> {
+public:
+    Camera& GetCamera() const { return camera_; }
+
+private:
+    Camera& camera_ = *this->Owner().template Get<Camera>();
+};
+
+/// Films the match.
+class MainCamera : public AbstractCamera<MainCamera> {};
+
+/// Sees the interface.
+class UICamera : public AbstractCamera<UICamera> {};
+
+}  // namespace korvel::presentation
