@@ -14,4 +14,22 @@ foreach(style Regular Medium Bold BoldItalic)
     file(COPY "${KORVEL_FONT_${style}}" DESTINATION "${KORVEL_ASSET_DIR}/Fonts")
 endforeach()
 
-add_custom_target(korvel_assets ALL)
+# The flags of the profile's list, which takes in every national team's. Those that the package lacks are our own.
+find_program(KORVEL_RSVG_CONVERT rsvg-convert REQUIRED)
+set(flag_list "${PROJECT_SOURCE_DIR}/assets/Singletons/CountryFlags.json")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${flag_list}")
+file(READ "${flag_list}" countries)
+string(JSON country_count LENGTH "${countries}")
+math(EXPR last_country "${country_count} - 1")
+file(MAKE_DIRECTORY "${KORVEL_ASSET_DIR}/Flags")
+foreach(index RANGE ${last_country})
+    string(JSON code MEMBER "${countries}" ${index})
+    find_file(KORVEL_FLAG_${code} NAMES ${code}.svg _${code}.svg REQUIRED NO_DEFAULT_PATH
+              PATHS "${PROJECT_SOURCE_DIR}/assets/Pictures/Flags" /usr/share/iso-flags-svg/country-4x3)
+    set(picture "${KORVEL_ASSET_DIR}/Flags/${code}.png")
+    add_custom_command(OUTPUT "${picture}" DEPENDS "${KORVEL_FLAG_${code}}" COMMENT "Rasterising flag ${code}"
+                       COMMAND "${KORVEL_RSVG_CONVERT}" -w 320 -h 240 -o "${picture}" "${KORVEL_FLAG_${code}}")
+    list(APPEND flags "${picture}")
+endforeach()
+
+add_custom_target(korvel_assets ALL DEPENDS ${flags})
