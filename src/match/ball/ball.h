@@ -69,7 +69,13 @@ public:
     static int GetCornerIndex(Vec3 point);
 
 private:
+    struct IgnoredBody {
+        Handle<Collider> body;
+        float until;  ///< Unscaled time.
+    };
+
     void OnEnable() override {}
+    void Update() override;
     void LateUpdate() override;
     void OnCollisionEnter(const Collision& collision) override { OnContact(collision); }
     void OnCollisionStay(const Collision& collision) override { OnContact(collision); }
@@ -88,6 +94,8 @@ private:
     MatchManager& match_;
     Rigidbody& rigidbody_;
     Collider& collider_;
+    LayerMask playerLayer_;
+    std::vector<IgnoredBody> ignored_;
 
     Vec3 takenAt_{0.0f};
     float followProgress_ = 0.0f;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/assets/data.h"
 #include "foundation/loading/collections.h"
 #include "foundation/loading/singletons.h"
-#include "match/players/player_animator_variable.h"
+#include "match/players/player_controller.h"
 
 namespace korvel::match {
 
@@ -48,8 +47,8 @@ struct EngineOptions_BallHitAnimations : SerializedSingletonScriptable<EngineOpt
     /// The hit clips that are enabled.
     SerializableEnumDictionary<PlayerAnimatorVariable, bool> AnimSettings;
     /// Clips during which a player decides nothing, and clips during which he cannot strike.
-    std::vector<std::string> BlockBehavioursWhenThisClipsAreaPlaying;
-    std::vector<std::string> BallHitActionBlockers;
+    std::vector<PlayerAnimatorVariable> BlockBehavioursWhenThisClipsAreaPlaying;
+    std::vector<PlayerAnimatorVariable> BallHitActionBlockers;
     /// Seconds that a player of agility 100 is out of play after such a hit.
     float BlockForVolley = 1.5f;
     float BlockForHeader = 0.75f;

@@ -115,17 +115,20 @@ private:
     void OnKickOff(const KickOffEvent* event);
 
     void SetMinutes(float minutes);
-    bool IsTimeForTheFinalWhistle() const;
+    bool IsBallInMidfield() const;
     void BlowFinalWhistle();
     void MoveOffsideLines();
     void StepSides();
+    void StepReferees();
 
-    Task<> SetUpPitch(MatchTeam home, MatchTeam away);
+    void FieldSides(MatchTeam home, MatchTeam away);
     Task<> CreateReferees();
+    void BeginMatch();
     void ResetMatchState();
 
     std::optional<MatchDetails> details_;
     std::vector<PlayerBase*> allPlayers_;
+    std::array<PlayerEntry, 3> refereeEntries_;
     std::vector<std::unique_ptr<AbstractReferee>> referees_;
     GameTeam* userTeam_ = nullptr;
     std::unique_ptr<StatisticsManager> statistics_;

@@ -12,6 +12,7 @@ namespace korvel::match {
 
 class IManager;
 class ITeamInput;
+class MatchManager;
 class PlayerBase;
 struct BehaviourPreset;
 struct PlayerControlBallEvent;
@@ -20,7 +21,7 @@ struct PlayerControlBallEvent;
 class GameTeam : public Component {
 public:
     /// 0 for the home side, 1 for the away side.
-    explicit GameTeam(int teamId);
+    GameTeam(MatchManager& match, int teamId);
     ~GameTeam() override;
 
     const int TeamId;
@@ -43,7 +44,7 @@ public:
     /// Disposes of the players.
     void Clear();
 
-    void Behave(const TeamContext& context, float teamDensityX);
+    void Behave(TeamBehaviour situation, float teamDensityX);
     /// Has everybody stay with what he is doing for a tenth of a second, while a kick gets under way.
     void KeepPlayerBehavioursForAShortTime();
 
@@ -59,11 +60,16 @@ private:
     void OnDisable() override;
     void OnPlayerControlBall(const PlayerControlBallEvent* event);
 
+    static bool CheckListenerIndex(std::string_view operation, int playerIndex);
+
     void CreatePlayers();
+    /// Points both sides' contexts at this side's present players.
+    void SyncLineUps();
     void StepPlayer(PlayerBase& player);
     void ShowNamesNearTheBall();
     void UpdateMarkings();
 
+    MatchManager& match_;
     std::vector<std::unique_ptr<PlayerBase>> players_;
     std::unique_ptr<IManager> tacticManager_;
     std::array<std::unique_ptr<ITeamInput>, kMaxInputListeners> inputListeners_;

@@ -94,6 +94,8 @@ struct PlayableFormations : SerializedSingletonScriptable<PlayableFormations> {
     SerializableAssetCollection<korvel::Formations, TeamTactics> Formations;
 };
 
+void ReadData(const Data& data, BehaviourPreset& preset);
+void ReadData(const Data& data, TacticPreset& preset);
 void ReadData(const Data& data, ManagerTactics& tactics);
 void ReadData(const Data& data, TeamTactics& tactics);
 void ReadData(const Data& data, PlayableFormations& formations);

@@ -1,0 +1,194 @@
+#include "match/ball/ball.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "foundation/events/event_manager.h"
+#include "match/ball/ball_options.h"
+#include "match/ball/ballistics.h"
+#include "match/flow/match_events.h"
+#include "match/flow/match_manager.h"
+#include "match/flow/match_stage.h"
+#include "match/players/engine_settings.h"
+#include "match/players/player_base.h"
+#include "match/players/tags.h"
+#include "match/team/game_team.h"
+
+namespace korvel::match {
+namespace {
+
+/// Unscaled seconds after a release in which nobody can take the ball, and in which it passes through its last holder.
+constexpr float kHoldBlockTime = 0.25f;
+constexpr float kIgnoreHitterTime = 1.0f;
+
+constexpr float kDeadBallHeight = 0.1f;
+/// A kick from below this height (m) may scuff the grass.
+constexpr float kScuffHeight = 0.2f;
+/// The cross indicator floats just above the grass, and keeps this far (m) inside the lines.
+constexpr float kIndicatorHeight = 0.05f;
+constexpr float kIndicatorMargin = 1.0f;
+
+}  // namespace
+
+Ball::Ball(MatchManager& match, Rigidbody& rigidbody, Collider& collider)
+    : match_(match), rigidbody_(rigidbody), collider_(collider), playerLayer_(Layer(Tags::kPlayerLayer)) {}
+
+GameTeam* Ball::HolderTeam() const { return HolderPlayer != nullptr ? HolderPlayer->Team() : nullptr; }
+
+void Ball::Hold(PlayerBase& player) {
+    if (HolderPlayer != nullptr) Release();
+    LastTouchedPlayer = &player;
+    match_.ResetOffsides();
+    Log::Info("[Ball] Hold by {}", player.Name());
+
+    HolderPlayer = &player;
+    takenAt_ = Position();
+    followProgress_ = 0.0f;
+    rigidbody_.isKinematic = true;
+    collider_.SetEnabled(false);
+
+    player.OnBallHold();
+    match_.ResetBehaviours();
+}
+
+void Ball::Release() {
+    rigidbody_.isKinematic = false;
+    collider_.SetEnabled(true);
+
+    LastHolder = HolderPlayer;
+    if (HolderPlayer != nullptr) {
+        IgnoreCollisionTemporary(*HolderPlayer);
+        HolderPlayer->OnBallRelease();
+    }
+    HolderPlayer = nullptr;
+    holdBlockedUntil_ = Time::UnscaledNow() + kHoldBlockTime;
+}
+
+void Ball::IgnoreCollisionTemporary(PlayerBase& player) {
+    Collider& body = player.Controller().BodyCollider();
+    collider_.IgnoreCollision(body);
+    // A second release starts the second afresh, so that the first one's end cannot put a player in his own kick's way.
+    std::erase_if(ignored_, [&](const IgnoredBody& ignored) { return ignored.body == &body; });
+    ignored_.push_back({&body, Time::UnscaledNow() + kIgnoreHitterTime});
+}
+
+void Ball::Update() {
+    std::erase_if(ignored_, [this](const IgnoredBody& ignored) {
+        if (Time::UnscaledNow() < ignored.until) return false;
+        if (ignored.body) collider_.IgnoreCollision(*ignored.body, false);
+        return true;
+    });
+}
+
+bool Ball::HolderBehave(Vec3 position, Quat rotation, float deltaTime, float speedMod) {
+    const MatchStatus status = match_.MatchFlags;
+    if (HolderPlayer == nullptr || status == MatchStatus::WaitingForKickOff || status == MatchStatus::NotPlaying) {
+        return false;
+    }
+
+    followProgress_ = std::min(followProgress_ + deltaTime * holdedBallFollowSpeed * speedMod, 1.0f);
+    const float followed = followSpeedCurve(followProgress_);
+    const Vec3 carried = Lerp(takenAt_, position, followed);
+
+    rigidbody_.velocity = Vec3(0.0f);
+    Owner().SetPosition(HasFlag(status, MatchStatus::Playing) ? Pitch::KeepInside(carried) : carried);
+    Owner().SetRotation(rotation);
+    return followed >= 1.0f;
+}
+
+void Ball::ResetBall(Vec3 target) {
+    Log::Info("Ball Reset ()");
+    rigidbody_.velocity = rigidbody_.angularVelocity = Vec3(0.0f);
+    Owner().SetPosition({target.x, kDeadBallHeight, target.z});
+    LastTouchedPlayer = nullptr;
+    SetCrossMode(false);
+    Release();
+}
+
+bool Ball::Pass(Vec3 target, PlayerBase& hitter, float speedMod, bool ignoreOffside) {
+    const EngineSettings& settings = EngineSettings::Current();
+    const MatchPlayer& passer = hitter.GetMatchPlayer();
+    const float distance = Distance(Position(), target);
+    const float skill = Lerp(static_cast<float>(passer.ActualLongBall), static_cast<float>(passer.ActualPassing),
+                             settings.LongBallSkillPercentageAtDistance(distance));
+
+    const Vec3 lob = BallisticVelocity(Flat(Position()), WithError(target, skill), settings.PassHeight(distance));
+    Log::Info("[Ball] Pass => {} required salt velocity.", Length(lob));
+    const Vec3 velocity = lob * settings.PassPowerDistanceCurve(distance) * speedMod;
+    if (!IsFinite(velocity)) return false;
+
+    const float power = Length(velocity);
+    if (!hitter.IsThrowHolder) EventManager::Trigger(PlayerPassEvent{{&hitter, power}});
+    BallHit(hitter, velocity, ignoreOffside);
+    match_.DelayBehaviourSelectionByReactionSkill();
+    Log::Info("[Ball] Pass => {} magniute", power);
+    return true;
+}
+
+bool Ball::Cross(Vec3 target, PlayerBase& hitter, bool ignoreOffside) {
+    const EngineSettings& settings = EngineSettings::Current();
+    const auto& crossing = EngineOptions_CrossBallSettings::Current();
+    const Vec3 from = hitter.Position();
+    const Vec3 landing = crossing.CrossPoint(from, WithError(target, hitter.GetMatchPlayer().GetLongBall()));
+
+    const float height = Position().y;
+    const float angle =
+        settings.CrossHeight(Distance(from, landing)) + height - std::abs(settings.ShootHeightByBallHeightCurve(height));
+    const Vec3 velocity = BallisticVelocity(Position(), landing, angle);
+    if (!IsFinite(velocity)) return false;
+
+    BallHit(hitter, velocity, ignoreOffside);
+    match_.DelayBehaviourSelectionByReactionSkill();
+    const float power = Length(velocity);
+    if (!hitter.IsThrowHolder) EventManager::Trigger(PlayerCrossEvent{{&hitter, power}});
+
+    crossRise_ = std::max(velocity.y, 0.0f);
+    CrossTarget = Flat(crossing.TargetPointForDrag(from, landing));
+    crossIndicator->SetPosition(Pitch::KeepInside({landing.x, kIndicatorHeight, landing.z}, kIndicatorMargin));
+    SetCrossMode(true);
+    crossCollisionCheck_ = Time::Now() + 2.0f * Time::kFixedDelta;
+    Log::Info("[Ball] Cross => {} magniute", power);
+    return true;
+}
+
+bool Ball::Shoot(Vec3 velocity, PlayerBase& hitter) {
+    Log::Info("[Ball] Shoot");
+    if (!IsFinite(velocity)) return false;
+
+    EventManager::Trigger(PlayerShootEvent{{&hitter, Length(velocity)}});
+    BallHit(hitter, velocity, false);
+    return true;
+}
+
+Vec3 Ball::WithError(Vec3 target, float skill) const {
+    const Vec3 toTarget = target - Position();
+    return Position() + Length(toTarget) * ApplyDirectionError(Normalized(toTarget), skill);
+}
+
+void Ball::BallHit(PlayerBase& hitter, Vec3 velocity, bool ignoreOffside) {
+    const EngineSettings& settings = EngineSettings::Current();
+    if (Position().y < kScuffHeight && Length(velocity) > static_cast<float>(Random::Range(0, 100))) {
+        Stage().MarkGrass(GrassMark::Kick, Position(), kNoRotation);
+    }
+    velocity.y -= settings.ShootHeightByBallHeightCurve(Position().y);
+
+    if (ignoreOffside) {
+        match_.ResetOffsides();
+    } else {
+        match_.AssignOffsides(*hitter.Team(), hitter);
+    }
+    match_.MatchFlags = MatchStatus::Playing;
+    Release();
+
+    if (Length(velocity) < settings.Ball_MinHitVelocity) velocity = Normalized(velocity) * settings.Ball_MinHitVelocity;
+    Log::Info("[Ball] Velocity => {}", velocity);
+    rigidbody_.velocity = rigidbody_.angularVelocity = velocity;
+    OnBallHit(*hitter.Team());
+}
+
+void Ball::SetCrossMode(bool isOn) {
+    isOnCrossMode_ = isOn;
+    crossIndicator->SetActive(isOn);
+}
+
+}  // namespace korvel::match

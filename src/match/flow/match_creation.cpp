@@ -1,0 +1,129 @@
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/input/game_input.h"
+#include "match/ball/ball.h"
+#include "match/flow/kick_off.h"
+#include "match/flow/match_events.h"
+#include "match/flow/match_input.h"
+#include "match/flow/match_manager.h"
+#include "match/flow/match_stage.h"
+#include "match/flow/set_pieces.h"
+#include "match/players/referees.h"
+#include "match/statistics/statistics_manager.h"
+#include "match/team/game_team.h"
+#include "match/team/tactics.h"
+
+namespace korvel::match {
+namespace {
+
+Task<MatchTeam> PickTeam(std::shared_ptr<const TeamEntry> entry, bool wearsAwayKit, AILevel level) {
+    MatchTeam team{.Team = entry, .Formation = entry->Formation, .Kit = wearsAwayKit, .AILevel = level};
+    int slot = 0;
+    for (const Positions position : FormationRules::GetTeamFormation(team.Formation).Positions) {
+        team.Players.emplace_back(slot + 1, entry->Players.at(slot), position);
+        ++slot;
+    }
+    team.TeamTactics = co_await PlayableFormations::Current().Formations.FindAsync(team.Formation);
+    if (!team.TeamTactics) throw std::runtime_error(fmt::format("There are no tactics for {}", team.Formation));
+    co_return team;
+}
+
+AILevel LevelOf(UserTeam side, const MatchCreateRequest& request) {
+    return request.userTeam == side ? AILevel::Legendary : request.aiLevel;
+}
+
+MatchPlayer RollReferee(PlayerEntry& entry) {
+    entry.acceleration = 70;
+    entry.topSpeed = 70;
+    entry.agility = 50;
+    entry.height = Random::Range(170, 185);
+    entry.weight = Random::Range(65, 95);
+    return {0, entry, Positions::ST};
+}
+
+}  // namespace
+
+Task<> MatchManager::CreateMatch(MatchDetails details) {
+    details_ = details;
+    const MatchCreateRequest& request = details.matchEvent.details;
+    MatchTeam home = co_await PickTeam(request.homeTeam, details.homeKitSelection, LevelOf(UserTeam::Home, request));
+    MatchTeam away = co_await PickTeam(request.awayTeam, details.awayKitSelection, LevelOf(UserTeam::Away, request));
+    EventManager::Trigger(MatchDetailsEvent{&*details_});
+
+    generalInput_ = Service<IMatchInputFactory>::Get().CreatePauseInput();
+    if (request.userTeam == UserTeam::Home) userTeam_ = GameTeam1;
+    if (request.userTeam == UserTeam::Away) userTeam_ = GameTeam2;
+    if (userTeam_ != nullptr) userTeam_->AddInputListener(0);
+
+    SetMinutes(0.0f);
+    FieldSides(std::move(home), std::move(away));
+    co_await CreateReferees();
+    BeginMatch();
+
+    if (userTeam_ != nullptr) userTeam_->SetTacticPreset(TacticPresetTypes::Balanced);
+    GameInput::SwitchToMatchEngine();
+}
+
+void MatchManager::FieldSides(MatchTeam home, MatchTeam away) {
+    GameTeam1->SetTeam(std::move(home));
+    GameTeam2->SetTeam(std::move(away));
+    allPlayers_ = GameTeam1->GamePlayers;
+    allPlayers_.insert(allPlayers_.end(), GameTeam2->GamePlayers.begin(), GameTeam2->GamePlayers.end());
+}
+
+Task<> MatchManager::CreateReferees() {
+    const std::shared_ptr<Material> kit = co_await Stage().RefereeKit();
+    using Side = LinemanReferee::Side;
+    referees_.push_back(std::make_unique<LinemanReferee>(RollReferee(refereeEntries_[0]), kit, Side::Near));
+    referees_.push_back(std::make_unique<MiddleReferee>(RollReferee(refereeEntries_[1]), kit));
+    referees_.push_back(std::make_unique<LinemanReferee>(RollReferee(refereeEntries_[2]), kit, Side::Far));
+}
+
+void MatchManager::BeginMatch() {
+    whichTeamStarted = Random::Range(1, 3);
+    OriginateAll(*this);
+    ball->ResetBall(Pitch::kCentreSpot);
+    statistics_ = std::make_unique<StatisticsManager>(*this);
+    setPieces_ = std::make_unique<SetPieces>(*this);
+    scenes_ = Stage().CreateScenes(*this);
+    EventManager::Trigger(MatchInitializationCompletedEvent{});
+
+    PrePositionTeamsForKickOff();
+    // The way from the line-up to the kick-off places was not run.
+    statistics_->ResetPositions();
+    Stage().FocusToBall();
+}
+
+void MatchManager::PrePositionTeamsForKickOff() {
+    Log::Info("[MatchManager] PrePositionTeamsForKickOff");
+    LineUpForKickOff(*this);
+    RunDuringMatch(CountDownToKickOff(*this));
+}
+
+void MatchManager::ClearMatch() {
+    matchTasks_.CancelAll();
+    scenes_.reset();
+    setPieces_.reset();
+    statistics_.reset();
+    generalInput_.reset();
+    for (GameTeam* team : {GameTeam1, GameTeam2}) team->ClearAllInputListeners();
+    userTeam_ = nullptr;
+    if (IMatchStage* stage = Service<IMatchStage>::Find()) stage->ClearCameraTarget();
+
+    referees_.clear();
+    ResetMatchState();
+    details_.reset();
+}
+
+void MatchManager::ResetMatchState() {
+    Log::Info("[MatchManager] ResetMatchState ()");
+    MatchFlags = MatchStatus::NotPlaying;
+    ball->HolderPlayer = nullptr;
+    ball->ResetBall(Pitch::kCentreSpot);
+    allPlayers_.clear();
+    GameTeam1->Clear();
+    GameTeam2->Clear();
+}
+
+}  // namespace korvel::match

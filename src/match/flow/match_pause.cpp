@@ -1,0 +1,31 @@
+#include "match/flow/match_pause.h"
+
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/events/events.h"
+
+namespace korvel::match {
+namespace {
+
+struct PauseState {
+    bool isPaused = false;
+};
+
+}  // namespace
+
+bool MatchPause::IsPaused() { return RunState<PauseState>().isPaused; }
+
+void MatchPause::Pause() {
+    bool& isPaused = RunState<PauseState>().isPaused;
+    isPaused = !isPaused;
+    if (isPaused) {
+        EventManager::Trigger(MatchPauseEvent{});
+        Time::SetScale(0.0f);
+    } else {
+        Time::SetScale(kRunningTimeScale);
+        EventManager::Trigger<MatchPauseEvent>();
+    }
+}
+
+}  // namespace korvel::match

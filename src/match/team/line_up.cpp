@@ -1,0 +1,98 @@
+#include "match/team/line_up.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "foundation/data/field_positions.h"
+#include "match/ball/ball.h"
+#include "match/team/game_team.h"
+#include "match/team/goal_net.h"
+
+namespace korvel::match {
+namespace {
+
+constexpr Vec3 kKickerOffset{0.0f, 0.0f, 1.0f};
+/// So many of the tallest players share the most advanced slots at a corner.
+constexpr std::size_t kTargetMen = 5;
+
+void PutPlayerToFieldPosition(PlayerBase& player, const FieldPosition& slot) {
+    const TeamContext& context = player.Context();
+    const Vec3 spot =
+        FieldPositionUtility::PositionToVector3(context.goalNet->Direction, context.fieldEndX, context.fieldEndY, slot);
+    PlacePlayer(player, spot, context.ball->Position() - spot);
+    Log::Info("Player prepositioned: {} to {}", ToString(player.GetMatchPlayer().Position), spot);
+}
+
+void PutPlayersToFieldPositions(PlayerSpan players, std::span<const FieldPosition> slots) {
+    for (std::size_t i = 0; i < std::min(players.size(), slots.size()); ++i) {
+        PutPlayerToFieldPosition(*players[i], slots[i]);
+    }
+}
+
+/// Matches players and slots by how deep they stand, so that one set of slots serves every formation.
+void LineUpForKickOff(const GameTeam& team, std::vector<FieldPosition> slots) {
+    std::ranges::stable_sort(slots, {}, &FieldPosition::VerticalPlacement);
+    std::vector<PlayerBase*> players = team.GamePlayers;
+    std::ranges::stable_sort(players, {}, [](const PlayerBase* player) {
+        return FormalPositioning::Current().GetPosition(player->GetMatchPlayer().Position).VerticalPlacement;
+    });
+    PutPlayersToFieldPositions(players, slots);
+}
+
+bool IsKeeperSlot(const FieldPosition& slot) { return slot.Position == Positions::GK; }
+
+/// The outfield slots, the most advanced five first, each group in a random order.
+std::vector<FieldPosition> DrawCornerSlots(std::span<const FieldPosition> allSlots) {
+    std::vector<FieldPosition> slots;
+    std::ranges::remove_copy_if(allSlots, std::back_inserter(slots), IsKeeperSlot);
+    std::ranges::stable_sort(slots, std::greater(), &FieldPosition::VerticalPlacement);
+    const std::size_t advanced = std::min(kTargetMen, slots.size());
+    Random::Shuffle(std::span(slots).first(advanced));
+    Random::Shuffle(std::span(slots).subspan(advanced));
+    return slots;
+}
+
+}  // namespace
+
+void PlacePlayer(PlayerBase& player, Vec3 spot, Vec3 facing) {
+    player.Controller().SetInstantPosition(spot);
+    player.Controller().SetInstantRotation(LookRotation(Flat(facing)));
+    player.InstantStop();
+}
+
+void PrePositionDefensiveKickOff(const GameTeam& team) {
+    Log::Info("[GameTeam] Preposition for non kickoff");
+    LineUpForKickOff(team, KickOffPositioning::Current().FieldPositions);
+}
+
+void PrePositionForOffensiveKickOff(const GameTeam& team) {
+    Log::Info("[GameTeam] Preposition for offensive kickoff");
+    LineUpForKickOff(team, KickOffPositioning_Starter::Current().FieldPositions);
+
+    Ball& ball = *team.Context().ball;
+    if (PlayerBase* kicker = NearestTo(ball.Position(), team.GamePlayers, IsOutfield)) {
+        PlacePlayer(*kicker, ball.Position() + kKickerOffset, -kKickerOffset);
+        ball.Hold(*kicker);
+    }
+}
+
+void CornerPrePosition(const GameTeam& team, PlayerBase* cornerKicker, std::span<const FieldPosition> slots) {
+    std::vector<PlayerBase*> players = team.GamePlayers;
+    std::erase_if(players, [&](const PlayerBase* player) { return player == cornerKicker || player->IsGK(); });
+    std::ranges::stable_sort(players, std::greater(),
+                             [](const PlayerBase* player) { return player->GetMatchPlayer().Player->height; });
+    PutPlayersToFieldPositions(players, DrawCornerSlots(slots));
+
+    if (const auto keeper = std::ranges::find_if(team.GamePlayers, &PlayerBase::IsGK);
+        keeper != team.GamePlayers.end()) {
+        const auto slot = std::ranges::find_if(slots, IsKeeperSlot);
+        PutPlayerToFieldPosition(**keeper, slot != slots.end() ? *slot : FieldPosition{});
+    }
+
+    if (cornerKicker != nullptr) {
+        const Vec3 ball = team.Context().ball->Position();
+        const Vec3 homeward = Normalized(team.Context().goalNet->Position - ball);
+        PlacePlayer(*cornerKicker, ball - homeward, homeward);
+    }
+}
+
+}  // namespace korvel::match

@@ -1,0 +1,165 @@
+#include "match/team/tactics.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "match/players/player_base.h"
+#include "match/team/goal_net.h"
+
+namespace korvel::match {
+namespace {
+
+float HorizontalDispersion(const TeamTactics& tactics, Positions position) {
+    const float defence = tactics.defenseHorizontalDispersion;
+    const float midfield = tactics.midfieldHorizontalDispersion;
+    const float attack = tactics.attackHorizontalDispersion;
+    using enum Positions;
+    switch (PositionRules::GetBasePosition(position)) {
+        case RB:
+        case LB:
+        case CB: return defence;
+        case DMF: return (defence + midfield) / 2.0f;
+        case CM:
+        case RMF:
+        case LMF: return midfield;
+        case AMF: return (midfield + attack) / 2.0f;
+        case LW:
+        case RW:
+        case ST: return attack;
+        default: return 0.5f;
+    }
+}
+
+float FlankAddition(const TeamTactics& tactics, Positions position) {
+    using enum Positions;
+    if (position == RB || position == LB) return tactics.fullBacksPositioningAddition;
+    if (position == RMF || position == LMF || position == LW || position == RW) return tactics.wingPositioningAddition;
+    return 0.0f;
+}
+
+/// Metres from an x to the goal line that the side attacks.
+float ToEnd(const ShapeQuery& query, float x) {
+    return query.goalNet.Direction.x > 0.0f ? static_cast<float>(query.fieldEndX) - x : x;
+}
+
+/// How far along x the defence-attack slider moves a player. Forwards go furthest up, and defenders furthest back.
+float SliderShift(const TeamTactics& tactics, const BehaviourPreset& preset, const ShapeQuery& query, float x,
+                  float verticalPlacement) {
+    const float slider =
+        Clamp01(preset.DefenceAttackSlider + preset.DefenceAttackSliderAddByBallProgress(query.ballProgress));
+    const auto length = static_cast<float>(query.fieldEndX);
+    const float toEnd = ToEnd(query, x);
+    const float toStart = length - toEnd;
+
+    const bool pushesUp = slider >= 0.5f;
+    const float more = pushesUp ? slider - 0.5f : (0.5f - slider) * 2.0f;
+    const float room = pushesUp ? toEnd : toStart;
+    const float add = more * room * tactics.sliderPowerCurveByDistanceToTarget(1.0f - room / length);
+    const float share = pushesUp ? verticalPlacement * 0.5f + 0.5f : -((1.0f - verticalPlacement) * 0.5f + 0.5f);
+    const float shift = share * add * query.goalNet.Direction.x;
+
+    if (query.debug) {
+        Log::Info("Distance to start : {}", toStart);
+        Log::Info("Distance to end : {}", toEnd);
+        Log::Info("Slider value  : {}", slider);
+        Log::Info("More : {}", more);
+        Log::Info("Add: {}", add);
+        Log::Info("Result: {}", shift);
+    }
+    return shift;
+}
+
+/// The extra share of the way to the middle that a player at that x takes for being near either goal.
+float GoalmouthNarrowing(const BehaviourPreset& preset, const ShapeQuery& query, float x) {
+    const float ahead = ToEnd(query, x) / static_cast<float>(query.fieldEndX);
+    return preset.HorizontalSupressGoingForwardCurve(1.0f - ahead) * preset.HorizontalSupressWhenGoingForward +
+           preset.HorizontalSupressGoingDefenseCurve(ahead) * preset.HorizontalSupressWhenGoingDefense;
+}
+
+Vec3 TowardMarkedMan(const TeamTactics& tactics, const BehaviourPreset& preset, const ShapeQuery& query, Vec3 place) {
+    const Vec3 man = query.markingTarget->Position();
+    const float fromOurGoal = 1.0f - query.markingTarget->PlayerFieldProgress();
+    const Vec3 goalSide =
+        man + Normalized(query.goalNet.Position - man) * tactics.MarkingDistanceByPlayerFieldProgress(fromOurGoal);
+    const Vec3 marking = Lerp(place, goalSide, preset.MarkOpponentByBallProgress(fromOurGoal));
+    if (query.debug) Log::Info("{}", marking);
+    return marking;
+}
+
+}  // namespace
+
+const BehaviourPreset& TeamTactics::GetTacticSettings(TacticPresetTypes preset, TeamBehaviour behaviour) const {
+    return managerTactics->Presets.Find(preset).behaviours.Find(behaviour);
+}
+
+FieldPosition TeamTactics::GetPosition(const FormalPositioning& positioning, Positions position) const {
+    FieldPosition slot = positioning.GetPosition(position);
+    const float offCentre = slot.HorizontalPlacement - 0.5f;
+    slot.HorizontalPlacement = Clamp01(slot.HorizontalPlacement + offCentre * HorizontalDispersion(*this, position));
+
+    const float ahead = 1.0f - slot.VerticalPlacement;
+    slot.VerticalPlacement += ahead * verticalDispersion + ahead * FlankAddition(*this, position);
+    return slot;
+}
+
+Vec3 TeamTactics::GetFieldPosition(const ShapeQuery& query) const {
+    const BehaviourPreset& preset = GetTacticSettings(query.preset, query.teamBehaviour);
+    const FieldPosition slot = GetPosition(FormalPositioning::Current(), query.position);
+    const Vec3 base =
+        FieldPositionUtility::PositionToVector3(query.goalNet.Direction, query.fieldEndX, query.fieldEndY, slot);
+    const Vec3 ball = query.ballPosition;
+    const float ballPull = preset.PlayCloseToBallByBallProgressCurve(query.ballProgress);
+
+    float x = base.x + preset.VerticalSuppress * (static_cast<float>(query.fieldEndX / 2) - base.x);
+    x += SliderShift(*this, preset, query, x, slot.VerticalPlacement);
+    x = Lerp(x, ball.x, preset.StayCloseToBallVertically);
+    x += (ball.x - x) * ballPull;
+
+    const float toMiddle = static_cast<float>(query.fieldEndY / 2) - base.z;
+    float z = base.z + preset.HorizontalSuppress * toMiddle;
+    z += (ball.z - z) * ballPull + toMiddle * GoalmouthNarrowing(preset, query, x);
+
+    const Vec3 place{x, base.y + (ball.y - base.y) * ballPull, z};
+    return query.markingTarget != nullptr ? TowardMarkedMan(*this, preset, query, place) : place;
+}
+
+bool TeamTactics::RollPassAndRunChance(float ballProgress) const {
+    const float staysPut = passAndRunChanceModifierByBallProgress(ballProgress) * static_cast<float>(passAndRunChance);
+    return staysPut < static_cast<float>(Random::Range(0, 100));
+}
+
+void ReadData(const Data& data, BehaviourPreset& preset) {
+    data.Read("DefenceAttackSlider", preset.DefenceAttackSlider);
+    data.Require("DefenceAttackSliderAddByBallProgress", preset.DefenceAttackSliderAddByBallProgress);
+    data.Read("HorizontalSuppress", preset.HorizontalSuppress);
+    data.Read("VerticalSuppress", preset.VerticalSuppress);
+    data.Read("StayCloseToBallVertically", preset.StayCloseToBallVertically);
+    data.Require("PlayCloseToBallByBallProgressCurve", preset.PlayCloseToBallByBallProgressCurve);
+    data.Require("howManyPlayersWillChaseTheBall", preset.howManyPlayersWillChaseTheBall);
+    data.Require("MarkOpponentByBallProgress", preset.MarkOpponentByBallProgress);
+    data.Read("HorizontalSupressWhenGoingForward", preset.HorizontalSupressWhenGoingForward);
+    data.Require("HorizontalSupressGoingForwardCurve", preset.HorizontalSupressGoingForwardCurve);
+    data.Read("HorizontalSupressWhenGoingDefense", preset.HorizontalSupressWhenGoingDefense);
+    data.Require("HorizontalSupressGoingDefenseCurve", preset.HorizontalSupressGoingDefenseCurve);
+}
+
+void ReadData(const Data& data, TacticPreset& preset) { ReadData(data, preset.behaviours); }
+
+void ReadData(const Data& data, ManagerTactics& tactics) { data.Require("Presets", tactics.Presets); }
+
+void ReadData(const Data& data, TeamTactics& tactics) {
+    data.Require("sliderPowerCurveByDistanceToTarget", tactics.sliderPowerCurveByDistanceToTarget);
+    data.Read("verticalDispersion", tactics.verticalDispersion);
+    data.Read("defenseHorizontalDispersion", tactics.defenseHorizontalDispersion);
+    data.Read("midfieldHorizontalDispersion", tactics.midfieldHorizontalDispersion);
+    data.Read("attackHorizontalDispersion", tactics.attackHorizontalDispersion);
+    data.Read("fullBacksPositioningAddition", tactics.fullBacksPositioningAddition);
+    data.Require("MarkingDistanceByPlayerFieldProgress", tactics.MarkingDistanceByPlayerFieldProgress);
+    data.Read("wingPositioningAddition", tactics.wingPositioningAddition);
+    data.Read("passAndRunChance", tactics.passAndRunChance);
+    data.Require("passAndRunChanceModifierByBallProgress", tactics.passAndRunChanceModifierByBallProgress);
+    data.Require("JoinAttackPowerByFieldProgressCurve", tactics.JoinAttackPowerByFieldProgressCurve);
+}
+
+void ReadData(const Data& data, PlayableFormations& formations) { data.Require("Formations", formations.Formations); }
+
+}  // namespace korvel::match
