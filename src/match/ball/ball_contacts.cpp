@@ -1,8 +1,6 @@
 #include "engine/core/time.h"
-#include "foundation/events/event_manager.h"
-#include "foundation/events/events.h"
-#include "match/ball/ball.h"
 #include "match/flow/match_events.h"
+#include "match/ball/ball.h"
 #include "match/flow/match_manager.h"
 #include "match/players/player_base.h"
 #include "match/players/tags.h"
@@ -20,9 +18,9 @@ constexpr float kWorldLimit = 200.0f;
 bool IsOnFarSide(Vec3 point) { return point.z > Pitch::kCentreSpot.z; }
 
 void AnnounceGoalFrameHit(std::string_view tag, float impulse) {
-    if (tag == Tags::kGoalNet) EventManager::Trigger(BallHitNetEvent{impulse});
-    if (tag == Tags::kGoalOut) EventManager::Trigger(BallOutByNetEvent{impulse});
-    if (tag == Tags::kWoodwork) EventManager::Trigger(BallHitTheWoodWorkEvent{impulse});
+    if (tag == Tags::kGoalNet) EventManager::Trigger(BallHitNetEvent{.Power = impulse});
+    if (tag == Tags::kGoalOut) EventManager::Trigger(BallOutByNetEvent{.Power = impulse});
+    if (tag == Tags::kWoodwork) EventManager::Trigger(BallHitTheWoodWorkEvent{.Power = impulse});
 }
 
 }  // namespace
@@ -68,12 +66,12 @@ void Ball::OnTriggerStay(Collider& zone) {
     const std::string& tag = zone.Owner().Tag();
     const Vec3 position = Position();
     if (tag == ZoneTags::kGoal) {
-        EventManager::Trigger(GoalEvent{position.x <= Pitch::kCentreSpot.x});
+        EventManager::Trigger(GoalEvent{.HomeOrAway = position.x <= Pitch::kCentreSpot.x});
     } else if (tag == ZoneTags::kOut) {
-        if (const int corner = GetCornerIndex(position); corner != -1) EventManager::Trigger(OutEvent{corner});
+        if (const int corner = GetCornerIndex(position); corner != -1) EventManager::Trigger(OutEvent{.Part = corner});
     } else if (tag == ZoneTags::kThrowIn) {
         const float nudge = IsOnFarSide(position) ? -kThrowInNudge : kThrowInNudge;
-        EventManager::Trigger(ThrowInEvent{position + kForward * nudge});
+        EventManager::Trigger(ThrowInEvent{.Position = position + kForward * nudge});
     } else {
         return;
     }

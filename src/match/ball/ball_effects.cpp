@@ -3,8 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
-#include "foundation/events/event_manager.h"
-#include "foundation/events/events.h"
+#include "match/flow/match_events.h"
 
 namespace korvel::match {
 namespace {
@@ -31,7 +30,7 @@ void BallEffects::OnEnable() { EventManager::Subscribe(*this, &BallEffects::OnGo
 
 void BallEffects::OnDisable() { EventManager::UnSubscribe(*this, &BallEffects::OnGoal); }
 
-void BallEffects::OnGoal(const GoalEvent*) { netFlashUntil_ = Time::Real() + kNetFlashTime / Time::Scale(); }
+void BallEffects::OnGoal(const GoalEvent&) { netFlashUntil_ = Time::Real() + kNetFlashTime / Time::Scale(); }
 
 void BallEffects::LateUpdate() {
     ShaderProperties& globals = ShaderGlobals();

@@ -21,7 +21,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
-    void OnGoal(const GoalEvent* event);
+    void OnGoal(const GoalEvent& event);
 
     const Rigidbody& ball_;
     Object& shadow_;

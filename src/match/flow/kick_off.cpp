@@ -1,6 +1,6 @@
 #include "match/flow/kick_off.h"
 
-#include "foundation/events/event_manager.h"
+#include "match/flow/match_events.h"
 #include "match/ball/ball.h"
 #include "match/flow/match_manager.h"
 #include "match/players/referees.h"

@@ -1,10 +1,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "foundation/events/event_manager.h"
+#include "match/flow/match_events.h"
 #include "foundation/input/game_input.h"
 #include "match/ball/ball.h"
 #include "match/flow/kick_off.h"
-#include "match/flow/match_events.h"
 #include "match/flow/match_input.h"
 #include "match/flow/match_manager.h"
 #include "match/flow/match_stage.h"
@@ -21,7 +20,7 @@ Task<MatchTeam> PickTeam(std::shared_ptr<const TeamEntry> entry, bool wearsAwayK
     MatchTeam team{.Team = entry, .Formation = entry->Formation, .Kit = wearsAwayKit, .AILevel = level};
     int slot = 0;
     for (const Positions position : FormationRules::GetTeamFormation(team.Formation).Positions) {
-        team.Players.emplace_back(slot + 1, entry->Players.at(slot), position);
+        team.Players.emplace_back(slot + 1, entry->Players[slot], position);
         ++slot;
     }
     team.TeamTactics = co_await PlayableFormations::Current().Formations.FindAsync(team.Formation);
@@ -49,7 +48,7 @@ Task<> MatchManager::CreateMatch(MatchDetails details) {
     const MatchCreateRequest& request = details.matchEvent.details;
     MatchTeam home = co_await PickTeam(request.homeTeam, details.homeKitSelection, LevelOf(UserTeam::Home, request));
     MatchTeam away = co_await PickTeam(request.awayTeam, details.awayKitSelection, LevelOf(UserTeam::Away, request));
-    EventManager::Trigger(MatchDetailsEvent{&*details_});
+    EventManager::Trigger(MatchDetailsEvent{.matchDetails = &*details_});
 
     generalInput_ = Service<IMatchInputFactory>::Get().CreatePauseInput();
     if (request.userTeam == UserTeam::Home) userTeam_ = GameTeam1;

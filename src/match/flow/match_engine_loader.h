@@ -1,10 +1,12 @@
 #pragma once
 
-#include "foundation/events/events.h"
+#include "foundation/events/ui_events.h"
 #include "foundation/loading/loaders.h"
 #include "foundation/loading/singletons.h"
 
 namespace korvel::match {
+
+struct MatchDetails;
 
 /// The door between the menus and a match. It must outlive scene loads.
 ///
@@ -27,10 +29,14 @@ public:
     bool IsLoaded() const { return isLoaded_; }
 
 private:
-    Task<> Load(struct MatchDetails details);
+    Task<> Load(const MatchDetails& details);
+    Task<> Abandon(std::string reason);
+    /// Copes with a match that was only partly loaded.
     Task<> TearDown();
 
     SingleAddressableLoader loader_{kMatchTemplate};
+    /// Set from the moment a start has asked it for a stadium.
+    GraphicLoaders* graphics_ = nullptr;
     bool isLoading_ = false;
     bool isLoaded_ = false;
 };

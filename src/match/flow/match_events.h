@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/events/match_events.h"
 #include "match/flow/match_status.h"
 
 // The event records that name a match's own objects. What they point at is good for the length of the handler's call.
@@ -9,21 +10,24 @@ class GameTeam;
 class PlayerBase;
 struct MatchDetails;
 
-struct MatchDetailsEvent {
-    const MatchDetails* matchDetails;
+struct MatchDetailsEvent : IBaseEvent {
+    const MatchDetails* matchDetails = nullptr;
 };
 
-struct TeamChangedTactic {
-    GameTeam* Team;
-    TacticPresetTypes TacticPreset;
+struct TeamChangedTactic : IBaseEvent {
+    GameTeam* Team = nullptr;
+    TacticPresetTypes TacticPreset{};
 };
 
-struct AbstractPlayerEvent {
+struct AbstractPlayerEvent : IBaseEvent {
+    AbstractPlayerEvent(PlayerBase* player) : Player(player) {}
+
     PlayerBase* Player;
 };
 
-struct AbstractBallTouchEvent {
-    PlayerBase* Player;
+struct AbstractBallTouchEvent : AbstractPlayerEvent {
+    AbstractBallTouchEvent(PlayerBase* player, float power) : AbstractPlayerEvent(player), Power(power) {}
+
     float Power;
 };
 

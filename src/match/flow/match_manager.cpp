@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "foundation/events/event_manager.h"
+#include "match/flow/match_events.h"
 #include "match/ball/ball.h"
 #include "match/flow/match_input.h"
 #include "match/flow/match_stage.h"
@@ -35,8 +35,9 @@ void StillLegs(const PlayerBase& person) {
     person.Controller().Animator().SetFloat(PlayerAnimatorVariable::Vertical, 0.0f);
 }
 
-Task<> CallAfter(float seconds, std::function<void()> callback) {
-    co_await WaitUnscaled(seconds);
+Task<> CallAfter(float unscaledSeconds, std::function<void()> callback) {
+    const float due = Time::UnscaledNow() + unscaledSeconds;
+    while (Time::UnscaledNow() < due) co_await NextFrame();
     callback();
 }
 
@@ -57,7 +58,7 @@ void MatchManager::OnDisable() {
     if (!IsAlive() && details_) ClearMatch();
 }
 
-void MatchManager::OnKickOff(const KickOffEvent*) { MatchFlags = MatchStatus::WaitingForKickOff; }
+void MatchManager::OnKickOff(const KickOffEvent&) { MatchFlags = MatchStatus::WaitingForKickOff; }
 
 void MatchManager::FixedUpdate() {
     if (!HasFlag(MatchFlags, MatchStatus::Playing)) return;
@@ -83,7 +84,7 @@ void MatchManager::LateUpdate() {
 
 void MatchManager::SetMinutes(float minutes) {
     minutes_ = minutes;
-    EventManager::Trigger(GameTimeEvent{minutes});
+    EventManager::Trigger(GameTimeEvent{.GameTime = minutes});
 }
 
 bool MatchManager::IsBallInMidfield() const {
@@ -95,7 +96,7 @@ void MatchManager::BlowFinalWhistle() {
     SetMinutes(0.0f);
     Log::Info("[MatchManager] FinalWhistle");
     EventManager::Trigger(RefereeLastWhistleEvent{});
-    EventManager::Trigger(FinalWhistleEvent{GameTeam1->Team.Team, GameTeam2->Team.Team});
+    EventManager::Trigger(FinalWhistleEvent{.HomeTeam = GameTeam1->Team.Team, .AwayTeam = GameTeam2->Team.Team});
     MatchFlags = MatchStatus::Special;
     // A kick in mid-swing would otherwise still connect, and every kick restarts play.
     ball->Release();

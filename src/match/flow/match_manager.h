@@ -112,7 +112,7 @@ private:
     void OnDisable() override;
     void FixedUpdate() override;
     void LateUpdate() override;
-    void OnKickOff(const KickOffEvent* event);
+    void OnKickOff(const KickOffEvent& event);
 
     void SetMinutes(float minutes);
     bool IsBallInMidfield() const;

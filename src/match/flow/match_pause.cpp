@@ -2,8 +2,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
-#include "foundation/events/event_manager.h"
-#include "foundation/events/events.h"
+#include "match/flow/match_events.h"
 
 namespace korvel::match {
 namespace {
@@ -24,7 +23,7 @@ void MatchPause::Pause() {
         Time::SetScale(0.0f);
     } else {
         Time::SetScale(kRunningTimeScale);
-        EventManager::Trigger<MatchPauseEvent>();
+        EventManager::TriggerNone<MatchPauseEvent>();
     }
 }
 

@@ -62,18 +62,4 @@ public:
 
 inline IMatchStage& Stage() { return Service<IMatchStage>::Get(); }
 
-/// The crowd and commentary clips, which belong to the front end's audio service.
-enum class MatchClip { Goal, KeeperSave, LongBall, ThrowIn, GoalKick };
-
-class IMatchClips {
-public:
-    virtual ~IMatchClips() = default;
-
-    virtual void Play(MatchClip clip) = 0;
-};
-
-inline void PlayMatchClip(MatchClip clip) {
-    if (IMatchClips* clips = Service<IMatchClips>::Find()) clips->Play(clip);
-}
-
 }  // namespace korvel::match

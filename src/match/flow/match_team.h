@@ -4,13 +4,16 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/events/events.h"
+#include "foundation/events/ui_events.h"
 #include "match/flow/match_status.h"
 #include "match/players/match_player.h"
 
 namespace korvel::match {
 
 struct TeamTactics;
+
+/// In a request, has the computer play both sides.
+inline constexpr UserTeam kNoUserTeam{-1};
 
 /// The match being played: the fixture and the kits chosen for it.
 struct MatchDetails {

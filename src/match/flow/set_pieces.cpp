@@ -2,7 +2,8 @@
 
 #include "engine/core/log.h"
 #include "foundation/data/field_positions.h"
-#include "foundation/events/event_manager.h"
+#include "match/flow/match_events.h"
+#include "foundation/startup/front_end_services.h"
 #include "match/ball/ball.h"
 #include "match/flow/match_manager.h"
 #include "match/flow/match_stage.h"
@@ -27,7 +28,8 @@ void Announce(FoulType type) {
         case FoulType::Foul: Log::Info("MyPlay =============== check this what is this"); break;
         case FoulType::ThrowIn: Log::Info("MyPlay =============== Balls Out"); break;
     }
-    PlayMatchClip(type == FoulType::ThrowIn ? MatchClip::ThrowIn : MatchClip::GoalKick);
+    if (type == FoulType::ThrowIn) return MatchClips().PlayThrowclip();
+    MatchClips().PlayFoulgoalclip();
 }
 
 TeamBehaviour SituationAt(FoulType type, bool hasTheBall) {
@@ -50,8 +52,6 @@ SetPieces::SetPieces(MatchManager& match) : match_(match) {
     EventManager::Subscribe(*this, &SetPieces::OnCorner);
 }
 
-SetPieces::~SetPieces() { EventManager::UnSubscribeAll(*this); }
-
 bool SetPieces::TouchedLast(const GameTeam& team) const {
     const PlayerBase* toucher = match_.ball->LastTouchedPlayer;
     return toucher != nullptr && toucher->Team() == &team;
@@ -59,21 +59,21 @@ bool SetPieces::TouchedLast(const GameTeam& team) const {
 
 GameTeam& SetPieces::DefenderOf(int cornerIndex) const { return match_.Side(cornerIndex < 2 ? 0 : 1); }
 
-void SetPieces::OnThrowIn(const ThrowInEvent* event) {
+void SetPieces::OnThrowIn(const ThrowInEvent& event) {
     // A ball that leaves by the corner flag may already be past the goal line.
-    Foul(FoulType::ThrowIn, Pitch::KeepInside(event->Position), match_.Side(TouchedLast(*match_.GameTeam1) ? 1 : 0));
+    Foul(FoulType::ThrowIn, Pitch::KeepInside(event.Position), match_.Side(TouchedLast(*match_.GameTeam1) ? 1 : 0));
 }
 
-void SetPieces::OnCorner(const OutEvent* event) {
-    if (TouchedLast(match_.OpponentOf(DefenderOf(event->Part)))) {
-        GoalKick(event->Part);
+void SetPieces::OnCorner(const OutEvent& event) {
+    if (TouchedLast(match_.OpponentOf(DefenderOf(event.Part)))) {
+        GoalKick(event.Part);
     } else {
-        Corner(event->Part);
+        Corner(event.Part);
     }
 }
 
 void SetPieces::GoalKick(int cornerIndex) {
-    EventManager::Trigger(ShootWentOutEvent{Length(match_.ball->Velocity())});
+    EventManager::Trigger(ShootWentOutEvent{.Power = Length(match_.ball->Velocity())});
     Foul(FoulType::GoalKick, match_.goalKickSpots[cornerIndex], DefenderOf(cornerIndex));
 }
 
@@ -125,7 +125,7 @@ void SetPieces::HandToTaker(const GameTeam& team, FoulType type, Vec3 position, 
 }
 
 void SetPieces::Corner(int cornerIndex) {
-    EventManager::Trigger(CornerEvent{cornerIndex});
+    EventManager::Trigger(CornerEvent{.Part = cornerIndex});
     Log::Info("{}", cornerIndex);
     match_.MatchFlags = MatchStatus::Freeze;
     match_.ResetOffsides();

@@ -25,7 +25,6 @@ KORVEL_ENUM(FoulType, Foul, ThrowIn, GoalKick);
 class SetPieces : public Trackable {
 public:
     explicit SetPieces(MatchManager& match);
-    ~SetPieces();
 
     void GoalKick(int cornerIndex);
     void Corner(int cornerIndex);
@@ -33,8 +32,8 @@ public:
     void Foul(FoulType type, Vec3 position, GameTeam& team);
 
 private:
-    void OnThrowIn(const ThrowInEvent* event);
-    void OnCorner(const OutEvent* event);
+    void OnThrowIn(const ThrowInEvent& event);
+    void OnCorner(const OutEvent& event);
 
     void ArrangeFoul(FoulType type, Vec3 position, GameTeam& team);
     void ReorderTeam(const GameTeam& team, FoulType type, bool hasTheBall, Vec3 position) const;

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "foundation/data/positions.h"
-#include "foundation/data/team_entry.h"
+#include "foundation/data/database.h"
 
 namespace korvel {
 class AnimationCurve;

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "foundation/events/event_manager.h"
+#include "match/flow/match_events.h"
 #include "match/ball/ball.h"
 #include "match/flow/match_manager.h"
 #include "match/players/player_base.h"
@@ -42,8 +42,6 @@ StatisticsManager::StatisticsManager(const MatchManager& match) : match_(match) 
     EventManager::Subscribe(*this, &StatisticsManager::OnBallLost);
 }
 
-StatisticsManager::~StatisticsManager() { EventManager::UnSubscribeAll(*this); }
-
 const Tally& StatisticsManager::Player(int playerId) const {
     static constexpr Tally kNobody;
     const auto record = std::ranges::find(records_, playerId, [](const Record& each) { return IdOf(*each.player); });
@@ -52,7 +50,8 @@ const Tally& StatisticsManager::Player(int playerId) const {
 
 void StatisticsManager::Update() {
     for (auto& [player, lastPosition, tally] : records_) {
-        const float step = Distance(std::exchange(lastPosition, player->Position()), player->Position());
+        const float step = Distance(lastPosition, player->Position());
+        lastPosition = player->Position();
         const float dribbled = player->IsHoldingBall() && !player->IsGKUntouchable() ? step : 0.0f;
         for (Tally* each : {&tally, static_cast<Tally*>(&teams_[SideOf(*player)])}) {
             each->Distance += step;
@@ -85,33 +84,33 @@ void StatisticsManager::Count(const PlayerBase& player, int Tally::*count) {
 }
 
 template <class Event>
-void StatisticsManager::OnPass(const Event* event) {
-    passer_ = event->Player;
+void StatisticsManager::OnPass(const Event& event) {
+    passer_ = event.Player;
     Log::Info("Process Pass: {}", IdOf(*passer_));
     Count(*passer_, &Tally::Passes);
 }
 
-void StatisticsManager::OnControl(const PlayerControlBallEvent* event) {
-    if (passer_ != nullptr && passer_->IsTeammateOf(*event->Player)) Count(*passer_, &Tally::SuccesfulPasses);
+void StatisticsManager::OnControl(const PlayerControlBallEvent& event) {
+    if (passer_ != nullptr && passer_->IsTeammateOf(*event.Player)) Count(*passer_, &Tally::SuccesfulPasses);
     passer_ = nullptr;
     for (TeamTally& team : teams_) {
         team.PassingPercentage = Percentage(static_cast<float>(team.SuccesfulPasses), static_cast<float>(team.Passes));
     }
 }
 
-void StatisticsManager::OnShot(const PlayerShootEvent* event) {
-    shooter_ = event->Player;
+void StatisticsManager::OnShot(const PlayerShootEvent& event) {
+    shooter_ = event.Player;
     Count(*shooter_, &Tally::Attempts);
 }
 
 template <class Event>
-void StatisticsManager::OnSave(const Event* event) {
-    SettleShotOnTarget(1 - SideOf(*event->Player));
-    Count(*event->Player, &Tally::BallSaves);
+void StatisticsManager::OnSave(const Event& event) {
+    SettleShotOnTarget(1 - SideOf(*event.Player));
+    Count(*event.Player, &Tally::BallSaves);
 }
 
-void StatisticsManager::OnGoal(const GoalEvent* event) {
-    const int scoringSide = event->HomeOrAway ? 1 : 0;
+void StatisticsManager::OnGoal(const GoalEvent& event) {
+    const int scoringSide = event.HomeOrAway ? 1 : 0;
     if (const PlayerBase* scorer = match_.GoalScorer(scoringSide)) Count(*scorer, &Tally::Goals);
     SettleShotOnTarget(scoringSide);
 }
@@ -122,10 +121,10 @@ void StatisticsManager::SettleShotOnTarget(int attackingTeamId) {
     shooter_ = nullptr;
 }
 
-void StatisticsManager::OnCorner(const CornerEvent* event) { ++teams_[event->Part < 2 ? 1 : 0].CornerCount; }
+void StatisticsManager::OnCorner(const CornerEvent& event) { ++teams_[event.Part < 2 ? 1 : 0].CornerCount; }
 
-void StatisticsManager::OnBallWon(const PlayerWinTheBallEvent* event) { Count(*event->Player, &Tally::Winnings); }
+void StatisticsManager::OnBallWon(const PlayerWinTheBallEvent& event) { Count(*event.Player, &Tally::Winnings); }
 
-void StatisticsManager::OnBallLost(const PlayerLossTheBallEvent* event) { Count(*event->Player, &Tally::Losing); }
+void StatisticsManager::OnBallLost(const PlayerLossTheBallEvent& event) { Count(*event.Player, &Tally::Losing); }
 
 }  // namespace korvel::match

@@ -7,11 +7,6 @@
 #include "engine/core/math.h"
 #include "match/flow/match_events.h"
 
-namespace korvel {
-struct CornerEvent;
-struct GoalEvent;
-}  // namespace korvel
-
 namespace korvel::match {
 
 class MatchManager;
@@ -44,7 +39,6 @@ class StatisticsManager : public Trackable {
 public:
     /// For a match whose players exist.
     explicit StatisticsManager(const MatchManager& match);
-    ~StatisticsManager();
 
     const TeamTally& Team(int teamId) const { return teams_[teamId]; }
     /// By `PlayerEntry::id`. All zero for an id that is not in the match.
@@ -68,15 +62,15 @@ private:
     void SamplePossession();
 
     template <class Event>
-    void OnPass(const Event* event);
+    void OnPass(const Event& event);
     template <class Event>
-    void OnSave(const Event* event);
-    void OnControl(const PlayerControlBallEvent* event);
-    void OnShot(const PlayerShootEvent* event);
-    void OnGoal(const GoalEvent* event);
-    void OnCorner(const CornerEvent* event);
-    void OnBallWon(const PlayerWinTheBallEvent* event);
-    void OnBallLost(const PlayerLossTheBallEvent* event);
+    void OnSave(const Event& event);
+    void OnControl(const PlayerControlBallEvent& event);
+    void OnShot(const PlayerShootEvent& event);
+    void OnGoal(const GoalEvent& event);
+    void OnCorner(const CornerEvent& event);
+    void OnBallWon(const PlayerWinTheBallEvent& event);
+    void OnBallLost(const PlayerLossTheBallEvent& event);
     void SettleShotOnTarget(int attackingTeamId);
 
     const MatchManager& match_;

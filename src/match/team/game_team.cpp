@@ -2,9 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "foundation/events/event_manager.h"
-#include "match/ball/ball.h"
 #include "match/flow/match_events.h"
+#include "match/ball/ball.h"
 #include "match/flow/match_input.h"
 #include "match/flow/match_manager.h"
 #include "match/flow/match_stage.h"
@@ -40,7 +39,7 @@ void GameTeam::OnEnable() { EventManager::Subscribe(*this, &GameTeam::OnPlayerCo
 
 void GameTeam::OnDisable() { EventManager::UnSubscribe(*this, &GameTeam::OnPlayerControlBall); }
 
-void GameTeam::OnPlayerControlBall(const PlayerControlBallEvent*) {
+void GameTeam::OnPlayerControlBall(const PlayerControlBallEvent&) {
     const PlayerBase* holder = match_.ball->HolderPlayer;
     if (holder == nullptr || !holder->IsGKUntouchable()) return;
     for (PlayerBase* player : GamePlayers) player->ResetBehaviours();
@@ -52,7 +51,7 @@ const BehaviourPreset& GameTeam::TacticSettings(TeamBehaviour teamBehaviour) con
 
 void GameTeam::SetTacticPreset(TacticPresetTypes preset) {
     Team.TacticPresetType = preset;
-    EventManager::Trigger(TeamChangedTactic{this, preset});
+    EventManager::Trigger(TeamChangedTactic{.Team = this, .TacticPreset = preset});
 }
 
 void GameTeam::SetTeam(MatchTeam team) {

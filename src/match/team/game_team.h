@@ -58,7 +58,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnPlayerControlBall(const PlayerControlBallEvent* event);
+    void OnPlayerControlBall(const PlayerControlBallEvent& event);
 
     static bool CheckListenerIndex(std::string_view operation, int playerIndex);
 

@@ -37,7 +37,7 @@ float RollAimScore(const GoalNet::Aim& aim) {
 std::optional<GoalNet::Aim> GoalNet::GetShootingVector(const PlayerBase& shooter, PlayerSpan blockers) const {
     std::optional<Aim> best;
     float bestScore = std::numeric_limits<float>::infinity();
-    for (const Vec3 point : goalPoints) {
+    for (const Vec3& point : goalPoints) {
         const Aim aim{point, FreeAngle(shooter.Position(), point, blockers)};
         if (const float score = RollAimScore(aim); score < bestScore) {
             best = aim;

@@ -1,5 +1,6 @@
 #include "match/team/tactics.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "match/players/player_base.h"
@@ -85,6 +86,10 @@ Vec3 TowardMarkedMan(const TeamTactics& tactics, const BehaviourPreset& preset, 
     return marking;
 }
 
+std::shared_ptr<const ManagerTactics> LoadManagerTactics(std::string_view path) {
+    return std::make_shared<ManagerTactics>(Data::Load(path).As<ManagerTactics>());
+}
+
 }  // namespace
 
 const BehaviourPreset& TeamTactics::GetTacticSettings(TacticPresetTypes preset, TeamBehaviour behaviour) const {
@@ -129,35 +134,49 @@ bool TeamTactics::RollPassAndRunChance(float ballProgress) const {
 
 void ReadData(const Data& data, BehaviourPreset& preset) {
     data.Read("DefenceAttackSlider", preset.DefenceAttackSlider);
-    data.Require("DefenceAttackSliderAddByBallProgress", preset.DefenceAttackSliderAddByBallProgress);
+    data.Read("DefenceAttackSliderAddByBallProgress", preset.DefenceAttackSliderAddByBallProgress);
     data.Read("HorizontalSuppress", preset.HorizontalSuppress);
     data.Read("VerticalSuppress", preset.VerticalSuppress);
     data.Read("StayCloseToBallVertically", preset.StayCloseToBallVertically);
-    data.Require("PlayCloseToBallByBallProgressCurve", preset.PlayCloseToBallByBallProgressCurve);
-    data.Require("howManyPlayersWillChaseTheBall", preset.howManyPlayersWillChaseTheBall);
-    data.Require("MarkOpponentByBallProgress", preset.MarkOpponentByBallProgress);
+    data.Read("PlayCloseToBallByBallProgressCurve", preset.PlayCloseToBallByBallProgressCurve);
+    data.Read("howManyPlayersWillChaseTheBall", preset.howManyPlayersWillChaseTheBall);
+    data.Read("MarkOpponentByBallProgress", preset.MarkOpponentByBallProgress);
     data.Read("HorizontalSupressWhenGoingForward", preset.HorizontalSupressWhenGoingForward);
-    data.Require("HorizontalSupressGoingForwardCurve", preset.HorizontalSupressGoingForwardCurve);
+    data.Read("HorizontalSupressGoingForwardCurve", preset.HorizontalSupressGoingForwardCurve);
     data.Read("HorizontalSupressWhenGoingDefense", preset.HorizontalSupressWhenGoingDefense);
-    data.Require("HorizontalSupressGoingDefenseCurve", preset.HorizontalSupressGoingDefenseCurve);
+    data.Read("HorizontalSupressGoingDefenseCurve", preset.HorizontalSupressGoingDefenseCurve);
 }
 
-void ReadData(const Data& data, TacticPreset& preset) { ReadData(data, preset.behaviours); }
-
-void ReadData(const Data& data, ManagerTactics& tactics) { data.Require("Presets", tactics.Presets); }
+void ReadData(const Data& data, ManagerTactics& tactics) {
+    for (const TacticPresetTypes type : kEnumValues<TacticPresetTypes>) {
+        const Data changes = data["Presets"][ToString(type)];
+        TacticPreset preset;
+        for (const TeamBehaviour situation : kEnumValues<TeamBehaviour>) {
+            auto behaviour = data["Common"].As<BehaviourPreset>();
+            data["Situations"].Require(ToString(situation), behaviour);
+            changes.Read(ToString(situation), behaviour);
+            preset.behaviours.Entries.push_back({situation, std::move(behaviour)});
+        }
+        tactics.Presets.Entries.push_back({type, std::move(preset)});
+    }
+}
 
 void ReadData(const Data& data, TeamTactics& tactics) {
-    data.Require("sliderPowerCurveByDistanceToTarget", tactics.sliderPowerCurveByDistanceToTarget);
+    if (data.Has("basedOn")) ReadData(Data::Load(data["basedOn"].As<std::string>()), tactics);
+    if (data.Has("managerTactics") || !tactics.managerTactics) {
+    tactics.managerTactics = Assets::Share<const ManagerTactics>(data["managerTactics"].As<std::string>(), LoadManagerTactics);
+    }
+    data.Read("sliderPowerCurveByDistanceToTarget", tactics.sliderPowerCurveByDistanceToTarget);
     data.Read("verticalDispersion", tactics.verticalDispersion);
     data.Read("defenseHorizontalDispersion", tactics.defenseHorizontalDispersion);
     data.Read("midfieldHorizontalDispersion", tactics.midfieldHorizontalDispersion);
     data.Read("attackHorizontalDispersion", tactics.attackHorizontalDispersion);
     data.Read("fullBacksPositioningAddition", tactics.fullBacksPositioningAddition);
-    data.Require("MarkingDistanceByPlayerFieldProgress", tactics.MarkingDistanceByPlayerFieldProgress);
+    data.Read("MarkingDistanceByPlayerFieldProgress", tactics.MarkingDistanceByPlayerFieldProgress);
     data.Read("wingPositioningAddition", tactics.wingPositioningAddition);
     data.Read("passAndRunChance", tactics.passAndRunChance);
-    data.Require("passAndRunChanceModifierByBallProgress", tactics.passAndRunChanceModifierByBallProgress);
-    data.Require("JoinAttackPowerByFieldProgressCurve", tactics.JoinAttackPowerByFieldProgressCurve);
+    data.Read("passAndRunChanceModifierByBallProgress", tactics.passAndRunChanceModifierByBallProgress);
+    data.Read("JoinAttackPowerByFieldProgressCurve", tactics.JoinAttackPowerByFieldProgressCurve);
 }
 
 void ReadData(const Data& data, PlayableFormations& formations) { data.Require("Formations", formations.Formations); }

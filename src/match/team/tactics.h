@@ -95,8 +95,9 @@ struct PlayableFormations : SerializedSingletonScriptable<PlayableFormations> {
 };
 
 void ReadData(const Data& data, BehaviourPreset& preset);
-void ReadData(const Data& data, TacticPreset& preset);
+/// Three layers, each overriding the one before: "Common", then "Situations", then "Presets" by preset and situation.
 void ReadData(const Data& data, ManagerTactics& tactics);
+/// Starts from the file that "basedOn" names, if any. "managerTactics" is a path too.
 void ReadData(const Data& data, TeamTactics& tactics);
 void ReadData(const Data& data, PlayableFormations& formations);
 
