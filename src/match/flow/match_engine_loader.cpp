@@ -5,12 +5,13 @@
 #include "match/flow/match_manager.h"
 #include "match/flow/match_pause.h"
 #include "match/flow/match_stage.h"
+#include "ui/navigation/snap_manager.h"
 
 namespace korvel::match {
 
 Task<> MatchEngineLoader::CreateMatch(MatchCreateRequest request) {
     EventManager::Trigger(CloseAllPanelsEvent{});
-    //SNAP
+    ui::SnapManager::Clear();
     co_await UILoader::Current()->MatchUILoader.Load();
     UILoader::Current()->GeneralUILoader.Unload();
     EventManager::Trigger(UpcomingMatchEvent{.details = request});
@@ -81,7 +82,7 @@ Task<> MatchEngineLoader::TearDown() {
         graphics->stadiumLoader.Unload();
     }
 
-    //SNAP
+    ui::SnapManager::Clear();
     UILoader::Current()->MatchUILoader.Unload();
     // With the pause menu gone, nothing else could ever set time going again.
     if (MatchPause::IsPaused()) MatchPause::Pause();
