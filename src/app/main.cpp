@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/game.h"
 #include "engine/platform/engine.h"
 
 int main(int argc, char** argv) try {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(command, argc, argv);
 
     korvel::Engine engine({.title = "Korvel", .seed = std::random_device()()});
+    korvel::app::WireGame();
+    korvel::app::LaunchGame();
     engine.Run();
     return 0;
 } catch (const std::exception& error) {

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "presentation/cameras/scene_cameras.h"
+#include "presentation/graphics/cameras.h"
 
 namespace korvel::presentation {
 namespace {

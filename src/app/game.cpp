@@ -1,0 +1,41 @@
+#include "app/game.h"
+
+#include "content/body/looks.h"
+#include "content/match/match_object.h"
+#include "content/rig/rig.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "match/flow/match_pause.h"
+#include "presentation/scenes/match_stage.h"
+
+namespace korvel::app {
+namespace {
+
+/// Empty stand-ins, each to go when its real content is registered.
+void RegisterScaffolding() {
+    Scene::Register("DefaultScene", [] {});
+    for (const char* name : {"GeneralUI", "MatchUI", "BallShadow", "CrossIndicator"})
+        Scene::RegisterTemplate(name, [](Object&) {});
+}
+
+void RegisterContent() {
+    RegisterScaffolding();
+    content::RegisterRig();
+    content::RegisterMatchObject();
+    content::RegisterInputPointer();
+}
+
+void ProvideServices() { Service<match::IMatchStage>::Provide(presentation::MakeMatchStage()); }
+
+}  // namespace
+
+void WireGame() {
+    Time::SetScale(match::MatchPause::kRunningTimeScale);
+    RegisterContent();
+    ProvideServices();
+    Scene::Instantiate(content::kRigTemplate);
+}
+
+void LaunchGame() {}
+
+}  // namespace korvel::app

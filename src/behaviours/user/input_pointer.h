@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace korvel {
+class RectTransform;
+struct FinalWhistleEvent;
+}  // namespace korvel
+
+namespace korvel::behaviours {
+
+struct ArrowPlacement {
+    Vec2 position;   ///< Screen pixels.
+    float rotation;  ///< Degrees; at 0 the arrow points to the right.
+};
+
+/// An arrow that points down at `player` while he is in the picture. Otherwise it stands where the way from the ball to
+/// him leaves the picture, and points along it. Both are screen points.
+ArrowPlacement PlaceArrow(Vec2 player, Vec2 ball, Vec2 screenSize);
+
+/// The arrow over the user's footballer: the first child of its object. It shows from when it has somebody to follow
+/// until the final whistle.
+class InputPointer : public Component {
+public:
+    void Follow(Object& body) { body_ = &body; }
+
+private:
+    void OnCreate() override;
+    void LateUpdate() override;
+    void OnFinalWhistle(const FinalWhistleEvent& event);
+
+    RectTransform* arrow_ = nullptr;
+    Handle<Object> body_;
+};
+
+}  // namespace korvel::behaviours

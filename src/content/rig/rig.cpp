@@ -1,0 +1,55 @@
+#include "content/rig/rig.h"
+
+#include "content/theme/theme.h"
+#include "engine/audio/audio.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "foundation/loading/loaders.h"
+#include "foundation/startup/scene_utilities.h"
+#include "match/flow/match_engine_loader.h"
+#include "presentation/cameras/camera_system.h"
+#include "presentation/graphics/cameras.h"
+#include "presentation/scenes/camera_transition.h"
+#include "ui/navigation/snap_manager.h"
+
+namespace korvel::content {
+namespace {
+
+using namespace presentation;
+
+Camera& BuildMainCamera(Object& object) {
+    Camera& camera = object.Add<Camera>();
+    camera.nearClip = 1.0f;
+    camera.farClip = 500.0f;
+    camera.backgroundColor = theme::kNight;
+    object.Add<MainCamera>();
+    object.Add<AudioListener>();
+
+    CameraSystem& cameras = object.Add<CameraSystem>(camera);
+    for (const std::string name : {"Stadium", "Broadcast", "Tele", "StadiumHigh", "Corner"}) {
+        cameras.matchCameras.Entries.push_back({name, "Cameras/" + name + ".json"});
+    }
+    return camera;
+}
+
+void BuildTransition(Object& object, Camera& camera) {
+    object.Add<Canvas>(theme::Order::kCameraCut);
+    RectTransform& picture = RectTransform::Create("Picture", object);
+    Image& capture = picture.Add<Image>();
+    object.Add<CameraTransition>(camera, capture, picture.Add<CanvasGroup>());
+}
+
+void BuildRig(Object& root) {
+    root.Add<DontDestroy>();
+    root.Add<UILoader>();
+    root.Add<match::MatchEngineLoader>();
+    root.Add<ui::SnapManager>();
+    Camera& camera = BuildMainCamera(root.AddChild("MainCamera"));
+    BuildTransition(root.AddChild("CameraTransition"), camera);
+}
+
+}  // namespace
+
+void RegisterRig() { Scene::RegisterTemplate(kRigTemplate, BuildRig); }
+
+}  // namespace korvel::content

@@ -1,0 +1,65 @@
+#include "harness/game_driver.h"
+
+#include "app/game.h"
+#include "match/flow/match_engine_loader.h"
+#include "match/team/game_team.h"
+#include "match/team/goal_net.h"
+
+namespace korvel::harness {
+
+using namespace match;
+
+GameDriver::GameDriver(EngineOptions engineOptions) : Driver(std::move(engineOptions)) { app::WireGame(); }
+
+void GameDriver::Restart() {
+    Driver::Restart();
+    app::WireGame();
+}
+
+void GameDriver::Launch() { app::LaunchGame(); }
+
+MatchCreateRequest GameDriver::ShowFixture(const MatchSetup& setup) {
+    if (Scene::ActiveName().empty()) {
+        // What start-up would have done by now.
+        Await(SceneLoader::LoadDefaultScene());
+    }
+
+    const auto& teams = DatabaseService::LoadTeamsInternationl();
+    MatchCreateRequest request(*teams.at(setup.home), *teams.at(setup.away));
+    request.userTeam = setup.user.value_or(kNoUserTeam);
+    request.dayTime = setup.dayTime;
+    Await(MatchEngineLoader::CreateMatch(request));
+
+    // The team cards fill row by row.
+    constexpr int kFramesToFillTheCards = 120;
+    Step(kFramesToFillTheCards);
+    return request;
+}
+
+void GameDriver::StartMatch(const MatchSetup& setup) {
+    const UpcomingMatchEvent fixture{.details = ShowFixture(setup)};
+    MatchEngineLoader& loader = *MatchEngineLoader::Current();
+    Await(loader.StartMatchEngine(fixture, false, true));
+    if (!loader.IsLoaded()) throw std::runtime_error("The match could not be started");
+
+    Match().GameTeam1->Team.AILevel = setup.homeLevel;
+    Match().GameTeam2->Team.AILevel = setup.awayLevel;
+}
+
+bool GameDriver::StepUntilStatus(MatchStatus status, Seconds limit) {
+    return StepUntil([status] { return Status() == status; }, limit);
+}
+
+void GameDriver::LaunchBall(Vec3 from, Vec3 velocity) {
+    Ball().Release();
+    Ball().Owner().SetPosition(from);
+    Ball().Owner().Get<Rigidbody>()->velocity = velocity;
+}
+
+void GameDriver::ScoreGoal(int scoringTeamId) {
+    const GoalNet& goal = Match().GoalOf(Match().Side(1 - scoringTeamId));
+    LaunchBall(goal.Position - goal.Direction * 0.8f + kUp, -goal.Direction * 5.0f);
+    if (!StepUntilStatus(MatchStatus::Freeze | MatchStatus::Special, 1s)) throw std::runtime_error("No goal was given");
+}
+
+}  // namespace korvel::harness

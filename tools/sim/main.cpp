@@ -1,0 +1,60 @@
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "sim/simulation.h"
+
+namespace {
+
+using namespace korvel;
+
+void AddLevelOption(CLI::App& command, const std::string& name, AILevel& level) {
+    const auto store = [&level](const std::string& member) { level = *ParseEnum<AILevel>(member); };
+    const std::vector<std::string> members(kEnumNames<AILevel>.begin(), kEnumNames<AILevel>.end());
+    command.add_option_function<std::string>(name, store, "Level of that side; Legendary unless given")
+        ->check(CLI::IsMember(members));
+}
+
+void AddSizeOption(CLI::App& command, Int2& size) {
+    const auto store = [&size](const std::pair<int, int>& given) { size = {given.first, given.second}; };
+    command.add_option_function<std::pair<int, int>>("--size", store, "Size of the picture, as 1280x720")
+        ->delimiter('x')
+        ->check(CLI::Range(1, 8192));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    sim::Settings settings;
+    int matches = 1;
+    std::uint64_t seed = 1;
+
+    CLI::App command("Plays matches of the real game on a virtual clock and prints a line of JSON for each.",
+                     "korvel-sim");
+    command.failure_message(CLI::FailureMessage::help);
+    command.add_option("--matches", matches, "How many matches to play")->check(CLI::PositiveNumber);
+    command.add_option("--seed", seed, "Seed of the first match; each next one adds 1")->check(CLI::NonNegativeNumber);
+    command.add_option("--home", settings.home, "Team id; drawn unless given")->check(CLI::NonNegativeNumber);
+    command.add_option("--away", settings.away, "Team id; drawn unless given")->check(CLI::NonNegativeNumber);
+    AddLevelOption(command, "--home-level", settings.homeLevel);
+    AddLevelOption(command, "--away-level", settings.awayLevel);
+    command.add_option("--fps", settings.framesPerSecond, "Frames per second of real time")->check(CLI::Range(1, 1000));
+    command.add_flag("--pad", settings.usesPad, "A script plays the home side through a gamepad");
+    command.add_flag("--render", settings.renders, "Draw and time every frame");
+    command.add_option("--quality", settings.quality, "Quality level")->check(CLI::Range(0, Quality::kLevelCount - 1));
+    command.add_option("--seconds", settings.seconds, "Stop after so many game seconds")->check(CLI::PositiveNumber);
+    AddSizeOption(command, settings.size);
+    CLI11_PARSE(command, argc, argv);
+
+    bool hasFailed = false;
+    for (int k = 0; k < matches; ++k) {
+        const sim::Outcome outcome = sim::Simulate(settings, seed + k);
+        std::puts(outcome.line.c_str());
+        std::fflush(stdout);
+        hasFailed |= outcome.hasFailed;
+    }
+    return hasFailed ? 1 : 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "korvel-sim: %s\n", error.what());
+    return 1;
+}

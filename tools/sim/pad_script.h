@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/input/virtual_devices.h"
+#include "match/players/player_base.h"
+
+namespace korvel::sim {
+
+/// A plain but willing player with a gamepad: runs at goal, passes when pressed, shoots in range, holds tackle and
+/// switches when defending, and takes the set pieces. It sees the pitch, and acts only through the pad.
+class PadScript {
+public:
+    explicit PadScript(match::GameTeam& team) : team_(team) {}
+
+    /// Once before each frame.
+    void Play();
+
+private:
+    void TakeRestart(const match::PlayerBase& me);
+    void Attack(const match::PlayerBase& me);
+    void WinTheBallBack(const match::PlayerBase& me);
+
+    const match::PlayerBase* ControlledPlayer() const;
+    const match::PlayerBase& BestReceiver(const match::PlayerBase& me) const;
+    void PassTo(const match::PlayerBase& me, const match::PlayerBase& receiver);
+
+    void PushStick(Vec3 worldDirection);
+    void HoldTackle(bool isHeld);
+    /// Taps the button, unless the thumb is still busy with the last tap.
+    void Tap(GamepadButton button);
+
+    match::GameTeam& team_;
+    VirtualGamepad pad_;
+    Vec3 aim_{0.0f};
+    double nextTap_ = 0.0;
+    bool isTackleHeld_ = false;
+};
+
+}  // namespace korvel::sim
