@@ -7,10 +7,7 @@
 #include "engine/core/animation_curve.h"
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
-
-namespace korvel {
-class Data;
-}
+#include "foundation/loading/singletons.h"
 
 namespace korvel::match {
 
@@ -39,9 +36,7 @@ struct ThroughtPassOption {
 };
 
 /// The tuning of players, ball and behaviours. Times and speeds are in scaled time.
-struct EngineSettings {
-    static const EngineSettings& Current();
-
+struct EngineSettings : SerializedSingletonScriptable<EngineSettings> {
     /// Launch angles (degrees) by the length of the kick.
     float PassHeight(float distance) const { return passHeightDistanceCurve(distance); }
     float CrossHeight(float distance) const { return crossHeightDistanceCurve(distance); }
@@ -180,23 +175,19 @@ struct EngineSettings {
 };
 
 /// Each turns a database skill into a match skill, both divided by 100.
-struct PlayerSkillCurves {
-    static const PlayerSkillCurves& Current();
-
+struct PlayerSkillCurves : SerializedSingletonScriptable<PlayerSkillCurves> {
     AnimationCurve SpeedCurve, PassingCurve, ShootingCurve, DribbleSpeedCurve, AgilityCurve, StrengthCurve;
     AnimationCurve TacklingCurve, PositioningCurve, ReactionCurve, BallControlCurve, JumpingCurve;
 };
 
-struct PlayerControllerTemplate {
-    static const PlayerControllerTemplate& Current();
-
+struct PlayerControllerTemplate : SerializedSingletonScriptable<PlayerControllerTemplate> {
     /// The name of the template that every body is made from.
     std::string PlayerController;
 };
 
-void ReadData(const Data& data, ThroughtPassOption& option);
-void ReadData(const Data& data, EngineSettings& settings);
-void ReadData(const Data& data, PlayerSkillCurves& curves);
-void ReadData(const Data& data, PlayerControllerTemplate& settings);
+void ReadData(const Data& data, ThroughtPassOption& out);
+void ReadData(const Data& data, EngineSettings& out);
+void ReadData(const Data& data, PlayerSkillCurves& out);
+void ReadData(const Data& data, PlayerControllerTemplate& out);
 
 }  // namespace korvel::match

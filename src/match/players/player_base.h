@@ -104,6 +104,7 @@ public:
     bool IsHoldingBall() const { return isHoldingBall_; }
     /// He is a keeper with the ball in his hands.
     bool IsGKUntouchable() const { return isGKUntouchable_; }
+    void SetGKUntouchable(bool isUntouchable) { isGKUntouchable_ = isUntouchable; }
     /// He is a keeper in mid-dive.
     virtual bool IsOnJump() const { return false; }
     bool HasPendingHit() const { return pendingHit_.kind != BallHitAnimationEvent::None; }
@@ -172,8 +173,6 @@ protected:
     PlayerBase(GameTeam* team, const MatchPlayer& matchPlayer, std::shared_ptr<Material> kitMaterial,
                BehaviourList behaviours);
 
-    void SetGKUntouchable() { isGKUntouchable_ = true; }
-
 private:
     struct PendingHit {
         BallHitAnimationEvent kind = BallHitAnimationEvent::None;
@@ -182,6 +181,20 @@ private:
         Vec3 vector{0.0f};
         float speedMod = 1.0f;
     };
+
+    bool RunForcedBehaviours();
+    void ScanBehaviours();
+    void RandomizePositioningMistake();
+    Vec3 HeadLookTarget() const;
+
+    bool StartHit(BallHitAnimationEvent kind, Vec3 vector, PlayerAnimatorVariable clip, float speedMod = 1.0f);
+    void Launch(const PendingHit& hit);
+    Task<> Slide();
+    void ResolveTackle();
+    Task<> GoDown();
+    /// Takes his physics away for so much scaled time, at the present time scale.
+    Task<> DisablePlayerForAWhile(float seconds);
+    void Recover();
 
     MatchPlayer matchPlayer_;
     GameTeam* team_;

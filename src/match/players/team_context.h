@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/math.h"
 #include "match/flow/match_status.h"
 
 namespace korvel::match {
@@ -33,6 +34,17 @@ struct TeamContext {
     /// The whole side in slot order, without empty slots.
     PlayerSpan teammates;
     PlayerSpan opponents;
+
+    /// The z of the pitch's long axis, in whole metres.
+    float MiddleZ() const { return static_cast<float>(fieldEndY / 2); }
+    /// Whether a point is on the pitch and at least `margin` metres from its lines.
+    bool IsInField(Vec3 point, float margin = 0.0f) const {
+        return point.x >= margin && point.x <= fieldEndX - margin && point.z >= margin && point.z <= fieldEndY - margin;
+    }
+    /// The nearest point on or above the pitch.
+    Vec3 KeepInField(Vec3 point) const {
+        return {std::clamp<float>(point.x, 0.0f, fieldEndX), point.y, std::clamp<float>(point.z, 0.0f, fieldEndY)};
+    }
 };
 
 }  // namespace korvel::match

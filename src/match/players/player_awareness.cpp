@@ -1,0 +1,113 @@
+// What a player can tell about the others on the pitch.
+
+#include "match/players/engine_settings.h"
+#include "match/players/ranking.h"
+#include "match/team/goal_net.h"
+
+namespace korvel::match {
+namespace {
+
+constexpr int kMaxMarkers = 5;
+constexpr float kMaxAvoidanceAngle = 50.0f;
+constexpr float kAvoidanceStep = 2.0f;
+
+/// Roughly the seconds that a marker needs to get at a player; less if the player runs at him, or he is goal-side.
+float TimeToChase(const PlayerBase& marker, const PlayerBase& player) {
+    const Vec3 toMarker = marker.Position() - player.Position();
+    const float approach = Dot(player.Direction(), Normalized(toMarker));
+    const float goalSide = Dot(Normalized(player.TargetGoalNet() - player.Position()), Normalized(toMarker));
+    return Length(toMarker) * 0.3f * (2.5f - approach - 0.25f * goalSide) /
+           (marker.Controller().TargetMoveSpeed() * 0.04f + 1.0f);
+}
+
+float ReachTime(const PlayerBase& player, float distance) {
+    return distance / (player.GetMatchPlayer().GetAcceleration() * player.GetMatchPlayer().GetTopSpeed());
+}
+
+bool IsAvailable(const PlayerBase& player, bool considerOffside) {
+    return considerOffside ? MayPlayTheBall(player) : player.IsPhysicsEnabled();
+}
+
+}  // namespace
+
+void PlayerBase::AddMarker(PlayerBase& marker) {
+    markers_.Truncate(kMaxMarkers - 1);
+    markers_.push_back(&marker);
+    std::rotate(markers_.begin(), markers_.end() - 1, markers_.end());
+}
+
+bool PlayerBase::CanMyMarkersChaseMe(float carefulness) {
+    const Ranking chasers(
+        Markers(), [](const PlayerBase& marker) { return marker.IsPhysicsEnabled(); },
+        [this](const PlayerBase& marker) { return TimeToChase(marker, *this); });
+    chaserTarget_ = chasers.First();
+    return chaserTarget_ != nullptr && chasers[0].key < carefulness;
+}
+
+float PlayerBase::XPower(Vec3 position) const {
+    return toGoalXDirection_ > 0.0f ? position.x : Context().fieldEndX - position.x;
+}
+
+bool PlayerBase::IsFrontOfMe(Vec3 target, float threshold) const {
+    return toGoalXDirection_ > 0.0f ? target.x >= Position().x + threshold : target.x <= Position().x - threshold;
+}
+
+Vec3 PlayerBase::AvoidMarkers(PlayerSpan players, Vec3 target, float avoidanceDistance) const {
+    const AnimationCurve& avoidance = EngineSettings::Current().AvoidanceCurve;
+    Vec3 push{0.0f};
+    bool isPushed = false;
+    for (const PlayerBase* other : players) {
+        // Were he to count himself, he would always have a target two metres off and never come to rest.
+        if (other == this || other->IsGK() || !other->IsPhysicsEnabled()) continue;
+
+        const Vec3 away = Position() - other->Position();
+        const float weight = avoidance(std::max(0.0f, (avoidanceDistance - Length(away)) / avoidanceDistance));
+        if (weight <= 0.0f) continue;
+        push += Normalized(away) * weight;
+        isPushed = true;
+    }
+    if (!isPushed) return target;
+
+    const Vec3 course = target - Position();
+    const float turn = std::clamp(SignedAngle(course, push), -kMaxAvoidanceAngle, kMaxAvoidanceAngle);
+    return Position() + YawRotation(turn) * Normalized(course) * kAvoidanceStep;
+}
+
+bool PlayerBase::IsPositionOffside(Vec3 position, const GoalNet& targetGoalNet, float offsideLine) {
+    return std::abs(targetGoalNet.Position.x - position.x) < std::abs(targetGoalNet.Position.x - offsideLine);
+}
+
+Vec3 PlayerBase::Predicter(const PlayerBase& source, const PlayerBase& target) {
+    const EngineSettings& settings = EngineSettings::Current();
+    const Vec3 velocity = target.Velocity();
+    const Vec3 toSource = source.Position() - target.Position();
+    const float angleTerm =
+        std::pow(Length(toSource), settings.Angle_Distance_Power) * Length(velocity) * Angle(velocity, toSource);
+    const float lead = std::pow(angleTerm, settings.Angle_Power) * settings.Angle_Multi *
+                       settings.Angle_PlayerProgress(source.PlayerFieldProgress());
+    return target.Position() + Normalized(velocity) * lead;
+}
+
+PlayerList PlayerBase::BestOptionsToTargetPlayer(const PlayerBase& target, PlayerSpan players, float ballProgress,
+                                                 int howMany, bool considerOffside) {
+    const EngineSettings& settings = EngineSettings::Current();
+    const float maxDistance = settings.BestOptionToTargetMaxDistanceByBallProgressCurve(ballProgress);
+    Ranking options;
+    for (PlayerBase* player : players) {
+        if (!IsAvailable(*player, considerOffside)) continue;
+        const float distance = Distance(Predicter(*player, target), player->Position()) +
+                               (player->IsGK() ? settings.BestOptionToTargetGKAddition : 0.0f);
+        if (distance < maxDistance) options.Add(*player, ReachTime(*player, distance));
+    }
+    return options.First(howMany);
+}
+
+PlayerList PlayerBase::BestOptionsToTargetPosition(Vec3 position, PlayerSpan players, int howMany,
+                                                   bool considerOffside) {
+    const Ranking options(
+        players, [&](const PlayerBase& player) { return IsAvailable(player, considerOffside); },
+        [&](const PlayerBase& player) { return ReachTime(player, Distance(position, player.Position())); });
+    return options.First(howMany);
+}
+
+}  // namespace korvel::match
