@@ -7,7 +7,6 @@
 namespace korvel::match {
 namespace {
 
-constexpr int kMaxMarkers = 5;
 constexpr float kMaxAvoidanceAngle = 50.0f;
 constexpr float kAvoidanceStep = 2.0f;
 
@@ -29,12 +28,6 @@ bool IsAvailable(const PlayerBase& player, bool considerOffside) {
 }
 
 }  // namespace
-
-void PlayerBase::AddMarker(PlayerBase& marker) {
-    markers_.Truncate(kMaxMarkers - 1);
-    markers_.push_back(&marker);
-    std::rotate(markers_.begin(), markers_.end() - 1, markers_.end());
-}
 
 bool PlayerBase::CanMyMarkersChaseMe(float carefulness) {
     const Ranking chasers(

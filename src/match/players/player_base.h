@@ -6,6 +6,7 @@
 #include "engine/core/fixed_vector.h"
 #include "engine/core/task.h"
 #include "engine/scene/object.h"
+#include "foundation/data/value_types.h"
 #include "match/players/behaviour.h"
 #include "match/players/match_player.h"
 #include "match/players/player_controller.h"
@@ -35,6 +36,9 @@ using PlayerList = FixedVector<PlayerBase*, 11>;
 /// A person on the pitch. He owns his body, which goes when he does, as do his timers.
 class PlayerBase : public Trackable {
 public:
+    /// Makes his body, at the origin and without physics.
+    PlayerBase(GameTeam* team, const MatchPlayer& matchPlayer, std::shared_ptr<Material> kitMaterial,
+               BehaviourList behaviours);
     virtual ~PlayerBase();
 
     const MatchPlayer& GetMatchPlayer() const { return matchPlayer_; }
@@ -131,9 +135,9 @@ public:
     void OnCollision(const Collision& collision);
 
     /// The opponents who watch him, newest first; at most five.
-    PlayerSpan Markers() const { return {markers_.data(), markers_.size()}; }
-    void AddMarker(PlayerBase& marker);
-    void ClearMarkers() { markers_.Truncate(0); }
+    auto Markers() const { return markers_.Members(); }
+    void AddMarker(PlayerBase& marker) { markers_.Add(&marker); }
+    void ClearMarkers() { markers_.Clear(); }
     /// Whether a marker could reach him in less than `carefulness`. He keeps an eye on the quickest.
     bool CanMyMarkersChaseMe(float carefulness);
 
@@ -167,11 +171,6 @@ public:
     bool IsCornerHolder = false;
     /// The smoothed point that he carries the ball toward, shared by all his running behaviours.
     Vec3 RunForwardBehaviourFinalPosition{0.0f};
-
-protected:
-    /// Makes his body, at the origin and without physics.
-    PlayerBase(GameTeam* team, const MatchPlayer& matchPlayer, std::shared_ptr<Material> kitMaterial,
-               BehaviourList behaviours);
 
 private:
     struct PendingHit {
@@ -215,7 +214,7 @@ private:
     float nextPositioningMistake_ = 0.0f;
     bool isInOffside_ = false;
     bool caughtInOffside_ = false;
-    FixedVector<PlayerBase*, 5> markers_;
+    LimitedCollection<PlayerBase*> markers_{5};
     const PlayerBase* chaserTarget_ = nullptr;
 
     bool isHoldingBall_ = false;

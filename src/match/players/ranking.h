@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "match/players/player_base.h"
 
 namespace korvel::match {
@@ -14,7 +15,7 @@ public:
 
     Ranking() = default;
     /// Those of the players that `include` accepts, by `key`.
-    Ranking(PlayerSpan players, auto include, auto key) {
+    Ranking(auto&& players, auto include, auto key) {
         for (PlayerBase* player : players) {
             if (include(*player)) Add(*player, key(*player));
         }
@@ -36,6 +37,8 @@ public:
         for (int rank = 0; rank < std::min(count, Size()); ++rank) players.push_back(entries_[rank].player);
         return players;
     }
+    /// One of the first few, each as likely as the other. Null when nobody is ranked.
+    PlayerBase* PickAmongFirst(int count) const { return entries_.empty() ? nullptr : Random::Pick(First(count)); }
 
 private:
     FixedVector<Entry, 11> entries_;

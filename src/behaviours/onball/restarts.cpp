@@ -1,0 +1,87 @@
+#include "behaviours/onball/restarts.h"
+
+#include "foundation/events/event_manager.h"
+#include "match/flow/match_events.h"
+#include "match/players/ranking.h"
+
+namespace korvel::behaviours {
+namespace {
+
+using match::DistanceFrom;
+using match::Ranking;
+
+/// A corner is aimed into a box of these half sizes (m), centred this far in front of the goal.
+constexpr Vec2 kCornerBox{8.0f, 16.0f};
+constexpr float kGoalToCornerBox = 9.15f;
+/// It is then drawn this share of the way to the nearest teammate, and hit so many metres through him.
+constexpr float kCornerToTeammate = 0.8f;
+constexpr float kCornerOverhit = 7.0f;
+constexpr float kFieldProgressOfTheBox = 0.8f;
+
+constexpr int kKickOffChoices = 4;
+constexpr int kThrowInChoices = 5;
+
+}  // namespace
+
+Vec3 ChooseCornerTarget(const PlayerBase& taker) {
+    Vec3 spot = taker.Context().targetGoalNet->Position - taker.GoalDirection() * kGoalToCornerBox;
+    spot.x += Random::Range(-kCornerBox.x, kCornerBox.x);
+    spot.z += Random::Range(-kCornerBox.y, kCornerBox.y);
+
+    const Vec3 teammate = Ranking(taker.Context().teammates, match::Anybody, DistanceFrom(spot)).First()->Position();
+    return Lerp(spot, teammate, kCornerToTeammate) + Normalized(teammate - taker.Position()) * kCornerOverhit;
+}
+
+void TakeCorner(PlayerBase& taker, Vec3 target) {
+    taker.Cross(target);
+    for (PlayerBase* teammate : taker.Context().teammates) {
+        if (teammate->PlayerFieldProgress() > kFieldProgressOfTheBox) {
+            teammate->ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
+        }
+    }
+}
+
+bool KickOffBehaviour::Behave(bool isAlreadyActive) {
+    if (Context().matchStatus != match::MatchStatus::WaitingForKickOff || !HasTheBall()) return false;
+
+    if (!isAlreadyActive) {
+        const auto isOther = [this](const PlayerBase& teammate) { return &teammate != &Player(); };
+        receiver_ = Ranking(Context().teammates, isOther, DistanceFrom(Position())).PickAmongFirst(kKickOffChoices);
+    }
+    if (receiver_ != nullptr && Player().PassToTarget(Context().deltaTime, receiver_->Position())) {
+        Player().PassingTarget = receiver_;
+    }
+    return true;
+}
+
+bool ThrowInBehaviour::Behave(bool isAlreadyActive) {
+    if (!Player().IsThrowHolder) return false;
+
+    if (!isAlreadyActive) {
+        const auto canTake = [this](const PlayerBase& teammate) { return &teammate != &Player() && !teammate.IsGK(); };
+        receiver_ = Ranking(Context().teammates, canTake, DistanceFrom(Position())).PickAmongFirst(kThrowInChoices);
+    }
+    if (receiver_ == nullptr) return true;
+
+    Player().CurrentAct = Acts::ThrowIn;
+    if (!TurnTo(receiver_->Position())) return true;
+
+    Player().Cross(receiver_->Position());
+    Player().PassingTarget = receiver_;
+    EventManager::Trigger(match::PlayerThrowInEvent{.Player = &Player()});
+    return true;
+}
+
+bool CornerBehaviour::Behave(bool isAlreadyActive) {
+    if (!Player().IsCornerHolder) return false;
+
+    if (!isAlreadyActive) {
+        target_ = ChooseCornerTarget(Player());
+        Log::Info("Corner target is {}", target_);
+    }
+    Player().CurrentAct = Acts::ThrowIn;
+    TakeCorner(Player(), target_);
+    return true;
+}
+
+}  // namespace korvel::behaviours
