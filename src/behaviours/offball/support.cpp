@@ -141,7 +141,8 @@ bool BecomeAPassOptionBehaviour::ChooseSpot() {
 bool BecomeAPassOptionBehaviour::IsTheOneToShowFor(const PlayerBase& holder) const {
     const auto couldShow = [&](const PlayerBase& teammate) {
         const Vec3 offset = teammate.Position() - holder.Position();
-        return !teammate.IsGK() && Length(offset) < kPassOptionMaxDistance && std::abs(offset.x) > kPassOptionMinXDifference;
+        return !teammate.IsGK() && Length(offset) < kPassOptionMaxDistance &&
+               std::abs(offset.x) > kPassOptionMinXDifference;
     };
     return Ranking(Context().teammates, couldShow, match::DistanceFrom(holder.Position())).First() == &Player();
 }
@@ -151,8 +152,9 @@ std::optional<Vec3> BecomeAPassOptionBehaviour::FreeSpotAround(const PlayerBase&
     for (Vec3& spot : spots) spot = holder.Position() + spot * kPassOptionRange;
     std::ranges::stable_sort(spots, {}, [this](Vec3 spot) { return Distance(spot, Position()); });
 
-    for (const Vec3 spot : std::span(spots).first(kPassOptionSpotsTried)) {
-        const bool isOnPitch = spot.x > 0.0f && spot.x < Context().fieldEndX && spot.z >= 0.0f && spot.z < Context().fieldEndY;
+    for (const Vec3& spot : std::span(spots).first(kPassOptionSpotsTried)) {
+        const bool isOnPitch =
+            spot.x > 0.0f && spot.x < Context().fieldEndX && spot.z >= 0.0f && spot.z < Context().fieldEndY;
         if (isOnPitch && IsFreeBut(holder, spot)) return spot;
     }
     return std::nullopt;

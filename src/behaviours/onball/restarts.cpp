@@ -68,7 +68,7 @@ bool ThrowInBehaviour::Behave(bool isAlreadyActive) {
 
     Player().Cross(receiver_->Position());
     Player().PassingTarget = receiver_;
-    EventManager::Trigger(match::PlayerThrowInEvent{.Player = &Player()});
+    EventManager::Trigger(match::PlayerThrowInEvent{&Player()});
     return true;
 }
 

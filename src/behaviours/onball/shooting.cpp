@@ -18,7 +18,8 @@ const Curve kToleranceByShootingSkill{{0.0f, 0.5f}, {0.5f, 0.9f},  {0.6f, 1.0f},
 const Curve kToleranceByKeeperSkill{{0.0f, 0.0f},  {0.5f, 0.25f}, {0.6f, 0.5f},  {0.7f, 0.75f}, {0.75f, 1.0f},
                                     {0.8f, 1.25f}, {0.85f, 1.5f}, {0.9f, 1.75f}, {1.0f, 2.0f}};
 /// Their product is what makes players meet a high ball near goal first time.
-const Curve kToleranceByBallHeight{{-10.0f, 0.0f}, {0.0f, 0.0f}, {0.4f, 15.0f}, {1.0f, 40.0f}, {2.0f, 80.0f}, {20.0f, 100.0f}};
+const Curve kToleranceByBallHeight{{-10.0f, 0.0f}, {0.0f, 0.0f},  {0.4f, 15.0f},
+                                   {1.0f, 40.0f},  {2.0f, 80.0f}, {20.0f, 100.0f}};
 const Curve kHeightWeightByBallProgress{{0.0f, 0.0f}, {0.75f, 0.2f}, {0.85f, 0.7f}, {0.9f, 1.0f}, {1.0f, 100.0f}};
 
 /// It is one on one when the keeper is this far off his line (m) and this near the shooter.
@@ -37,12 +38,14 @@ const AnimationCurve kChipLiftByFieldProgress{{0.0f, 0.8f}, {0.7f, 0.6f}, {0.8f,
 
 float AbstractShootingBehaviour::AngleToGoal() const {
     const Vec3 upField = Player().GoalDirection();
-    return std::min(Angle(upField, TargetGoal().leftLimit - Position()), Angle(upField, TargetGoal().rightLimit - Position()));
+    return std::min(Angle(upField, TargetGoal().leftLimit - Position()),
+                    Angle(upField, TargetGoal().rightLimit - Position()));
 }
 
 bool AbstractShootingBehaviour::CanShoot() const {
     const Vec3 offset = Position() - TargetGoal().Position;
-    if (std::abs(offset.z) <= kWideOfGoal || std::abs(offset.x) >= kNearByline || AngleToGoal() <= kMaxAngle) return true;
+    if (std::abs(offset.z) <= kWideOfGoal || std::abs(offset.x) >= kNearByline || AngleToGoal() <= kMaxAngle)
+        return true;
 
     Log::Info("Cannot shoot.");
     return false;
@@ -92,7 +95,8 @@ float ShootingBehaviour::ToleranceMod(const PlayerBase& keeper) const {
     const match::MatchPlayer& rival = keeper.GetMatchPlayer();
     const float shooting = 0.75f * Skills().ActualShooting + 0.25f * Skills().ActualShootPower;
     const float keeping = 0.25f * rival.ActualPositioning + 0.125f * rival.ActualAcceleration +
-                          0.125f * rival.ActualBallControl + 0.25f * rival.ActualReaction + 0.25f * rival.ActualTopSpeed;
+                          0.125f * rival.ActualBallControl + 0.25f * rival.ActualReaction +
+                          0.25f * rival.ActualTopSpeed;
     const float heightBonus =
         kHeightWeightByBallProgress.Evaluate(BallProgress()) * kToleranceByBallHeight.Evaluate(TheBall().Position().y);
     return std::max(1.0f, kToleranceByShootingSkill.Evaluate(shooting / 100.0f) * toleranceMulti_ + 1.0f -
@@ -114,7 +118,7 @@ bool ChipShootingBehaviour::Behave(bool isAlreadyActive) {
     const Vec3 shot = ShotVelocity();
     const float lift = Length(shot) * kChipLiftByFieldProgress(Player().PlayerFieldProgress());
     Player().Shoot((shot + kUp * lift) / kChipPowerDivider);
-    EventManager::Trigger(match::PlayerChipShootEvent{.Player = &Player()});
+    EventManager::Trigger(match::PlayerChipShootEvent{&Player()});
     return true;
 }
 

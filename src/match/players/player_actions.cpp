@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "foundation/events/event_manager.h"
+#include "foundation/startup/front_end_services.h"
 #include "match/ball/ball.h"
 #include "match/ball/ball_options.h"
 #include "match/flow/match_events.h"
@@ -70,14 +71,15 @@ void PlayerBase::Pass(Vec3 targetPoint, float speedMod) {
 }
 
 void PlayerBase::Cross(Vec3 targetPoint) {
-    if (!StartHit(BallHitAnimationEvent::LongBall, targetPoint, isGKUntouchable_ ? Clip::GKDegage_R : Clip::LongBall_R)) {
+    if (!StartHit(BallHitAnimationEvent::LongBall, targetPoint,
+                  isGKUntouchable_ ? Clip::GKDegage_R : Clip::LongBall_R)) {
         return;
     }
     Log::Info("[PlayerBase] LongBall (Cross)!");
     if (isGK_) return;
 
     Log::Info("MyPlay =============== Long Pass");
-    PlayMatchClip(MatchClip::LongBall);
+    MatchClips().PlayLongpassclip();
 }
 
 void PlayerBase::Shoot(Vec3 targetVelocity) {
@@ -186,9 +188,9 @@ bool PlayerBase::OnBallTouch(float touchHeight, float impulse) {
     if (!isHoldingBall_) {
         Log::Info("Ball control: impulse:{}, height:{}", impulse, touchHeight);
         const EngineSettings& settings = EngineSettings::Current();
-        const float difficulty =
-            settings.BallControlHeightMultiplierCurve(touchHeight) *
-            settings.BallControlDifficultyCurveByImpactPulseCurve(std::min(impulse, settings.BallControlMaxBallImpulse));
+        const float difficulty = settings.BallControlHeightMultiplierCurve(touchHeight) *
+                                 settings.BallControlDifficultyCurveByImpactPulseCurve(
+                                     std::min(impulse, settings.BallControlMaxBallImpulse));
         if (Random::Range(0.5f * difficulty, difficulty) < matchPlayer_.ActualBallControl) return true;
     }
     timers_.Run(DisablePlayerForAWhile(kBallControlFailDisablingTime));
