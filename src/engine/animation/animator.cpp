@@ -49,6 +49,12 @@ void Animator::Play(int state, float fade, int layer) {
     Invalidate();
 }
 
+void Animator::Stagger(float seconds) {
+    stride_.idleTime += seconds;
+    stride_.phase = std::fmod(stride_.phase + seconds, 1.0f);
+    Invalidate();
+}
+
 void Animator::SetLookAt(Vec3 target, float weight) {
     lookTarget_ = Owner().InverseTransformPoint(target);
     lookWeight_ = weight;
@@ -75,7 +81,8 @@ void Animator::Animate() {
     SetTrigger(StateMachine::kNone);
     for (LayerPlayer& layer : layers_) {
         const float from = layer.Current().time;
-        layer.Advance(deltaTime, stride_);
+        const int rate = layer.Current().state->speedParameter;
+        layer.Advance(rate != StateMachine::kNone ? deltaTime * values_[rate] : deltaTime, stride_);
         if (layer.weight == 0.0f) continue;
         ForEachEvent(*layer.Current().state, from, layer.Current().time, std::cref(onEvent));
     }

@@ -42,6 +42,8 @@ public:
     float StateTime(int layer = 0) const { return layers_[layer].Current().time; }
     /// Starts a state, whatever the transitions say.
     void Play(int state, float fade = 0.0f, int layer = 0);
+    /// Moves the idle and the stride on, so that bodies made together do not move as one.
+    void Stagger(float seconds);
 
     /// Turns the head, on top of what the clips do, by as much as `target` lies off the object's forward direction.
     void SetLookAt(Vec3 target, float weight);

@@ -23,8 +23,11 @@ BonePose SampleState(const LayerPlayer::Playing& playing, int bone, const BonePo
     const StateMachine::State& state = *playing.state;
     if (state.gaits) return SampleGaits(playing.gaits, bone, rest, stride);
     const Clip& clip = *state.clip;
-    if (state.followsStride) return clip.Sample(bone, stride.phase * clip.duration, rest);
-    return clip.Sample(bone, state.loops ? std::fmod(playing.time, clip.duration) : playing.time, rest);
+    const float time = state.loops ? std::fmod(playing.time, clip.duration) : playing.time;
+    const BonePose pose = clip.Sample(bone, time, rest);
+    if (state.runningClip == nullptr) return pose;
+    const float running = InverseLerp(0.0f, state.runningClip->travelSpeed, stride.pace);
+    return Mix(pose, state.runningClip->Sample(bone, time, rest), running);
 }
 
 }  // namespace
@@ -37,10 +40,13 @@ float LayerPlayer::Playing::Weight() const {
 
 LayerPlayer::LayerPlayer(const StateMachine::Layer& layer, float initialWeight)
     : weight(initialWeight), layer_(&layer) {
-    Play(0, 0.0f, {});
+    Stride standing;
+    Play(0, 0.0f, standing);
 }
 
-void LayerPlayer::Play(int state, float fade, const Stride& stride) {
+void LayerPlayer::Play(int state, float fade, Stride& stride) {
+    // Only while no gait shows, or the legs would jump.
+    if (playing_.size() == 1) stride.phase = Current().state->exitPhase.value_or(stride.phase);
     playing_.push_back({&layer_->states[state], state, fade});
     Advance(0.0f, stride);
 }
@@ -51,7 +57,7 @@ bool LayerPlayer::Holds(const StateMachine::Transition& transition, std::span<co
     return clip != nullptr && Current().time >= clip->duration - transition.fade;
 }
 
-void LayerPlayer::FollowTransitions(std::span<const float> values, const Stride& stride) {
+void LayerPlayer::FollowTransitions(std::span<const float> values, Stride& stride) {
     for (const auto* transitions : {&layer_->fromAnyState, &Current().state->transitions}) {
         for (const StateMachine::Transition& transition : *transitions) {
             if (Holds(transition, values)) return Play(transition.target, transition.fade, stride);

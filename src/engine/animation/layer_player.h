@@ -36,9 +36,9 @@ public:
     LayerPlayer(const StateMachine::Layer& layer, float initialWeight);
 
     const Playing& Current() const { return playing_.back(); }
-    void Play(int state, float fade, const Stride& stride);
+    void Play(int state, float fade, Stride& stride);
     /// Takes the first transition whose condition holds.
-    void FollowTransitions(std::span<const float> values, const Stride& stride);
+    void FollowTransitions(std::span<const float> values, Stride& stride);
     void Advance(float deltaTime, const Stride& stride);
 
     /// Strides per second that keep the feet of the newest gait blend planted; 0 when none plays.

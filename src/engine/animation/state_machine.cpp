@@ -55,15 +55,18 @@ std::vector<StateMachine::Transition> ReadTransitions(const Data& owner, std::st
 }
 
 /// A state plays the clip of its own name unless it has "clip" or "gaits".
-StateMachine::State ReadState(const std::string& name, const Data& data, const Model& model) {
+StateMachine::State ReadState(const std::string& name, const Data& data, const StateMachine& machine) {
+    const Model& model = *machine.model;
     StateMachine::State state{.name = name};
     if (data.Has("gaits")) {
         state.gaits = ReadGaits(data["gaits"], model);
     } else {
         state.clip = data.Has("clip") ? ReadClip(data["clip"], model) : &model.GetClip(name);
     }
+    if (data.Has("running")) state.runningClip = ReadClip(data["running"], model);
+    if (data.Has("exitPhase")) state.exitPhase = data["exitPhase"].As<float>();
+    if (data.Has("speed")) state.speedParameter = Resolve(data["speed"], machine.parameters, "parameter");
     data.Read("loops", state.loops);
-    data.Read("followsStride", state.followsStride);
     data.Read("lookAt", state.lookAt);
     data.Read("handGoals", state.handGoals);
     return state;
@@ -84,7 +87,7 @@ StateMachine::Layer ReadLayer(const Data& data, const StateMachine& machine) {
     StateMachine::Layer layer{.mask = ReadMask(data, machine.model->skeleton)};
     const auto states = data["states"].Members();
     if (states.empty()) data["states"].Fail("needs a state");
-    for (const auto& [name, state] : states) layer.states.push_back(ReadState(name, state, *machine.model));
+    for (const auto& [name, state] : states) layer.states.push_back(ReadState(name, state, machine));
     for (std::size_t i = 0; i < states.size(); ++i) {
         layer.states[i].transitions = ReadTransitions(states[i].second, "transitions", machine, layer);
     }
@@ -114,7 +117,9 @@ GaitBlend::Shares GaitBlend::Mix(float heading, float pace) const {
 
 std::shared_ptr<const StateMachine> StateMachine::Load(std::string_view assetPath) {
     return Assets::Share<const StateMachine>(assetPath, [](std::string_view path) {
-        return std::make_shared<const StateMachine>(Data::Load(path).As<StateMachine>());
+        auto machine = std::make_shared<StateMachine>(Data::Load(path).As<StateMachine>());
+        machine->file = path;
+        return machine;
     });
 }
 

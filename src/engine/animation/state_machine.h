@@ -54,8 +54,12 @@ struct StateMachine {
         const Clip* clip = nullptr;
         std::optional<GaitBlend> gaits;
         bool loops = false;
-        /// The clip is one stride long and keeps step with the gaits.
-        bool followsStride = false;
+        /// `clip` as it is done on the run, with the same timing; it takes over as the pace nears its travel speed.
+        const Clip* runningClip = nullptr;
+        /// Where in their stride the gaits pick up after this state.
+        std::optional<float> exitPhase;
+        /// A float parameter that is the rate of the state's clock.
+        int speedParameter = kNone;
         /// How much of the look-at and of the hand goals the state lets through, 0 to 1.
         float lookAt = 0.0f;
         float handGoals = 1.0f;
@@ -90,6 +94,8 @@ struct StateMachine {
     int FindParameter(std::string_view name) const;
     int FindState(int layer, std::string_view name) const;
 
+    /// The name to use in complaints.
+    std::string file;
     /// The skeleton and the clips.
     std::shared_ptr<const Model> model;
     std::vector<Parameter> parameters;

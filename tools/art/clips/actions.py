@@ -1,0 +1,217 @@
+"""Standing about, going to ground and getting up, keeping goal, and what a goal does to a man."""
+
+import numpy as np
+
+from clips import gaits
+from clips.kicks import RUN_UP, THROW_STANCE
+from clips.rig import BALL_RADIUS, STAND, both_arms, frame
+
+
+def _loop(pose, duration, *keys):
+    return [(0, pose), *keys, (duration, pose)]
+
+
+def idle():
+    """He gets his breath back and shifts his weight from foot to foot."""
+    left = dict(STAND, hips=(-0.03, 0.943, 0), pelvis=(2, 3, 2.5))
+    breaths = [(time, dict(chest=(1.5, 0, roll), **both_arms(-5, 13, 15, 24)) if index % 2 == 0 else
+                dict(chest=(5, 0, roll), **both_arms(0, 10, 15, 19)))
+               for index, (time, roll) in enumerate(((1, -1.5), (2, 0), (3, 1.5), (4, 1), (5, -0.5)))]
+    return _loop(left, 6, (1.8, dict(hips=(-0.025, 0.94, 0.01), pelvis=(3, 2, 2))),
+                 (3.0, dict(hips=(0.03, 0.943, -0.005), pelvis=(2, -2, -2.5))),
+                 (4.8, dict(hips=(0.025, 0.94, 0), pelvis=(3, -1, -2))), *breaths)
+
+
+def throw_in_idle():
+    return _loop(THROW_STANCE, 3, (1.5, dict(hips=(0.012, 0.935, 0.02), chest=(-7, 0, -1))))
+
+
+KEEPER_STANCE = dict(STAND, hips=(0, 0.80, -0.08), pelvis=(24, 0, 0), chest=(27, 0, 0), head=(2, 0, 0),
+                     lfoot=(-0.27, 0, 0), rfoot=(0.27, 0, 0), lankle=(8, -15, 0), rankle=(8, 15, 0),
+                     lwrist=(-15, 30), rwrist=(-15, 30), **both_arms(*gaits.KEEPER_ARMS))
+
+
+def keeper_stance():
+    """Crouched and bouncing on his toes."""
+    def risen(x):
+        return dict(hips=(x, 0.825, -0.07), lankle=(15, -15, 0), rankle=(15, 15, 0), **both_arms(23, 28, -8, 58))
+    return _loop(KEEPER_STANCE, 1.8, (0.45, risen(0.015)), (0.9, KEEPER_STANCE), (1.35, risen(-0.015)))
+
+
+def _on_ground(side, x, z, weight=1):
+    return {side + "hand": (x, 0.05, z, weight), side + "wrist": (-65 * weight, 80 * weight)}
+
+
+def slide():
+    """Right leg out, left leg folded under, down on the left hand; he gets up over the folded leg."""
+    down = dict(hips=(0, 0.17, 0.12), pelvis=(-52, -14, -26), chest=(-34, -8, -20), head=(10, 0, -4),
+                rfoot=(0.10, 0.03, 1.03), rankle=(-42, -12, -24), lfoot=(0.05, 0.05, 0.16), lankle=(28, -64, -62),
+                larm=(-48, 36, 0, 20), rarm=(58, 62, 0, 44), **_on_ground("l", -0.47, -0.24))
+    return [(0, dict(frame(gaits.stride(RUN_UP, np.array([0.7])), 0), lhand=(-0.45, 0.5, -0.1, 0))),
+            (0.13, dict(hips=(0, 0.56, 0.06), pelvis=(-24, -8, -12), chest=(-10, -4, -10), rfoot=(0.1, 0.14, 0.74),
+                        rankle=(-30, 0, 0), lfoot=(-0.08, 0.03, -0.12), lankle=(50, -24, -20), larm=(-30, 46, 0, 24),
+                        rarm=(40, 50, 0, 50), lhand=(-0.47, 0.3, -0.15, 0.3))),
+            (0.28, down),
+            (0.55, dict(down, hips=(0, 0.15, 0.18), chest=(-40, -12, -24), rfoot=(0.04, 0.02, 1.10), rarm=(74, 58, 0, 36))),
+            (0.85, dict(down, chest=(-14, -10, -18), pelvis=(-38, -14, -22), rfoot=(0.12, 0.02, 0.84), rarm=(44, 30, 10, 50))),
+            (1.2, dict(hips=(-0.08, 0.42, -0.04), pelvis=(14, -16, -14), chest=(42, -16, -20), head=(14, 0, 0),
+                       rfoot=(0.16, 0, 0.26), rankle=(0, 10, 0), lfoot=(-0.1, 0, -0.3), lankle=(62, -24, 0),
+                       larm=(30, 30, 0, 20), rarm=(30, 20, 20, 66), **_on_ground("l", -0.47, -0.05, 0.5))),
+            (1.52, dict(hips=(0.02, 0.76, 0.04), pelvis=(26, -6, 0), chest=(34, -4, 0), rfoot=(0.16, 0, 0.26),
+                        lfoot=(-0.12, 0.01, -0.26), lankle=(42, -12, 0), larm=(10, 20, 10, 44),
+                        **_on_ground("l", -0.4, 0, 0))),
+            (1.68, dict(lfoot=STAND["lfoot"], lankle=STAND["lankle"], rfoot=(0.16, 0, 0.26))),
+            (1.8, dict(rfoot=(0.15, 0.05, 0.1))), (1.95, {})]
+
+
+def fall():
+    """His legs are taken: he pitches onto his front, lies a moment, and pushes himself up by way of one knee."""
+    hands = {**_on_ground("l", -0.33, 0.62), **_on_ground("r", 0.33, 0.62)}
+    prone = dict(hands, hips=(0, 0.15, 0.15), pelvis=(86, 0, 0), chest=(78, 0, 0), head=(56, 14, 0),
+                 lfoot=(-0.17, 0, -0.87), rfoot=(0.15, 0.03, -0.86), lankle=(110, -9, 0), rankle=(115, 11, 0),
+                 **both_arms(20, 52, 0, 110))
+    off_ground = {**_on_ground("l", -0.33, 0.62, 0), **_on_ground("r", 0.33, 0.62, 0)}
+    return [(0, dict(off_ground, chest=(14, 0, 0))),
+            (0.16, dict(off_ground, hips=(0, 0.88, 0.06), pelvis=(42, 8, 4), chest=(40, 10, 6), head=(6, 0, 0),
+                        lfoot=(-0.14, 0.12, -0.52), rfoot=(0.12, 0.4, -0.66), lankle=(76, -9, 0), rankle=(110, 11, 0),
+                        larm=(84, 46, 0, 34), rarm=(60, 58, 0, 40))),
+            (0.36, dict(hands, hips=(0, 0.50, 0.10), pelvis=(84, 4, 6), chest=(80, 4, 4), head=(40, 0, 0),
+                        lfoot=(-0.18, 0.42, -0.96), rfoot=(0.16, 0.68, -0.84), lankle=(136, -9, 0), rankle=(165, 11, 0),
+                        **both_arms(84, 30, 0, 40))),
+            (0.52, dict(prone, hips=(0, 0.14, 0.13), chest=(86, 0, 0), lfoot=(-0.18, 0.30, -0.88),
+                        rfoot=(0.16, 0.52, -0.70), lankle=(160, -9, 0), rankle=(195, 11, 0))),
+            (0.66, dict(hips=(0, 0.17, 0.15))), (0.9, prone), (1.45, dict(prone, chest=(82, 0, 0), head=(76, 6, 0))),
+            (1.95, dict(hands, hips=(0, 0.50, -0.04), pelvis=(76, 0, 0), chest=(86, 0, 0), head=(66, 0, 0),
+                        lfoot=(-0.15, 0, -0.60), rfoot=(0.14, 0, -0.60), lankle=(84, -9, 0), rankle=(84, 11, 0),
+                        **both_arms(74, 14, 0, 20))),
+            (2.13, dict(rfoot=(0.2, 0.07, -0.26))),
+            (2.32, dict(off_ground, hips=(0, 0.52, -0.16), pelvis=(34, 0, 0), chest=(48, 0, 0), head=(24, 0, 0),
+                        lfoot=(-0.15, 0, -0.60), lankle=(76, -9, 0), rfoot=(0.16, 0, 0.04), rankle=(0, 11, 0),
+                        larm=(34, 16, 10, 30), rarm=(30, 26, 30, 70))),
+            (2.66, dict(hips=(0.03, 0.82, -0.08), pelvis=(22, 0, 0), chest=(28, 0, 0), lfoot=(-0.15, 0.03, -0.48),
+                        lankle=(56, -9, 0), rfoot=(0.16, 0, 0.04))),
+            (2.9, dict(lfoot=STAND["lfoot"], lankle=STAND["lankle"])), (3.1, off_ground)]
+
+
+def stumble():
+    """Knocked off balance, he catches himself with two wide steps and flailing arms."""
+    right, left = dict(rfoot=(0.33, 0, 0.22), rankle=(0, 24, 0)), dict(lfoot=(-0.2, 0, 0.26), lankle=(0, -14, 0))
+    return [(0.1, dict(hips=(0.07, 0.91, 0.03), pelvis=(10, 14, 8), chest=(14, 26, 20), head=(-8, 10, -6),
+                       rfoot=(0.26, 0.14, 0.08), lfoot=(-0.14, 0, -0.12), larm=(20, 82, 0, 40), rarm=(-30, 50, 0, 30))),
+            (0.24, dict(right, hips=(0.17, 0.79, 0.08), pelvis=(26, 10, 8), chest=(44, 16, 16), head=(22, 0, 4),
+                        lfoot=(-0.1, 0.12, -0.42), lankle=(66, -9, 0), larm=(-40, 84, 0, 24), rarm=(56, 46, 0, 30))),
+            (0.36, dict(hips=(0.08, 0.83, 0.1), lfoot=(-0.16, 0.15, 0))),
+            (0.48, dict(left, hips=(-0.02, 0.76, 0.08), pelvis=(32, -10, -4), chest=(52, -16, -10), head=(26, 0, 0),
+                        larm=(52, 48, 0, 30), rarm=(-36, 72, 0, 28))),
+            (0.56, right), (0.66, dict(rfoot=(0.22, 0.07, 0.08))),
+            (0.77, dict(left, hips=(0, 0.87, 0.05), pelvis=(16, 0, 0), chest=(24, 4, 2), head=(6, 0, 0),
+                        rfoot=STAND["rfoot"], **both_arms(10, 32, 10, 46))),
+            (0.9, dict(lfoot=(-0.17, 0.05, 0.12))), (1.05, {})]
+
+
+SPIN_DURATION = 0.56
+
+
+def spin(times):
+    """A whole turn over the ball in two quick steps."""
+    share = times / SPIN_DURATION
+    motion = gaits.stride(gaits.dribbling(gaits.BACK_JOG), share)
+    whirl = np.sin(np.pi * share)[:, None]
+    motion["turn"] = 360 * (share - 0.7 * np.sin(2 * np.pi * share) / (2 * np.pi))[:, None]
+    motion["hips"] += whirl * (0, -0.05, 0)
+    motion["chest"] += whirl * (8, 24, 8)
+    motion["head"] += whirl * (0, 44, 0)
+    for arm in ("larm", "rarm"):
+        motion[arm] += whirl * (0, 34, 0, -30)
+    motion["ball"] = (0.08, BALL_RADIUS, 0.7) + whirl * (0.3, 0, -0.25)
+    return motion
+
+
+def dive():
+    """To his right. The game carries him sideways, fastest at first, and the ball meets his middle."""
+    def stretched(x, y, z, weight=1):
+        return dict(held=(x, y, z, weight))
+
+    lying = dict(hips=(-0.2, 0.19, 0), pelvis=(10, 0, 84), chest=(14, 0, 76), head=(6, 0, 56),
+                 lfoot=(-0.98, 0.22, 0.10), rfoot=(-1.06, 0.07, -0.12), lankle=(20, 0, 76), rankle=(20, 0, 84),
+                 larm=(124, 4, 10, 44), rarm=(128, 6, 0, 36), **stretched(0.56, 0.2, 0.36))
+    return [(0, dict(KEEPER_STANCE, rhand=(0.3, 0.05, 0.2, 0), **stretched(0.1, 1.0, 0.4, 0))),
+            (0.09, dict(hips=(0.02, 0.74, -0.04), pelvis=(18, 0, 20), chest=(20, 0, 30), head=(2, 0, 14),
+                        lfoot=(-0.52, 0.04, 0), rfoot=(0.08, 0, 0), lankle=(26, -10, 18), rankle=(8, 24, 0),
+                        larm=(70, 10, 10, 76), rarm=(54, 48, 0, 60))),
+            (0.2, dict(hips=(-0.06, 0.90, 0), pelvis=(6, 0, 52), chest=(4, 0, 60), head=(-6, 0, 40),
+                       lfoot=(-0.70, 0.52, 0.08), rfoot=(-0.62, 0.12, -0.08), lankle=(36, 0, 50), rankle=(52, 10, 36),
+                       larm=(150, 4, 0, 34), rarm=(146, 18, 0, 26), **stretched(0.68, 1.42, 0.24))),
+            (0.36, dict(hips=(-0.14, 0.88, 0), pelvis=(2, 0, 78), chest=(0, 0, 80), head=(-10, 0, 62),
+                        lfoot=(-0.98, 0.92, -0.04), rfoot=(-1.06, 0.58, -0.14), lankle=(44, 0, 84), rankle=(50, 0, 74),
+                        lwrist=(-10, 70), rwrist=(-10, 70), **both_arms(168, 6, 0, 8), **stretched(0.92, 1.05, 0.16))),
+            (0.6, dict(lying, hips=(-0.2, 0.2, 0), pelvis=(6, 0, 96), chest=(8, 0, 84), lfoot=(-1.0, 0.68, 0),
+                       rfoot=(-1.08, 0.36, -0.1), lankle=(36, 0, 104), rankle=(36, 0, 98), **both_arms(152, 6, 0, 18),
+                       **stretched(0.76, 0.22, 0.26))),
+            (0.7, dict(hips=(-0.2, 0.23, 0))), (0.88, lying), (1.12, dict(lying, rhand=(0.4, 0.05, 0.25, 0))),
+            (1.46, dict(hips=(-0.12, 0.36, -0.06), pelvis=(28, 0, 44), chest=(40, 0, 36), head=(12, 0, 10),
+                        lfoot=(-0.44, 0.02, 0.06), rfoot=(-0.36, 0.03, -0.44), lankle=(10, -10, 14), rankle=(70, 30, 30),
+                        larm=(44, 16, 20, 60), rarm=(40, 40, 0, 20), **_on_ground("r", 0.42, 0.22),
+                        **stretched(0.2, 0.6, 0.4, 0))),
+            (1.76, dict(hips=(-0.08, 0.58, -0.14), pelvis=(34, 0, 8), chest=(44, 0, 6), head=(8, 0, 0),
+                        lfoot=KEEPER_STANCE["lfoot"], lankle=(0, -15, 0), rfoot=(0.1, 0.02, -0.38), rankle=(60, 15, 0),
+                        **_on_ground("r", 0.42, 0.22, 0))),
+            (2.0, dict(rfoot=KEEPER_STANCE["rfoot"], rankle=KEEPER_STANCE["rankle"])), (2.2, KEEPER_STANCE)]
+
+
+def keeper_miss():
+    """He throws up his hands, the ball knocks them back, and he looks round after it."""
+    return _loop(KEEPER_STANCE, 0.85,
+                 (0.1, dict(hips=(0, 0.90, -0.06), pelvis=(6, 0, 0), chest=(2, 0, 0), head=(-8, 0, 0),
+                            lwrist=(-40, 80), rwrist=(-40, 80), **both_arms(88, 14, 10, 48))),
+                 (0.17, dict(rfoot=(0.28, 0.07, -0.14))),
+                 (0.3, dict(hips=(0.03, 0.88, -0.17), pelvis=(-4, 14, 0), chest=(-14, 24, 4), head=(-10, 40, 0),
+                            rfoot=(0.28, 0, -0.3), larm=(96, 44, -10, 66), rarm=(70, 66, -20, 74))),
+                 (0.52, dict(chest=(12, 20, 0), head=(10, 48, 0), rfoot=(0.28, 0, -0.3), **both_arms(26, 38, 0, 56))),
+                 (0.68, dict(rfoot=(0.28, 0.05, -0.14))))
+
+
+def low_save():
+    """Down on one knee behind the ball, to scoop it to his chest."""
+    kneeling = dict(hips=(0, 0.47, -0.14), pelvis=(42, 10, 0), lfoot=(-0.25, 0, 0.04), lankle=(0, -18, 0),
+                    rfoot=(0.33, 0, -0.5), rankle=(74, -14, 0))
+    return [(0, dict(KEEPER_STANCE, held=(0, 0.2, 0.5, 1))),
+            (0.15, dict(kneeling, chest=(68, 0, 0), head=(50, 0, 0), held=(0, 0.17, 0.46, 1), **both_arms(66, 8, 0, 22))),
+            (0.42, dict(kneeling, chest=(50, 0, 0), head=(36, 0, 0), held=(0, 0.5, 0.36, 0.3), **both_arms(36, 12, 10, 90))),
+            (0.64, dict(hips=(-0.02, 0.78, -0.06), rfoot=(0.22, 0.06, -0.24), lfoot=kneeling["lfoot"], held=(0, 1, 0.3, 0))),
+            (0.9, {})]
+
+
+def joy():
+    """Arms spread like wings as he wheels away, then both fists to the sky. Only the chest and above are shown."""
+    def wings(bank):
+        return dict(chest=(-8, 0, bank), head=(-14, 0, bank / 2), lwrist=(-10, 0), rwrist=(-10, 0),
+                    **both_arms(-14, 94, 0, 8))
+
+    def fists(stretch):
+        return dict(chest=(-6 - 6 * stretch, 0, 0), head=(-14 - 10 * stretch, 0, 0), lwrist=(20, 0), rwrist=(20, 0),
+                    **both_arms(150 + 16 * stretch, 48 - 22 * stretch, 20, 76 - 62 * stretch))
+
+    pumps = [(3.0 + 0.36 * beat, fists(1 - beat % 2)) for beat in range(7)]
+    return _loop(dict(STAND, **wings(0)), 5.8, (0.7, wings(16)), (1.7, wings(-16)), (2.5, wings(4)), *pumps)
+
+
+def hands_on_head():
+    def pose(pitch, yaw):
+        return dict(STAND, chest=(-3, 0, 0), head=(pitch, yaw, 0), lwrist=(35, 0), rwrist=(35, 0),
+                    lhand=(-0.125, 1.69, -0.03, 1), rhand=(0.125, 1.69, -0.03, 1), **both_arms(150, 58, 50, 110))
+    return _loop(pose(-8, 0), 4, (1.3, pose(6, 8)), (2.6, pose(8, -8)))
+
+
+def hands_on_hips():
+    def pose(yaw):
+        return dict(STAND, chest=(12, 0, 0), head=(44, yaw, 0), lwrist=(-35, 60), rwrist=(-35, 60),
+                    lhand=(-0.21, 1.03, -0.01, 1), rhand=(0.21, 1.03, -0.01, 1), **both_arms(-24, 42, 70, 90))
+    return _loop(pose(0), 4, (0.8, pose(16)), (1.6, pose(-16)), (2.4, pose(12)), (3.2, pose(-6)))
+
+
+# Each as (keys, frames a second).
+KEYED = {"Idle": (idle, 5), "ThrowInIdle": (throw_in_idle, 5), "KeeperStance": (keeper_stance, 15),
+         "Tackling": (slide, 30), "Tackled": (fall, 25), "Struggle": (stumble, 30), "GKMiss": (keeper_miss, 30),
+         "GKBallSave_Low": (low_save, 30), "Joy": (joy, 15), "HandsOnHead": (hands_on_head, 5),
+         "HandsOnHips": (hands_on_hips, 8)}
