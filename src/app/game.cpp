@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "behaviours/roles/roles.h"
+#include "behaviours/user/team_input_listener.h"
 #include "content/body/looks.h"
 #include "content/match/match_object.h"
 #include "content/rig/rig.h"
@@ -25,7 +27,11 @@ void RegisterContent() {
     content::RegisterInputPointer();
 }
 
-void ProvideServices() { Service<match::IMatchStage>::Provide(presentation::MakeMatchStage()); }
+void ProvideServices() {
+    Service<match::IPlayerFactory>::Provide(std::make_unique<behaviours::PlayerFactory>());
+    Service<match::IMatchInputFactory>::Provide(std::make_unique<behaviours::MatchInputFactory>());
+    Service<match::IMatchStage>::Provide(presentation::MakeMatchStage());
+}
 
 }  // namespace
 

@@ -1,0 +1,236 @@
+#include "behaviours/user/input_pointer.h"
+#include "engine/core/time.h"
+#include "engine/input/virtual_devices.h"
+#include "foundation/events/match_events.h"
+#include "match/flow/match_events.h"
+#include "match/flow/match_pause.h"
+#include "match/players/player_base.h"
+#include "match/team/game_team.h"
+#include "presentation/cameras/camera_system.h"
+#include "support/game_test.h"
+
+namespace korvel::behaviours {
+namespace {
+
+using namespace match;
+using VirtualDevices::PressKey;
+using VirtualDevices::ReleaseKey;
+using VirtualDevices::TapKey;
+
+/// Remembers who caused the latest event of a type.
+template <class Event>
+struct Witness : Trackable {
+    Witness() { EventManager::Subscribe(*this, &Witness::On); }
+    void On(const Event& event) { player = event.Player; }
+
+    const PlayerBase* player = nullptr;
+};
+
+/// The user plays the home side, which attacks to the right of the screen.
+class UserControl : public GameTest {
+protected:
+    UserControl() { StartMatch({.user = UserTeam::Home}); }
+
+    static GameTeam& Us() { return *Match().GameTeam1; }
+    static GameTeam& Them() { return *Match().GameTeam2; }
+    static PlayerBase& Mate(int slot) { return *Us().GamePlayers[slot]; }
+
+    static PlayerBase* Controlled() {
+        const auto found =
+            std::ranges::find_if(Us().GamePlayers, [](auto* p) { return Us().IsPlayerInputControlled(*p); });
+        return found != Us().GamePlayers.end() ? *found : nullptr;
+    }
+
+    static void Put(PlayerBase& player, Vec3 position, Vec3 facing = kRight) {
+        player.Controller().SetInstantPosition(position);
+        player.Controller().SetInstantRotation(LookRotation(facing));
+        player.InstantStop();
+        player.ResetBehaviours();
+    }
+
+    /// Open play with the ball at the holder's feet, our other players behind him and theirs out of the game.
+    void GiveBallTo(PlayerBase& holder, Vec3 position, Vec3 facing = kRight) {
+        ASSERT_TRUE(StepUntil([] { return Status() != MatchStatus::NotPlaying; }, 5s));
+        Match().MatchFlags = MatchStatus::Playing;
+        for (int slot = 1; slot < kSquadSize; ++slot) {
+            Put(Mate(slot), {2.0f, 0.0f, 5.0f * static_cast<float>(slot)});
+            Put(*Them().GamePlayers[slot], {84.0f, 0.0f, static_cast<float>(slot)});
+            Them().GamePlayers[slot]->Controller().SetPhysicsEnabled(false);
+        }
+        Put(holder, position, facing);
+        holder.Controller().SetPhysicsEnabled(true);
+        Ball().ResetBall(position + facing * 0.5f);
+        Ball().Hold(holder);
+        Step();
+    }
+
+    void PushStick(Vec3 worldDirection) {
+        const Vec3 onScreen = glm::conjugate(presentation::CameraSystem::Current()->Heading()) * worldDirection;
+        pad.MoveStick({onScreen.x, onScreen.z});
+    }
+
+    template <class Event>
+    bool Causes(const PlayerBase& player, Seconds limit = 1s) {
+        const Witness<Event> witness;
+        return StepUntil([&] { return witness.player == &player; }, limit);
+    }
+
+    VirtualGamepad pad;
+};
+
+TEST_F(UserControl, TheArrowKeysRunHimAcrossTheScreenAndLettingGoStopsHim) {
+    PlayerBase& me = Mate(9);
+    GiveBallTo(me, Pitch::kCentreSpot);
+    ASSERT_EQ(Controlled(), &me);
+
+    PressKey(Key::UpArrow);
+    StepFor(1500ms);
+    EXPECT_GT(me.Position().z, Pitch::kCentreSpot.z + 5.0f);
+    EXPECT_NEAR(me.Position().x, Pitch::kCentreSpot.x, 2.0f);
+    EXPECT_LT(Distance(Ball().Position(), me.Position()), 1.5f);
+
+    ReleaseKey(Key::UpArrow);
+    StepFor(1500ms);
+    EXPECT_LT(me.MoveSpeed(), 0.5f);
+}
+
+TEST_F(UserControl, AKeyPressedWhileHeIsDownCountsOnceHeIsUp) {
+    PlayerBase& me = Mate(9);
+    GiveBallTo(me, Pitch::kCentreSpot);
+    me.Controller().SetPhysicsEnabled(false);
+    PressKey(Key::RightArrow);
+    StepFor(500ms);
+    EXPECT_LT(me.MoveSpeed(), 0.1f);
+
+    me.Controller().SetPhysicsEnabled(true);
+    StepFor(1s);
+    EXPECT_GT(me.Velocity().x, 3.0f);
+}
+
+TEST_F(UserControl, EachButtonPlaysItsKickWithinAQuarterOfASecond) {
+    PlayerBase& me = Mate(9);
+    const auto prepare = [&](GamepadButton button) {
+        StepFor(1500ms);
+        GiveBallTo(me, {58.0f, 0.0f, 30.0f});
+        Put(Mate(10), {72.0f, 0.0f, 31.0f});
+        PushStick(kRight * 0.25f);
+        StepFor(300ms);
+        pad.Tap(button);
+    };
+    prepare(GamepadButton::South);
+    EXPECT_TRUE(Causes<PlayerPassEvent>(me, 250ms));
+    prepare(GamepadButton::North);
+    EXPECT_TRUE(Causes<PlayerPassEvent>(me, 250ms)) << "through ball";
+    prepare(GamepadButton::East);
+    EXPECT_TRUE(Causes<PlayerCrossEvent>(me, 250ms));
+    prepare(GamepadButton::West);
+    EXPECT_TRUE(Causes<PlayerShootEvent>(me, 250ms));
+}
+
+TEST_F(UserControl, APassFindsTheFreeManThatTheStickPointsAt) {
+    int tried = 0, received = 0;
+    for (const float distance : {5.0f, 10.0f, 15.0f, 20.0f, 25.0f, 30.0f}) {
+        for (const float bearing : {30.0f, 60.0f, 90.0f, 120.0f, 150.0f}) {
+            const Vec3 direction = YawRotation(bearing) * kForward;
+            const Vec3 middle{40.0f, 0.0f, 30.0f};
+            PlayerBase& receiver = Mate(1 + tried % 8);
+            GiveBallTo(Mate(9), middle - direction * distance * 0.5f, direction);
+            Put(receiver, middle + direction * distance * 0.5f, -direction);
+            PushStick(direction * 0.25f);
+            Step(2);
+            pad.Tap(GamepadButton::South);
+
+            ++tried;
+            ASSERT_TRUE(Causes<PlayerPassEvent>(Mate(9))) << distance << " m at " << bearing;
+            received += StepUntil([] { return Ball().HolderPlayer != nullptr; }, 4s) && receiver.IsHoldingBall();
+            StepFor(1s);
+        }
+    }
+    EXPECT_GE(received, tried * 9 / 10);
+}
+
+TEST_F(UserControl, HeSwitchesToTheManNearestTheBallAndSlidesIn) {
+    GiveBallTo(Mate(9), {70.0f, 0.0f, 50.0f});
+    PlayerBase& attacker = *Them().GamePlayers[9];
+    GiveBallTo(attacker, {60.0f, 0.0f, 30.0f}, -kRight);
+    Put(Mate(3), {53.0f, 0.0f, 30.0f});
+    ASSERT_TRUE(StepUntil([] { return Mate(3).IsRunning(BehaviourId::TryToTackleBehaviour); }, 2s));
+    ASSERT_EQ(Controlled(), &Mate(9));
+
+    TapKey(Key::Q);
+    Step();
+    ASSERT_EQ(Controlled(), &Mate(3));
+    PressKey(Key::A);
+    EXPECT_TRUE(Causes<PlayerSlideTackleEvent>(Mate(3), 3s));
+}
+
+TEST_F(UserControl, HeTakesEverySetPieceAndNobodyTakesItForHim) {
+    const auto takeRestart = [&](const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
+        StepFor(3s);
+        ASSERT_EQ(Status(), MatchStatus::WaitingForKickOff);
+        ASSERT_EQ(Controlled(), Ball().HolderPlayer);
+        PushStick(Normalized(Vec3(30.0f, 0.0f, 30.0f) - Ball().Position()));
+        StepFor(300ms);
+        pad.Tap(GamepadButton::South);
+        EXPECT_TRUE(StepUntilStatus(MatchStatus::Playing, 2s));
+        PushStick(Vec3(0.0f));
+    };
+    PlayerBase& opponent = *Them().GamePlayers[2];
+
+    GiveBallTo(opponent, Pitch::kCentreSpot);
+    ScoreGoal(1);
+    takeRestart("kick-off");
+
+    GiveBallTo(opponent, Pitch::kCentreSpot);
+    LaunchBall({40.0f, 0.2f, 0.5f}, {0.0f, 0.0f, -8.0f});
+    takeRestart("throw-in");
+
+    GiveBallTo(opponent, Pitch::kCentreSpot);
+    LaunchBall({84.5f, 0.2f, 45.0f}, {8.0f, 0.0f, 0.0f});
+    takeRestart("corner");
+
+    // The keeper is never the user's, so he takes the goal kick by himself.
+    GiveBallTo(opponent, Pitch::kCentreSpot);
+    LaunchBall({0.5f, 0.2f, 42.0f}, {-8.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
+    EXPECT_TRUE(StepUntilStatus(MatchStatus::Playing));
+}
+
+TEST_F(UserControl, TacticsWrapAroundAndThePauseKeyStopsTheGame) {
+    using enum TacticPresetTypes;
+    Step();
+    for (const auto& [key, preset] :
+         {std::pair{Key::X, HighPressure}, {Key::X, Offensive}, {Key::X, ParkTheBus}, {Key::Z, Offensive}}) {
+        TapKey(key);
+        Step();
+        EXPECT_EQ(Us().Team.Preset(), preset);
+    }
+
+    GiveBallTo(Mate(9), Pitch::kCentreSpot);
+    TapKey(Key::Escape);
+    Step(2);
+    const float minutes = Match().Minutes();
+    StepFor(1s);
+    EXPECT_TRUE(MatchPause::IsPaused());
+    EXPECT_EQ(Match().Minutes(), minutes);
+}
+
+TEST(InputPointerArrow, PointsDownAtAPlayerInViewAndFromTheEdgeTowardOneOutOfIt) {
+    struct Case {
+        Vec2 player, position;
+        float rotation;
+    };
+    const Vec2 ball{500.0f, 300.0f};
+    for (const auto& [player, position, rotation] :
+         {Case{{200.0f, 550.0f}, {200.0f, 550.0f}, -90.0f}, Case{{2000.0f, 300.0f}, {950.0f, 300.0f}, 0.0f},
+          Case{{-500.0f, 1300.0f}, {250.0f, 550.0f}, 135.0f}}) {
+        const ArrowPlacement arrow = PlaceArrow(player, ball, {1000.0f, 600.0f});
+        EXPECT_LT(Distance(arrow.position, position), 0.01f);
+        EXPECT_NEAR(arrow.rotation, rotation, 0.01f);
+    }
+}
+
+}  // namespace
+}  // namespace korvel::behaviours
