@@ -1,0 +1,117 @@
+#include "foundation/data/database.h"
+
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "foundation/data/field_positions.h"
+#include "foundation/data/match_create_request.h"
+#include "support/engine_test.h"
+
+namespace korvel {
+namespace {
+
+using Database = EngineTest;
+using DatabaseService::LoadTeamsInternationl;
+
+TEST_F(Database, HoldsSixtyThreeRatedTeamsInEveryFormation) {
+    const auto& teams = LoadTeamsInternationl();
+    ASSERT_EQ(teams.size(), 63u);
+    for (const auto& [id, name] : {std::pair{0, "Argentina"},
+                                   {26, "Sweden"},
+                                   {30, "USA"},
+                                   {31, "Belgium"},
+                                   {38, "Netherlands"},
+                                   {46, "Ukraine"},
+                                   {47, "Brookfield"},
+                                   {62, "Westwood"}}) {
+        EXPECT_EQ(teams[id]->TeamName, name);
+    }
+
+    std::set<Formations> formations;
+    std::set<int> ratings;
+    for (const auto& team : teams) {
+        formations.insert(team->Formation);
+        ratings.insert(team->Overall());
+        EXPECT_GT(Distance(Vec3(team->HomeKit.Color1), Vec3(team->AwayKit.Color1)), 0.4f) << team->TeamName;
+    }
+    EXPECT_EQ(formations.size(), 18u);
+    EXPECT_EQ(*ratings.begin(), 60);
+    EXPECT_EQ(*ratings.rbegin(), 86);
+}
+
+TEST_F(Database, ARatingWeighsWhatThePositionAsksFor) {
+    TeamEntry team;
+    PlayerEntry& defender = team.Players[2];
+    PlayerEntry& striker = team.Players[10];
+    ASSERT_EQ(defender.Position(), Positions::CB_L);
+    EXPECT_EQ(defender.Overall(), 50);
+
+    defender.tackling = striker.tackling = 100;
+    EXPECT_GT(defender.Overall(), 55);
+    EXPECT_EQ(striker.Overall(), 50);
+    EXPECT_EQ(team.Overall(), 51);
+}
+
+TEST_F(Database, ARequestNumbersItsOwnCopiesOfTheTeams) {
+    const TeamEntry& original = *LoadTeamsInternationl()[3];
+    const MatchCreateRequest request(original, original);
+    const PlayerEntry& copy = request.GetTeam(true)->Players[7];
+
+    EXPECT_EQ(request.GetTeam(false)->Players[7].id, 7);
+    EXPECT_EQ(copy.id, 18);
+    EXPECT_EQ(original.Players[7].id, 0);
+    EXPECT_EQ(copy.team, request.awayTeam.get());
+    EXPECT_EQ(copy.Position(), original.Players[7].Position());
+    EXPECT_EQ(request.awayTeam->Overall(), original.Overall());
+}
+
+TEST_F(Database, AFaultyTeamIsReportedByFileAndField) {
+    struct Fault {
+        std::string_view find, replacement, field;
+    };
+    const Fault faults[] = {
+        {R"("Players": [)", R"("Players": [{},)", "Players"},
+        {R"("jump": )", R"("jump": 0, "was": )", "jump"},
+        {R"("agility": )", R"("agility": 101, "was": )", "agility"},
+        {R"("weight": )", R"("weight": -)", "weight"},
+        {R"("SkinColor": ")", R"("SkinColor": "Very)", "SkinColor"},
+        {R"("KitMaterial": ")", R"("KitMaterial": "Lost)", "KitMaterial"},
+    };
+    for (const Fault& fault : faults) {
+        std::string text = Assets::ReadFile("Database/03-Brazil.json");
+        text.replace(text.find(fault.find), fault.find.size(), fault.replacement);
+        TeamEntry team;
+        EXPECT_THAT([&] { ReadData(Data::Parse(text, "Team.json"), team); },
+                    testing::ThrowsMessage<AssetError>(testing::AllOf(testing::StartsWith("Team.json"),
+                                                                      testing::HasSubstr(std::string(fault.field)))));
+    }
+}
+
+TEST(FormationTables, EveryFormationHasAKeeperFirstAndElevenDifferentPositions) {
+    for (const Formations formation : kEnumValues<Formations>) {
+        const auto& positions = FormationRules::GetTeamFormation(formation).Positions;
+        EXPECT_EQ(positions.front(), Positions::GK);
+        EXPECT_EQ(std::set(positions.begin(), positions.end()).size(), 11u) << ToString(formation);
+    }
+    EXPECT_THROW(FormationRules::GetTeamFormation(Formations{18}), std::invalid_argument);
+}
+
+TEST(FormationTables, PositionsGroupIntoBasePositions) {
+    using enum Positions;
+    EXPECT_EQ(PositionRules::GetBasePosition(AMF_R), AMF);
+    EXPECT_EQ(PositionRules::GetBasePosition(CB | CM), CB | CM);
+    EXPECT_EQ(PositionRules::GetPositions(CB), CB | CB_L | CB_R);
+    EXPECT_EQ(PositionRules::GetPositions(CB_R), None);
+    EXPECT_EQ(ToString(ST_R), "ST_R");
+}
+
+TEST(FormationTables, TheSideThatFacesBackIsTurnedAboutTheCentre) {
+    const FieldPosition place{.HorizontalPlacement = 0.25f, .VerticalPlacement = 0.25f};
+    EXPECT_EQ(FieldPositionUtility::PositionToVector3(kRight, 105, 68, place), Vec3(26.25f, 0.0f, 17.0f));
+    EXPECT_EQ(FieldPositionUtility::PositionToVector3(-kRight, 105, 68, place), Vec3(78.75f, 0.0f, 51.0f));
+}
+
+}  // namespace
+}  // namespace korvel
