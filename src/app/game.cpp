@@ -2,6 +2,7 @@
 
 #include "behaviours/roles/roles.h"
 #include "behaviours/user/team_input_listener.h"
+#include "content/body/body.h"
 #include "content/body/looks.h"
 #include "content/match/match_object.h"
 #include "content/rig/rig.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterScaffolding();
     content::RegisterRig();
     content::RegisterMatchObject();
+    content::RegisterBody();
     content::RegisterInputPointer();
 }
 

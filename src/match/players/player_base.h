@@ -129,6 +129,8 @@ public:
     virtual bool OnBallTouch(float touchHeight, float impulse);
     virtual void OnBallHold();
     virtual void OnBallRelease();
+    /// The clip was cut short before its contact frame.
+    void CancelPendingHit() { pendingHit_ = {}; }
     /// The contact frame of a kick, throw or header.
     void BallHitEvent();
     /// His body ran into something.

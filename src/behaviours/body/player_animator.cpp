@@ -1,0 +1,157 @@
+#include "behaviours/body/player_animator.h"
+
+#include "behaviours/body/player_graphic.h"
+#include "engine/core/errors.h"
+#include "engine/core/time.h"
+#include "match/ball/ball_options.h"
+
+namespace korvel::behaviours {
+namespace {
+
+using enum PlayerAnimatorVariable;
+using HitOptions = match::EngineOptions_BallHitAnimations;
+
+constexpr int kCelebrationLayer = 1;
+/// Seconds.
+constexpr float kCelebrationFade = 0.45f;
+constexpr float kStanceFade = 0.35f;
+/// The least that `MoveSpeed` is ever set to.
+constexpr float kWalkingPace = 0.5f;
+
+int GetState(const Animator& animator, int layer, std::string_view name) {
+    const StateMachine& machine = animator.Machine();
+    const int state = layer < std::ssize(machine.layers) ? machine.FindState(layer, name) : StateMachine::kNone;
+    if (state == StateMachine::kNone) throw AssetError(machine.file, "no state \"" + std::string(name) + "\"");
+    return state;
+}
+
+/// A ball that has only just arrived is struck where it is, in the air.
+PlayerAnimatorVariable ChooseHit(PlayerAnimatorVariable requested, float height, bool isJustIn, bool disableVolley) {
+    const HitOptions& options = HitOptions::Current();
+    const auto isBetween = [&](float low, float high) { return isJustIn && height > low && height < high; };
+    const bool isVolley = isBetween(options.BALL_HEIGHT_VOLLEY_START, options.BALL_HEIGHT_VOLLEY_END);
+    const bool isGroundHeader = isBetween(options.BALL_HEIGHT_GROUND_HEADER_UNTIL, options.BALL_HEIGHT_VOLLEY_START);
+    const bool isHeader = isJustIn && height > options.BALL_HEIGHT_VOLLEY_END;
+
+    for (const auto& [clip, suits] : {std::pair{Volley_R, isVolley && !disableVolley},
+                                      {GroundHeader_R, isGroundHeader},
+                                      {Header_R, isHeader || (isVolley && disableVolley)},
+                                      {requested, true}}) {
+        if (suits && options.AnimSettings.Find(clip)) return clip;
+    }
+    const auto& entries = options.AnimSettings.Entries;
+    for (const auto& [clip, isEnabled] : entries) {
+        if (isEnabled) return clip;
+    }
+    return entries.empty() ? requested : entries.front().Id;
+}
+
+}  // namespace
+
+PlayerAnimator::PlayerAnimator(Animator& animator)
+    : animator_(animator),
+      animatorVariableHashes_(AnimatorEnumHasher::GetHashes<PlayerAnimatorVariable>(animator)),
+      locomotionState_(GetState(animator, 0, "Locomotion")),
+      keeperState_(GetState(animator, 0, "KeeperStance")) {
+    for (const PlayerAnimatorVariable variable : kEnumValues<PlayerAnimatorVariable>) {
+        states_[Index(variable)] = animator.Machine().FindState(0, ToString(variable));
+    }
+    animator.onEvent.Connect(*this, &PlayerAnimator::OnAnimationEvent);
+}
+
+void PlayerAnimator::SetFloat(PlayerAnimatorVariable variable, float value) {
+    if (!Owner().IsActiveInHierarchy()) return;
+    animator_.SetFloat(Parameter(variable), value);
+    if (variable == MoveSpeed && playerGraphic != nullptr) playerGraphic->SetClothPower(value + 1.0f);
+}
+
+void PlayerAnimator::SetTrigger(PlayerAnimatorVariable variable) {
+    if (!Owner().IsActiveInHierarchy()) return;
+    Log::Info("[PlayerRenderer] SetTrigger () => {}", variable);
+    animator_.SetTrigger(Parameter(variable));
+}
+
+void PlayerAnimator::SetLayerWeight(int layerIndex, float value) {
+    if (!Owner().IsActiveInHierarchy()) return;
+    if (layerIndex != kCelebrationLayer) return animator_.SetLayerWeight(layerIndex, value);
+
+    // From here the layer's own transitions take a happy man to the start of his celebration.
+    if (wantedCelebrationWeight_ == 0.0f) animator_.Play(dejectionState_, 0.0f, kCelebrationLayer);
+    wantedCelebrationWeight_ = value;
+    celebrationWeight_ = std::min(celebrationWeight_, value);
+    animator_.SetLayerWeight(kCelebrationLayer, celebrationWeight_);
+}
+
+void PlayerAnimator::LerpHandsTo(float weight) {
+    if (gkIkController != nullptr) gkIkController->LerpTo(weight);
+}
+
+void PlayerAnimator::SetLook(float deltaTime, Vec3 worldPosition, float weight) {
+    if (headLook != nullptr) headLook->SetTarget(deltaTime, worldPosition, weight);
+}
+
+void PlayerAnimator::SetPersonality(int number) {
+    animator_.Stagger(1.618f * static_cast<float>(number));
+    dejectionState_ = GetState(animator_, kCelebrationLayer, number % 3 == 1 ? "HandsOnHead" : "HandsOnHips");
+}
+
+void PlayerAnimator::SetKeeperReady(bool isReady) {
+    const auto [from, to] =
+        isReady ? std::pair{locomotionState_, keeperState_} : std::pair{keeperState_, locomotionState_};
+    if (animator_.CurrentState() == from) animator_.Play(to, kStanceFade);
+}
+
+void PlayerAnimator::Interrupt() {
+    animator_.SetTrigger(StateMachine::kNone);
+    animator_.Play(locomotionState_);
+}
+
+bool PlayerAnimator::IsCurrentClipBlocker(std::span<const PlayerAnimatorVariable> blockers) const {
+    const int current = animator_.CurrentState();
+    return std::ranges::any_of(blockers, [&](PlayerAnimatorVariable clip) { return states_[Index(clip)] == current; });
+}
+
+std::optional<PlayerAnimatorVariable> PlayerAnimator::PlayBallHitAnimation(Vec3 targetVelocity,
+                                                                           PlayerAnimatorVariable requested,
+                                                                           float ballHeight, float ballHoldTime,
+                                                                           bool disableVolley) {
+    const HitOptions& options = HitOptions::Current();
+    if (IsCurrentClipBlocker(options.BallHitActionBlockers)) return std::nullopt;
+
+    const bool isJustIn = Time::Now() < ballHoldTime + options.SPECIAL_BALL_HIT_TIME_OFFSET;
+    PlayerAnimatorVariable hit = ChooseHit(requested, ballHeight, isJustIn, disableVolley);
+    if (GetBool(ThrowInIdle)) {
+        hit = Throw_R;
+        SetBool(ThrowInIdle, false);
+    }
+    windUp_ = FootedAnim(hit, targetVelocity);
+    SetTrigger(*windUp_);
+    return hit;
+}
+
+PlayerAnimatorVariable PlayerAnimator::FootedAnim(PlayerAnimatorVariable defaultAnim, Vec3 targetVelocity) const {
+    const std::string_view name = ToString(defaultAnim);
+    const std::string family(name.substr(0, name.find('_')));
+    const bool goesLeft = SignedAngle(Flat(targetVelocity), Owner().Forward()) > 0.0f;
+    return ParseEnum<PlayerAnimatorVariable>(family + (goesLeft ? "_R" : "_L")).value_or(defaultAnim);
+}
+
+void PlayerAnimator::OnAnimationEvent(std::string_view name) {
+    if (name != "BallHitEvent") return;
+    windUp_.reset();
+    onBallHit();
+}
+
+void PlayerAnimator::Animate() {
+    if (windUp_ && animator_.CurrentState() != states_[Index(*windUp_)]) {
+        windUp_.reset();
+        onBallHitLost();
+    }
+    if (celebrationWeight_ < wantedCelebrationWeight_) {
+        celebrationWeight_ = std::min(celebrationWeight_ + Time::Delta() / kCelebrationFade, wantedCelebrationWeight_);
+        animator_.SetLayerWeight(kCelebrationLayer, celebrationWeight_);
+    }
+    if (ballDribbleAnimator != nullptr) ballDribbleAnimator->Speed = GetFloat(MoveSpeed) - kWalkingPace;
+}
+
+}  // namespace korvel::behaviours

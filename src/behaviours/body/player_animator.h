@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "behaviours/body/model_parts.h"
+#include "engine/core/log.h"
+#include "match/players/player_controller.h"
+
+namespace korvel::behaviours {
+
+class PlayerGraphic;
+using match::PlayerAnimatorVariable;
+
+struct AnimatorEnumHasher {
+    /// For each member of an enumeration, the animator's parameter of the same name, or none.
+    template <NamedEnum E>
+    static std::array<int, kEnumCount<E>> GetHashes(const Animator& animator) {
+        const StateMachine& machine = animator.Machine();
+        if (std::ssize(machine.parameters) != kEnumCount<E>) {
+            Log::Warning(
+                "[AnimatorEnumHasher] Animator Parameter Count {} doesnt match with the enum. You may need to fix it.",
+                machine.parameters.size());
+        }
+        std::array<int, kEnumCount<E>> hashes;
+        for (const E member : kEnumValues<E>) hashes[Index(member)] = machine.FindParameter(ToString(member));
+        return hashes;
+    }
+};
+
+/// Drives a body's `Animator` in the match's terms. While the body is inactive its parameters read as 0 and stay put.
+class PlayerAnimator : public Component, public match::IPlayerAnimator {
+public:
+    explicit PlayerAnimator(Animator& animator);
+
+    /// Each may be missing.
+    IKController* gkIkController = nullptr;
+    HeadLook* headLook = nullptr;
+    DribbleAnimator* ballDribbleAnimator = nullptr;
+    PlayerGraphic* playerGraphic = nullptr;
+
+    void SetFloat(PlayerAnimatorVariable variable, float value) override;
+    float GetFloat(PlayerAnimatorVariable variable) const override { return animator_.GetFloat(Parameter(variable)); }
+    void SetBool(PlayerAnimatorVariable variable, bool value) override {
+        animator_.SetBool(Parameter(variable), value);
+    }
+    bool GetBool(PlayerAnimatorVariable variable) const override { return animator_.GetBool(Parameter(variable)); }
+    void SetTrigger(PlayerAnimatorVariable variable) override;
+    /// A layer fades in, but goes at once: it is taken off behind a camera cut.
+    void SetLayerWeight(int layerIndex, float value) override;
+    void LerpHandsTo(float weight) override;
+
+    void SetAnimatorSpeed(float speed) { animator_.speed = speed; }
+    void SetAnimator(bool isEnabled) { animator_.SetEnabled(isEnabled); }
+    void SetLook(float deltaTime, Vec3 worldPosition, float weight);
+    /// Gives him a rhythm and a way of taking a goal badly that his neighbours do not share.
+    void SetPersonality(int number);
+    /// Crouches a keeper who is doing nothing else, or lets him stand up again.
+    void SetKeeperReady(bool isReady);
+    /// Drops whatever he is doing and stands him up.
+    void Interrupt();
+
+    /// Whether one of these clips plays or is being faded in.
+    bool IsCurrentClipBlocker(std::span<const PlayerAnimatorVariable> blockers) const;
+    /// See `IPlayerController::HitBall`. Once it has started a clip, either `onBallHit` or `onBallHitLost` follows.
+    std::optional<PlayerAnimatorVariable> PlayBallHitAnimation(Vec3 targetVelocity, PlayerAnimatorVariable requested,
+                                                               float ballHeight, float ballHoldTime,
+                                                               bool disableVolley);
+    /// The right-footed member of the family for a kick to the left, else the left-footed one. A clip that has no feet
+    /// to choose from is returned as it is.
+    PlayerAnimatorVariable FootedAnim(PlayerAnimatorVariable defaultAnim, Vec3 targetVelocity) const;
+
+    /// The contact frame.
+    Signal<> onBallHit;
+    /// Something else took over the body before the contact frame.
+    Signal<> onBallHitLost;
+
+    void Animate() override;
+
+private:
+    int Parameter(PlayerAnimatorVariable variable) const {
+        return Owner().IsActiveInHierarchy() ? animatorVariableHashes_[Index(variable)] : StateMachine::kNone;
+    }
+    void OnAnimationEvent(std::string_view name);
+
+    Animator& animator_;
+    std::array<int, kEnumCount<PlayerAnimatorVariable>> animatorVariableHashes_;
+    /// The state that each trigger starts has the trigger's name.
+    std::array<int, kEnumCount<PlayerAnimatorVariable>> states_;
+    int locomotionState_, keeperState_;
+    /// The hit that has been started and has not reached its contact frame.
+    std::optional<PlayerAnimatorVariable> windUp_;
+    float celebrationWeight_ = 0.0f, wantedCelebrationWeight_ = 0.0f;
+    int dejectionState_ = 0;
+};
+
+}  // namespace korvel::behaviours
