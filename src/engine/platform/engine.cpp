@@ -19,6 +19,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 
 namespace korvel {
 namespace {
@@ -84,6 +85,7 @@ void Engine::Step(double seconds) {
     World& world = World::Get();
     Time::BeginFrame(seconds);
     PollEvents();
+    EventSystem::Update();
 
     while (Time::NextFixedStep()) {
         world.RunFixedUpdate();

@@ -18,7 +18,7 @@ public:
     static const std::vector<Canvas*>& All();
 
     /// A higher order is drawn later and pointed at first.
-    explicit Canvas(int sortOrder = 0) : sortOrder_(sortOrder) {}
+    explicit Canvas(int sortOrder = 0);
 
     void OnEnable() override;
     void OnDisable() override;

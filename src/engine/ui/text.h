@@ -27,6 +27,8 @@ struct TextStyle {
     float minShrink = 0.6f;
     float outline = 0.0f;
     Color outlineColor = kBlack;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// A UTF-8 label, rasterised at the size it has on the screen. Setting `text` costs only the copy.
@@ -49,7 +51,7 @@ public:
 private:
     struct Setting;
 
-    const Setting& Set(Vec2 size) const;
+    const Setting& Set(Vec2 room) const;
 
     mutable std::unique_ptr<Setting> setting_;
 };

@@ -1,0 +1,141 @@
+#include "content/theme/theme.h"
+
+#include "engine/render/texture.h"
+
+namespace korvel::content::theme {
+namespace {
+
+/// Sideways per unit of height; the italic type's own slope.
+constexpr float kLean = 0.21f;
+
+/// The centre circle and halfway line of a pitch, barely there, behind a screen's contents.
+void AddPitchLines(RectTransform& backdrop) {
+    constexpr Color kChalk = Rgb(0x8FB4FF, 0.06f);
+    RectTransform& lines = Group(backdrop, "Lines", Sized(0, 0));
+    lines.rotation = -Degrees(std::atan(kLean));
+    Box(lines, Sized(620, 620), kClear, 310).border = {3, kChalk};
+    Box(lines, Sized(3, 1600), kChalk);
+}
+
+/// A band of light that leans across the whole height and fades toward the top.
+void AddBeam(RectTransform& backdrop, Vec2 edge, float width, float margin, Color color) {
+    Image& beam = Box(backdrop, Along(edge, width, margin), WithAlpha(color, 0.0f));
+    beam.gradientTo = color;
+    beam.slant = Canvas::kReferenceSize.y * kLean;
+}
+
+}  // namespace
+
+Styled& Styled::Aligned(Vec2 anchor) {
+    alignment = anchor;
+    return *this;
+}
+
+Styled& Styled::In(Color ink) {
+    color = ink;
+    return *this;
+}
+
+Styled& Styled::Size(float units) {
+    size = units;
+    return *this;
+}
+
+Spot At(Vec2 anchor, Vec2 offset, Vec2 size) {
+    return [=](RectTransform& rect) { rect.Place(anchor, offset, size); };
+}
+
+Spot Fill(Insets insets) { return Between(Anchor::kBottomLeft, Anchor::kTopRight, insets); }
+
+Spot Between(Vec2 min, Vec2 max, Insets insets) {
+    return [=](RectTransform& rect) { rect.Span(min, max, insets); };
+}
+
+Spot Along(Vec2 edge, float thickness, float margin) {
+    return [=](RectTransform& rect) { rect.Dock(edge, thickness, margin); };
+}
+
+Spot Sized(float width, float height) { return At(Anchor::kCenter, {0, 0}, {width, height}); }
+
+RectTransform& NewCanvas(Object& parent, std::string name, int order) {
+    return parent.AddChild(std::move(name)).Add<Canvas>(order).GetRect();
+}
+
+RectTransform& Group(RectTransform& parent, std::string name, const Spot& spot) {
+    RectTransform& rect = parent.AddChild(std::move(name));
+    spot(rect);
+    return rect;
+}
+
+RectTransform& Row(RectTransform& parent, const Spot& spot, float spacing, Vec2 alignment) {
+    return Group(parent, "Row", spot).Add<Layout>(Layout::Flow::Row, spacing, alignment).GetRect();
+}
+
+RectTransform& Column(RectTransform& parent, const Spot& spot, float spacing, Vec2 alignment) {
+    return Group(parent, "Column", spot).Add<Layout>(Layout::Flow::Column, spacing, alignment).GetRect();
+}
+
+Image& Box(RectTransform& parent, const Spot& spot, Color color, float radius) {
+    Image& box = Group(parent, "Box", spot).Add<Image>(color);
+    box.radius = radius;
+    return box;
+}
+
+Image& Slab(RectTransform& parent, const Spot& spot, Color color) {
+    Image& slab = Box(parent, spot, color);
+    slab.slant = slab.GetRect().Size().y * kLean;
+    return slab;
+}
+
+RectTransform& Card(RectTransform& parent, const Spot& spot) {
+    Image& card = Group(parent, "Card", spot).Add<Image>(Rgb(0x182746));
+    card.gradientTo = Rgb(0x0E182D);
+    card.radius = kRadius;
+    card.border = {1, kLine};
+    card.shadow = {.blur = 14, .offset = {0, -6}};
+    return card.GetRect();
+}
+
+Text& Label(RectTransform& parent, const Spot& spot, std::string text, const TextStyle& style) {
+    return Group(parent, "Label", spot).Add<Text>(std::move(text), style);
+}
+
+Icon& Symbol(RectTransform& parent, const Spot& spot, std::string_view name, Color color) {
+    return Group(parent, "Icon", spot).Add<Icon>("Pictures/Icons/" + std::string(name) + ".svg", color);
+}
+
+Image& Picture(RectTransform& parent, const Spot& spot, std::string_view assetPath) {
+    Image& picture = Group(parent, "Picture", spot).Add<Image>();
+    picture.preserveAspect = true;
+    if (!assetPath.empty()) picture.texture = Texture::Load(assetPath);
+    return picture;
+}
+
+RectTransform& Backdrop(RectTransform& parent) {
+    Image& sky = Group(parent, "Backdrop").Add<Image>(Rgb(0x0F2148));
+    sky.gradientTo = kNight;
+    sky.raycastTarget = true;
+
+    RectTransform& backdrop = sky.GetRect();
+    AddPitchLines(backdrop);
+    AddBeam(backdrop, Anchor::kRight, 190, -20, Rgb(0x2C62E8, 0.20f));
+    AddBeam(backdrop, Anchor::kRight, 14, 186, WithAlpha(kAccent, 0.30f));
+    AddBeam(backdrop, Anchor::kLeft, 120, -50, Rgb(0x2C62E8, 0.14f));
+    return backdrop;
+}
+
+RectTransform& Scrim(RectTransform& parent, float opacity) {
+    Image& scrim = Group(parent, "Scrim").Add<Image>(WithAlpha(kNight, opacity));
+    scrim.raycastTarget = true;
+    return scrim.GetRect();
+}
+
+Text& ScreenTitle(RectTransform& parent, std::string title, std::string kicker, float indent) {
+    RectTransform& heading = Group(parent, "Title", At(Anchor::kTopLeft, {kMargin + indent, -24}, {640, 58}));
+    Slab(heading, Along(Anchor::kLeft, 8, 6), kAccent);
+    Label(heading, Fill({.left = 34, .top = 1}), std::move(kicker),
+          Styled(kCaption).Aligned(Anchor::kTopLeft).In(kAccent));
+    return Label(heading, Fill({.left = 26, .bottom = 2}), std::move(title), Styled(kTitle).Aligned(Anchor::kBottomLeft));
+}
+
+}  // namespace korvel::content::theme

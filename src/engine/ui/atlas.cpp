@@ -1,0 +1,76 @@
+#include "engine/ui/atlas.h"
+
+#include <cstring>
+
+#include <SDL_image.h>
+
+#include "engine/assets/assets.h"
+
+namespace korvel {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Raster RasteriseIcon(const std::string& assetPath, int size) {
+    const std::string file = Assets::ReadFile(assetPath);
+    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    const Surface surface(IMG_LoadSizedSVG_RW(source, size, size), SDL_FreeSurface);
+    SDL_RWclose(source);
+    if (!surface) throw AssetError(assetPath, IMG_GetError());
+
+    Raster raster{Bitmap({surface->w, surface->h}), {-surface->w / 2, surface->h / 2}};
+    for (int y = 0; y < surface->h; ++y) {
+        const char* row = static_cast<const char*>(surface->pixels) + y * surface->pitch;
+        std::memcpy(&raster.bitmap.At(0, y), row, surface->w * sizeof(Pixel));
+    }
+    return raster;
+}
+
+}  // namespace
+
+Atlas& Atlas::Get() { return RunState<Atlas>(); }
+
+Atlas::Sprite Atlas::Glyph(const GlyphKey& key) {
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+    const Sprite sprite =
+        Add(Typeface::Get(key.font).Rasterise(key.letter, key.size, key.outline, key.shift, key.subpixels));
+    return glyphs_[key] = sprite;
+}
+
+Atlas::Sprite Atlas::Icon(const std::string& assetPath, int size) {
+    const std::pair key(size, assetPath);
+    if (const auto found = icons_.find(key); found != icons_.end()) return found->second;
+    const Sprite sprite = Add(RasteriseIcon(assetPath, size));
+    return icons_[key] = sprite;
+}
+
+void Atlas::StartPage() {
+    const Bitmap blank(Int2(kSize), WithAlpha(kWhite, 0.0f));
+    previousPage_ = std::exchange(page_, std::make_shared<Texture>(blank, TextureOptions{.hasMipmaps = false}));
+    glyphs_.clear();
+    icons_.clear();
+    cursor_ = Int2(0);
+    shelfHeight_ = 0;
+    Add({Bitmap(Int2(4), kWhite)});
+}
+
+Atlas::Sprite Atlas::Add(const Raster& raster) {
+    const Int2 size = raster.bitmap.Size();
+    if (size.x == 0 || size.x > kSize || size.y > kSize / 2) return {};
+
+    if (cursor_.x + size.x > kSize) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
+    if (cursor_.y + size.y > kSize) {
+        StartPage();
+        return Add(raster);
+    }
+    const Int2 corner = cursor_;
+    page_->Update(corner, raster.bitmap);
+    // A pixel's gap keeps neighbours from bleeding into a sprite that is scaled or turned.
+    cursor_.x += size.x + 1;
+    shelfHeight_ = std::max(shelfHeight_, size.y + 1);
+
+    return {.area = {raster.offset - Int2(0, size.y), raster.offset + Int2(size.x, 0)},
+            .uv = {Vec2(corner) / float{kSize}, Vec2(corner + size) / float{kSize}}};
+}
+
+}  // namespace korvel

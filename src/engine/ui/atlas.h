@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.h"
+#include "engine/ui/typeface.h"
+
+namespace korvel {
+
+/// The one texture that holds the glyphs and icons in use and a white patch, so that most of the UI is one batch.
+class Atlas {
+public:
+    struct Sprite {
+        Rect area;  ///< Pixels from the pen, y up.
+        Rect uv;
+    };
+
+    /// The sizes are in subpixels, as `Typeface::Rasterise` takes them.
+    struct GlyphKey {
+        char32_t letter;
+        Font font;
+        int size, outline, shift, subpixels;
+
+        auto operator<=>(const GlyphKey&) const = default;
+    };
+
+    static constexpr int kSize = 2048;
+    static constexpr Vec2 kWhiteUv{2.0f / kSize};
+
+    static Atlas& Get();
+    Atlas() { StartPage(); }
+
+    /// Asking for a sprite may start a new page, so ask for the page afterwards.
+    Sprite Glyph(const GlyphKey& key);
+    Sprite Icon(const std::string& assetPath, int size);
+    Texture& Page() const { return *page_; }
+
+private:
+    void StartPage();
+    Sprite Add(const Raster& raster);
+
+    std::shared_ptr<Texture> page_;
+    /// What was painted earlier in the frame may still refer to it.
+    std::shared_ptr<Texture> previousPage_;
+    std::map<GlyphKey, Sprite> glyphs_;
+    std::map<std::pair<int, std::string>, Sprite> icons_;
+    Int2 cursor_{0};
+    int shelfHeight_ = 0;
+};
+
+}  // namespace korvel

@@ -1,0 +1,187 @@
+#include "engine/ui/event_system.h"
+
+#include <map>
+#include <ranges>
+
+#include "engine/core/run_state.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+
+namespace korvel {
+namespace {
+
+/// How far a press travels, in canvas units, before it stops being a click and becomes a drag.
+constexpr float kDragThreshold = 12.0f;
+
+template <class Handler>
+std::vector<Handle<Handler>> HandlersOn(const Object* object) {
+    std::vector<Handle<Handler>> handlers;
+    if (object == nullptr) return handlers;
+    for (const auto& component : object->Components()) {
+        Handler* handler = dynamic_cast<Handler*>(component.get());
+        if (handler != nullptr && component->IsActiveAndEnabled()) handlers.emplace_back(handler, *component);
+    }
+    return handlers;
+}
+
+template <class Handler>
+Object* NearestWith(Object* object) {
+    while (object != nullptr && HandlersOn<Handler>(object).empty()) object = object->Parent();
+    return object;
+}
+
+template <class Handler, class... Parameters, class... Args>
+void Send(const Handle<Object>& object, void (Handler::*notify)(Parameters...), const Args&... args) {
+    for (const Handle<Handler>& handler : HandlersOn<Handler>(object.Get())) {
+        if (handler) (*handler.*notify)(args...);
+    }
+}
+
+Object* Hit(const RectTransform& rect, const Placement& placement, Vec2 point) {
+    if (rect.Group() != nullptr && !rect.Group()->blocksRaycasts) return nullptr;
+    const bool isInside = placement.local.Contains(placement.ToLocal(point));
+    if (rect.ClipsChildren() && !isInside) return nullptr;
+
+    rect.ArrangeChildren(placement);
+    for (const RectTransform* child : rect.Children() | std::views::reverse) {
+        if (!child->Owner().IsActiveInHierarchy()) continue;
+        if (Object* hit = Hit(*child, child->PlaceWithin(placement), point)) return hit;
+    }
+    const auto stopsPointers = [](const Graphic* graphic) { return graphic->raycastTarget && graphic->IsEnabled(); };
+    return isInside && std::ranges::any_of(rect.Graphics(), stopsPointers) ? &rect.Owner() : nullptr;
+}
+
+/// The mouse or one finger.
+class Pointer {
+public:
+    void Receive(const RawPointerEvent& event) {
+        const bool isNew = std::exchange(data_.pointerId, event.pointerId) != event.pointerId;
+        data_.delta = isNew ? Vec2(0.0f) : event.position - data_.position;
+        data_.position = event.position;
+        data_.scroll = event.scroll;
+        Object* hit = event.kind == RawPointerEvent::Kind::Cancel ? nullptr : EventSystem::Raycast(event.position);
+        Hover(hit);
+
+        switch (event.kind) {
+            case RawPointerEvent::Kind::Move: return Drag();
+            case RawPointerEvent::Kind::Down: return Press(hit);
+            case RawPointerEvent::Kind::Scroll:
+                return Send(NearestWith<IScrollHandler>(hit), &IScrollHandler::OnScroll, data_);
+            case RawPointerEvent::Kind::Up:
+            case RawPointerEvent::Kind::Cancel: return Release();
+        }
+    }
+
+    /// Screens come and go under a mouse that lies still, and what it had entered must hear that it has left.
+    void LeaveIfCovered() {
+        if (hovered_ && NearestWith<IPointerHandler>(EventSystem::Raycast(data_.position)) != hovered_.Get()) {
+            Hover(nullptr);
+        }
+    }
+
+    void Hover(Object* hit) {
+        Object* target = NearestWith<IPointerHandler>(hit);
+        if (hovered_ == target) return;
+        Send(std::exchange(hovered_, target), &IPointerHandler::OnPointerExit, data_);
+        Send(hovered_, &IPointerHandler::OnPointerEnter, data_);
+    }
+
+private:
+    void Press(Object* hit) {
+        data_.pressPosition = data_.position;
+        pressed_ = hovered_;
+        dragged_ = NearestWith<IDragHandler>(hit);
+        EventSystem::SetSelected(NearestWith<ISelectHandler>(hit));
+        Send(pressed_, &IPointerHandler::OnPointerDown, data_);
+    }
+
+    void Drag() {
+        if (!dragged_) return;
+        if (!isDragging_) {
+            const bool isAnothersPress = pressed_ && pressed_ != dragged_;
+            const float travel = Distance(data_.position, data_.pressPosition) / Canvas::Scale();
+            if (isAnothersPress && travel < kDragThreshold) return;
+            if (isAnothersPress) Send(std::exchange(pressed_, nullptr), &IPointerHandler::OnPointerUp, data_);
+            isDragging_ = true;
+            Send(dragged_, &IDragHandler::OnBeginDrag, data_);
+        }
+        Send(dragged_, &IDragHandler::OnDrag, data_);
+    }
+
+    void Release() {
+        const Handle<Object> pressed = std::exchange(pressed_, nullptr);
+        const Handle<Object> dragged = std::exchange(dragged_, nullptr);
+        Send(pressed, &IPointerHandler::OnPointerUp, data_);
+        if (pressed == hovered_) Send(pressed, &IPointerHandler::OnPointerClick, data_);
+        if (std::exchange(isDragging_, false)) Send(dragged, &IDragHandler::OnEndDrag, data_);
+    }
+
+    PointerEventData data_{.pointerId = kMousePointer - 1};
+    Handle<Object> hovered_, pressed_, dragged_;
+    bool isDragging_ = false;
+};
+
+struct State {
+    std::map<int, Pointer> pointers;
+    Handle<Object> selected;
+};
+
+InputField* EditedField() {
+    InputField* field = EventSystem::Selected() != nullptr ? EventSystem::Selected()->Get<InputField>() : nullptr;
+    return field != nullptr && field->IsFocused() ? field : nullptr;
+}
+
+void Deliver(const RawPointerEvent& event) {
+    auto& pointers = RunState<State>().pointers;
+    Pointer& pointer = pointers[event.pointerId];
+    pointer.Receive(event);
+
+    const bool hasLifted = event.kind == RawPointerEvent::Kind::Up && event.pointerId != kMousePointer;
+    if (hasLifted || event.kind == RawPointerEvent::Kind::Cancel) {
+        pointer.Hover(nullptr);
+        pointers.erase(event.pointerId);
+    }
+}
+
+void Deliver(const KeyEvent& event) {
+    InputField* field = EditedField();
+    if (field == nullptr) return;
+    if (event.key == Key::Backspace) field->Backspace();
+    if (event.key == Key::Enter || event.key == Key::NumpadEnter || event.key == Key::Escape) {
+        EventSystem::SetSelected(nullptr);
+    }
+}
+
+void Deliver(const TextEvent& event) {
+    if (InputField* field = EditedField()) field->Type(event.text);
+}
+
+}  // namespace
+
+Object* EventSystem::Selected() { return RunState<State>().selected.Get(); }
+
+void EventSystem::SetSelected(Object* object) {
+    Handle<Object>& selected = RunState<State>().selected;
+    if (selected == object) return;
+    Send(std::exchange(selected, object), &ISelectHandler::OnDeselect);
+    Send(selected, &ISelectHandler::OnSelect);
+}
+
+void EventSystem::Move(Vec2 direction) { Send(NearestWith<IMoveHandler>(Selected()), &IMoveHandler::OnMove, direction); }
+
+Object* EventSystem::Raycast(Vec2 screenPoint) {
+    for (const Canvas* canvas : Canvas::All() | std::views::reverse) {
+        if (Object* hit = Hit(canvas->GetRect(), canvas->GetRect().Resolve(), screenPoint)) return hit;
+    }
+    return nullptr;
+}
+
+void EventSystem::Update() {
+    for (auto& [id, pointer] : RunState<State>().pointers) pointer.LeaveIfCovered();
+    for (const InputEvent& event : Input::Events()) {
+        std::visit([](const auto& specific) { Deliver(specific); }, event);
+    }
+}
+
+}  // namespace korvel

@@ -1,0 +1,259 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/virtual_devices.h"
+#include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "support/engine_test.h"
+
+namespace korvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using namespace VirtualDevices;
+
+class Listener : public Component, public IPointerHandler {
+public:
+    void OnPointerEnter(const PointerEventData&) override { heard.push_back("enter"); }
+    void OnPointerExit(const PointerEventData&) override { heard.push_back("exit"); }
+    void OnPointerDown(const PointerEventData&) override { heard.push_back("down"); }
+    void OnPointerUp(const PointerEventData&) override { heard.push_back("up"); }
+    void OnPointerClick(const PointerEventData&) override { heard.push_back("click"); }
+
+    std::vector<std::string> heard;
+};
+
+class Ui : public EngineTest {
+protected:
+    explicit Ui(Display display = Display::None) : EngineTest({.display = display}) {}
+
+    static RectTransform& NewCanvas(int order = 0) { return Object::Create("Canvas").Add<Canvas>(order).GetRect(); }
+
+    /// A box that stops pointers, placed from its parent's bottom left corner.
+    static RectTransform& Box(RectTransform& parent, Vec2 corner, Vec2 size, Color color = kWhite) {
+        RectTransform& box = parent.AddChild("Box").Place(Anchor::kBottomLeft, corner, size);
+        box.Add<Image>(color).raycastTarget = true;
+        return box;
+    }
+
+    RectTransform& canvas = NewCanvas();
+};
+
+TEST_F(Ui, TheReferenceAreaFitsEveryWindowAndAnchorsFollowItsEdges) {
+    const RectTransform& corner = canvas.AddChild("Corner").Place(Anchor::kTopRight, {-20, -10}, {100, 50});
+    struct Case {
+        Int2 window;
+        Rect expected;
+    };
+    for (const auto& [window, expected] : {Case{{1280, 720}, {{1160, 660}, {1260, 710}}},
+                                           {{3120, 1440}, {{2880, 1320}, {3080, 1420}}},
+                                           {{640, 480}, {{580, 450}, {630, 475}}}}) {
+        Screen::Resize(window);
+        Step();
+        EXPECT_EQ(corner.ScreenRect(), expected) << window.x;
+    }
+}
+
+TEST_F(Ui, ARectangleCanBePutAtAPixelUnderATurnedAndScaledParent) {
+    RectTransform& parent = Box(canvas, {300, 200}, {200, 100});
+    parent.rotation = 30.0f;
+    parent.scale = {2.0f, 0.5f};
+    RectTransform& child = Box(parent, {5, 5}, {20, 20});
+    child.SetScreenPosition({700, 90});
+    EXPECT_LT(Distance(child.ScreenPosition(), {700, 90}), 0.01f);
+    EXPECT_EQ(EventSystem::Raycast({700, 90}), &child.Owner());
+}
+
+TEST_F(Ui, ARowSharesWhatIsLeftAndClosesUpOverHiddenChildren) {
+    RectTransform& row = Box(canvas, {0, 0}, {400, 50});
+    row.Add<Layout>(Layout::Flow::Row, 10.0f);
+    RectTransform& fixed = Box(row, {0, 0}, {100, 30});
+    const RectTransform& flexible = row.AddChild("Flexible");
+    EXPECT_EQ(fixed.ScreenRect(), (Rect{{0, 10}, {100, 40}}));
+    EXPECT_EQ(flexible.ScreenRect(), (Rect{{110, 0}, {400, 50}}));
+
+    fixed.Owner().SetActive(false);
+    EXPECT_EQ(flexible.ScreenRect(), row.ScreenRect());
+}
+
+TEST_F(Ui, AClickIsAPressAndAReleaseOnTheSameObject) {
+    RectTransform& button = Box(canvas, {100, 100}, {100, 100});
+    Box(button, {0, 0}, {50, 50});
+    auto& heard = button.Add<Listener>().heard;
+
+    Tap({110, 110});
+    Step();
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("enter", "down", "up", "click", "exit"));
+
+    PressMouse({150, 150});
+    MoveMouse({400, 150});
+    ReleaseMouse({400, 150});
+    Step();
+    EXPECT_THAT(heard, ElementsAre("enter", "down", "exit", "up"));
+}
+
+TEST_F(Ui, TwoFingersWorkTwoControlsAtOnce) {
+    Slider& slider = Box(canvas, {0, 0}, {200, 50}).Add<Slider>();
+    Toggle& toggle = Box(canvas, {600, 0}, {50, 50}).Add<Toggle>();
+    PressFinger(0, {50, 25});
+    PressFinger(1, {625, 25});
+    MoveFinger(0, {150, 300});
+    ReleaseFinger(1, {625, 25});
+    Step();
+    EXPECT_NEAR(slider.Value(), 0.75f, 0.01f);
+    EXPECT_TRUE(toggle.IsOn());
+}
+
+TEST_F(Ui, PointersStopAtTheFrontCanvasUnlessItsGroupOrMaskLetsThemThrough) {
+    RectTransform& front = NewCanvas(5);
+    RectTransform& window = front.AddChild("Window").Place(Anchor::kBottomLeft, {0, 0}, {100, 100});
+    window.Add<Mask>();
+    Object& clipped = Box(window, {0, 0}, {200, 200}).Owner();
+    Object& behind = Box(NewCanvas(1), {0, 0}, {200, 200}).Owner();
+
+    EXPECT_EQ(EventSystem::Raycast({50, 50}), &clipped);
+    EXPECT_EQ(EventSystem::Raycast({150, 50}), &behind);
+    front.Add<CanvasGroup>().blocksRaycasts = false;
+    EXPECT_EQ(EventSystem::Raycast({50, 50}), &behind);
+}
+
+TEST_F(Ui, AControlCoveredOrDestroyedUnderTheMouseIsLetGo) {
+    RectTransform& button = Box(canvas, {0, 0}, {100, 100});
+    const auto& heard = button.Add<Listener>().heard;
+    PressMouse({50, 50});
+    Step();
+    Box(canvas, {0, 0}, {100, 100});
+    Step();
+    EXPECT_THAT(heard, ElementsAre("enter", "down", "exit"));
+
+    button.Owner().Destroy();
+    Step();
+    ReleaseMouse({50, 50});
+    Step();
+    EXPECT_EQ(canvas.Children().size(), 1u);
+}
+
+TEST_F(Ui, DraggingAListScrollsItWithinItsEndsAndClicksNothing) {
+    RectTransform& viewport = Box(canvas, {0, 0}, {200, 200});
+    RectTransform& content = viewport.AddChild("Content").Dock(Anchor::kTop, 0);
+    content.Add<Layout>(Layout::Flow::Grid).fitsContent = true;
+    std::vector<Toggle*> cells;
+    for (int i = 0; i < 10; ++i) cells.push_back(&Box(content, {0, 0}, {100, 100}).Add<Toggle>());
+    ScrollView& view = viewport.Add<ScrollView>();
+    view.content = &content;
+    view.verticalScrollbar = &Box(canvas, {200, 0}, {20, 200}).Add<Scrollbar>();
+
+    PressFinger(0, {50, 110});
+    MoveFinger(0, {50, 190});
+    ReleaseFinger(0, {50, 190});
+    Step();
+    EXPECT_NEAR(content.anchoredPosition.y, 80.0f, 1.0f);
+    EXPECT_FALSE(cells[0]->IsOn());
+
+    MoveMouse({150, 50});
+    ScrollWheel({0, -50});
+    Step();
+    EXPECT_EQ(view.verticalScrollbar->Value(), 0.0f);
+    EXPECT_NEAR(view.verticalScrollbar->Size(), 0.4f, 1e-4f);
+    Click({150, 50});
+    Click({210, 199});
+    Step();
+    EXPECT_TRUE(cells.back()->IsOn());
+    EXPECT_EQ(content.anchoredPosition.y, 0.0f);
+}
+
+TEST_F(Ui, AFieldIsEditedByCharacterUntilEnter) {
+    InputField& field = Box(canvas, {0, 0}, {200, 50}).Add<InputField>();
+    field.characterLimit = 4;
+    std::vector<std::string> ended;
+    field.onEndEdit.Connect(field, [&](const std::string& value) { ended.push_back(value); });
+
+    Click({10, 10});
+    Step(2);
+    TypeText("Żó\nłć€x");
+    TapKey(Key::Backspace);
+    Step();
+    EXPECT_THAT(ended, IsEmpty());
+    TapKey(Key::Enter);
+    TypeText("late");
+    Step();
+    EXPECT_THAT(ended, ElementsAre("Żół"));
+    EXPECT_EQ(field.Value(), "Żół");
+}
+
+TEST_F(Ui, LongTextShrinksOrWrapsBeforeItIsCut) {
+    Text& text = Box(canvas, {0, 0}, {150, 80}).Add<Text>("Northern Wanderers", TextStyle{.size = 24});
+    EXPECT_FALSE(text.Overflows());
+    EXPECT_NEAR(text.Width(), 146.0f, 4.0f);
+
+    text.text = "Northern Wanderers Athletic Football Club";
+    EXPECT_TRUE(text.Overflows());
+    EXPECT_LE(text.Width(), 150.0f);
+    text.style.wrap = true;
+    EXPECT_FALSE(text.Overflows());
+}
+
+TEST(Utf8, CountsAndCapitalisesCharactersAndSurvivesBadBytes) {
+    EXPECT_EQ(ToUpper("Atlético Łódź ıž 1"), "ATLÉTICO ŁÓDŹ IŽ 1");
+    EXPECT_EQ(CharacterCount("é€😀"), 3);
+    EXPECT_EQ(DecodeUtf8("a\x80\xFF\xE2\x82"), U"a\uFFFD\uFFFD\uFFFD");
+}
+
+class DrawnUi : public Ui {
+protected:
+    DrawnUi() : Ui(Display::Offscreen) { Box(canvas, {0, 0}, {1280, 720}, kBlack); }
+
+    static Color At(const Bitmap& frame, Int2 point) { return frame.At(point.x, 719 - point.y).ToColor(); }
+
+    /// The bounds of the pixels in `area` that are at least half bright.
+    static Rect Ink(const Bitmap& frame, Rect area) {
+        Rect ink{area.max, area.min};
+        for (Vec2 p = area.min; p.y < area.max.y; ++p.y) {
+            for (p.x = area.min.x; p.x < area.max.x; ++p.x) {
+                if (At(frame, p).r > 0.5f) ink = {glm::min(ink.min, p), glm::max(ink.max, p + 1.0f)};
+            }
+        }
+        return ink;
+    }
+};
+
+TEST_F(DrawnUi, BoxesAreFilledRoundedFadedAndMaskedInOneBatchWithText) {
+    Box(canvas, {0, 0}, {100, 100}).Owner().Get<Image>()->fillAmount = 0.25f;
+    Box(canvas, {200, 0}, {100, 100}).Owner().Get<Image>()->radius = 50.0f;
+    Box(canvas, {400, 0}, {100, 100}).Add<CanvasGroup>().alpha = 0.5f;
+    canvas.AddChild("Label").Place(Anchor::kBottomLeft, {0, 200}, {200, 100}).Add<Text>("H", TextStyle{.size = 36});
+    RectTransform& window = canvas.AddChild("Window").Place(Anchor::kBottomLeft, {600, 0}, {40, 40});
+    window.Add<Mask>();
+    Box(window, {10, 10}, {100, 100});
+
+    const Bitmap frame = Graphics::CaptureScreen();
+    EXPECT_EQ(Ink(frame, {{0, 0}, {150, 150}}), (Rect{{0, 0}, {25, 100}}));
+    EXPECT_EQ(At(frame, {250, 50}).r, 1.0f);
+    EXPECT_EQ(At(frame, {205, 5}).r, 0.0f);
+    EXPECT_NEAR(At(frame, {450, 50}).r, 0.5f, 0.01f);
+    EXPECT_EQ(Ink(frame, {{550, 0}, {750, 150}}), (Rect{{610, 10}, {640, 40}}));
+    const Rect letter = Ink(frame, {{0, 200}, {200, 300}});
+    EXPECT_LE(Distance(letter.Center(), {100, 250}), 1.0f);
+    EXPECT_NEAR(letter.Size().y, 25.6f, 1.0f);
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+}
+
+TEST_F(DrawnUi, AnOutlineSurroundsTheLettersOfATextTextureEvenly) {
+    for (const float outline : {0.0f, 6.0f}) {
+        Box(canvas, {outline * 50, 0}, {128, 128}).Owner().Get<Image>()->texture =
+            MakeTextTexture("7", {.size = 100, .outline = outline, .outlineColor = kWhite}, {128, 128});
+    }
+    const Bitmap frame = Graphics::CaptureScreen();
+    const Rect bare = Ink(frame, {{0, 0}, {128, 128}});
+    const Rect outlined = Ink(frame, {{300, 0}, {428, 128}});
+    EXPECT_LE(Distance(bare.Center(), {64, 64}), 2.0f);
+    EXPECT_LE(Distance(outlined.Center(), bare.Center() + Vec2(300, 0)), 1.0f);
+    EXPECT_NEAR(outlined.Size().y, bare.Size().y + 12.0f, 1.0f);
+}
+
+}  // namespace
+}  // namespace korvel
