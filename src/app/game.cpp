@@ -17,6 +17,8 @@ namespace {
 /// Empty stand-ins, each to go when its real content is registered.
 void RegisterScaffolding() {
     Scene::Register("DefaultScene", [] {});
+    Scene::Register("SmallStadium", [] {});
+    for (const char* name : {"ClassicBall", "RibbonBall", "WinterBall"}) Scene::RegisterTemplate(name, [](Object&) {});
     for (const char* name : {"GeneralUI", "MatchUI", "BallShadow", "CrossIndicator"})
         Scene::RegisterTemplate(name, [](Object&) {});
 }

@@ -55,21 +55,21 @@ Object* Hit(const RectTransform& rect, const Placement& placement, Vec2 point) {
 /// The mouse or one finger.
 class Pointer {
 public:
-    void Receive(const RawPointerEvent& event) {
+    void Receive(const PointerEvent& event) {
         const bool isNew = std::exchange(data_.pointerId, event.pointerId) != event.pointerId;
         data_.delta = isNew ? Vec2(0.0f) : event.position - data_.position;
         data_.position = event.position;
         data_.scroll = event.scroll;
-        Object* hit = event.kind == RawPointerEvent::Kind::Cancel ? nullptr : EventSystem::Raycast(event.position);
+        Object* hit = event.kind == PointerEvent::Kind::Cancel ? nullptr : EventSystem::Raycast(event.position);
         Hover(hit);
 
         switch (event.kind) {
-            case RawPointerEvent::Kind::Move: return Drag();
-            case RawPointerEvent::Kind::Down: return Press(hit);
-            case RawPointerEvent::Kind::Scroll:
+            case PointerEvent::Kind::Move: return Drag();
+            case PointerEvent::Kind::Down: return Press(hit);
+            case PointerEvent::Kind::Scroll:
                 return Send(NearestWith<IScrollHandler>(hit), &IScrollHandler::OnScroll, data_);
-            case RawPointerEvent::Kind::Up:
-            case RawPointerEvent::Kind::Cancel: return Release();
+            case PointerEvent::Kind::Up:
+            case PointerEvent::Kind::Cancel: return Release();
         }
     }
 
@@ -132,13 +132,13 @@ InputField* EditedField() {
     return field != nullptr && field->IsFocused() ? field : nullptr;
 }
 
-void Deliver(const RawPointerEvent& event) {
+void Deliver(const PointerEvent& event) {
     auto& pointers = RunState<State>().pointers;
     Pointer& pointer = pointers[event.pointerId];
     pointer.Receive(event);
 
-    const bool hasLifted = event.kind == RawPointerEvent::Kind::Up && event.pointerId != kMousePointer;
-    if (hasLifted || event.kind == RawPointerEvent::Kind::Cancel) {
+    const bool hasLifted = event.kind == PointerEvent::Kind::Up && event.pointerId != kMousePointer;
+    if (hasLifted || event.kind == PointerEvent::Kind::Cancel) {
         pointer.Hover(nullptr);
         pointers.erase(event.pointerId);
     }
@@ -168,7 +168,9 @@ void EventSystem::SetSelected(Object* object) {
     Send(selected, &ISelectHandler::OnSelect);
 }
 
-void EventSystem::Move(Vec2 direction) { Send(NearestWith<IMoveHandler>(Selected()), &IMoveHandler::OnMove, direction); }
+void EventSystem::Move(Vec2 direction) {
+    Send(NearestWith<IMoveHandler>(Selected()), &IMoveHandler::OnMove, direction);
+}
 
 Object* EventSystem::Raycast(Vec2 screenPoint) {
     for (const Canvas* canvas : Canvas::All() | std::views::reverse) {
