@@ -1,4 +1,5 @@
 // The scene's light, for either stage. Needs Common.glsl.
+#include "Include/Roof.glsl"
 
 #ifdef SHADOWS
 uniform highp sampler2DArrayShadow shadowMaps;
@@ -34,7 +35,7 @@ vec3 AmbientLight(vec3 normal) { return ambientColor.rgb * (0.82 + 0.18 * normal
 vec3 SunLight(vec3 position, vec3 normal) {
     // Wrapped a little around the edge, which keeps small figures from going half black.
     float facing = Saturate((dot(normal, toSun.xyz) + 0.2) / 1.2);
-    return sunColor.rgb * facing * Unshadowed(0, toSun.w, position, normal);
+    return sunColor.rgb * facing * SunPastRoof(RoofClearance(position)) * Unshadowed(0, toSun.w, position, normal);
 }
 
 vec3 LampLight(vec3 position, vec3 normal) {
