@@ -6,6 +6,7 @@
 #include "content/body/looks.h"
 #include "content/match/match_object.h"
 #include "content/rig/rig.h"
+#include "content/stadium/stadium.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "match/flow/match_pause.h"
@@ -17,15 +18,15 @@ namespace {
 /// Empty stand-ins, each to go when its real content is registered.
 void RegisterScaffolding() {
     Scene::Register("DefaultScene", [] {});
-    Scene::Register("SmallStadium", [] {});
     for (const char* name : {"ClassicBall", "RibbonBall", "WinterBall"}) Scene::RegisterTemplate(name, [](Object&) {});
-    for (const char* name : {"GeneralUI", "MatchUI", "BallShadow", "CrossIndicator"})
+    for (const char* name : {"GeneralUI", "MatchUI"})
         Scene::RegisterTemplate(name, [](Object&) {});
 }
 
 void RegisterContent() {
     RegisterScaffolding();
     content::RegisterRig();
+    content::RegisterStadium();
     content::RegisterMatchObject();
     content::RegisterBody();
     content::RegisterInputPointer();

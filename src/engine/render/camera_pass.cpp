@@ -116,7 +116,6 @@ private:
         const Frustum frustum(frame_.viewProjection);
         for (const MeshRenderer* renderer : Gpu::Get().renderers) {
             if ((renderer->Owner().GetLayer() & camera.cullingMask) == 0) continue;
-            if (renderer->beforeDraw) renderer->beforeDraw();
             if (!renderer->mesh || !renderer->material) continue;
 
             Drawable drawable = Describe(*renderer, camera);

@@ -7,6 +7,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/world.h"
 
 namespace korvel {
 
@@ -33,7 +34,9 @@ void Camera::Render() const {
 }
 
 void Camera::RenderTo(RenderTexture& texture) const {
-    if (Gpu::IsAvailable()) DrawCameras({this}, texture);
+    if (!Gpu::IsAvailable()) return;
+    World::Get().RunPreDraw();
+    DrawCameras({this}, texture);
 }
 
 Int2 Camera::PixelSize() const { return targetTexture ? targetTexture->Size() : Screen::Size(); }

@@ -9,6 +9,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/quality.h"
 #include "engine/render/texture.h"
+#include "engine/scene/world.h"
 
 namespace korvel {
 namespace {
@@ -34,6 +35,7 @@ void DrawScene(RenderTexture& target) {
 }
 
 void DrawEverything(RenderTexture& target) {
+    World::Get().RunPreDraw();
     DrawScene(target);
     glFlush();  // The driver can get on with the scene while the overlay is laid out.
 

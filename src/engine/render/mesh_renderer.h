@@ -34,8 +34,6 @@ public:
     std::optional<Bounds> localBounds;
     /// Into the sun's shadow map, at the quality levels that have one.
     bool castsShadows = false;
-    /// Called before a camera looks: the place for moves that matter only to the picture, and cost nothing without one.
-    std::function<void()> beforeDraw;
 
     /// For the renderer: the joint matrices; none for a rigid mesh.
     virtual std::span<const Mat4> Joints() const { return {}; }
