@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "harness/size_option.h"
 #include "sim/simulation.h"
 
 namespace {
@@ -13,13 +14,6 @@ void AddLevelOption(CLI::App& command, const std::string& name, AILevel& level) 
     const std::vector<std::string> members(kEnumNames<AILevel>.begin(), kEnumNames<AILevel>.end());
     command.add_option_function<std::string>(name, store, "Level of that side; Legendary unless given")
         ->check(CLI::IsMember(members));
-}
-
-void AddSizeOption(CLI::App& command, Int2& size) {
-    const auto store = [&size](const std::pair<int, int>& given) { size = {given.first, given.second}; };
-    command.add_option_function<std::pair<int, int>>("--size", store, "Size of the picture, as 1280x720")
-        ->delimiter('x')
-        ->check(CLI::Range(1, 8192));
 }
 
 }  // namespace
@@ -43,7 +37,7 @@ int main(int argc, char** argv) try {
     command.add_flag("--render", settings.renders, "Draw and time every frame");
     command.add_option("--quality", settings.quality, "Quality level")->check(CLI::Range(0, Quality::kLevelCount - 1));
     command.add_option("--seconds", settings.seconds, "Stop after so many game seconds")->check(CLI::PositiveNumber);
-    AddSizeOption(command, settings.size);
+    harness::AddSizeOption(command, settings.size);
     CLI11_PARSE(command, argc, argv);
 
     bool hasFailed = false;
