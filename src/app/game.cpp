@@ -18,9 +18,7 @@ namespace {
 /// Empty stand-ins, each to go when its real content is registered.
 void RegisterScaffolding() {
     Scene::Register("DefaultScene", [] {});
-    for (const char* name : {"ClassicBall", "RibbonBall", "WinterBall"}) Scene::RegisterTemplate(name, [](Object&) {});
-    for (const char* name : {"GeneralUI", "MatchUI"})
-        Scene::RegisterTemplate(name, [](Object&) {});
+    for (const char* name : {"GeneralUI", "MatchUI"}) Scene::RegisterTemplate(name, [](Object&) {});
 }
 
 void RegisterContent() {
