@@ -1,0 +1,201 @@
+#include "behaviours/roles/roles.h"
+#include "behaviours/training_ground.h"
+#include "match/players/pass_search.h"
+#include "match/players/referees.h"
+#include "match/team/goal_net.h"
+#include "support/log_capture.h"
+
+namespace korvel {
+namespace {
+
+using namespace match;
+
+class Players : public TrainingGround {
+protected:
+    void SetUp() override { Begin(); }
+
+    static std::optional<PassTarget> BestPass(const PlayerBase& passer, bool ignoreChecks = false) {
+        return FindPassTarget(passer, passer.Context().teammates, ignoreChecks);
+    }
+};
+
+TEST(Roles, EveryPositionPlaysItsRolesList) {
+    using enum Positions;
+    constexpr std::size_t kShared = 31;
+    const std::pair<std::vector<Positions>, std::size_t> roles[] = {
+        {{GK}, 9},
+        {{LB, RB}, kShared + 18},
+        {{CB, CB_L, CB_R, DMF, DMF_L, DMF_R, ST, ST_L, ST_R}, kShared + 19},
+        {{CM, CM_L, CM_R}, kShared + 17},
+        {{AMF, AMF_L, AMF_R}, kShared + 20},
+        {{LMF, RMF, LW, RW}, kShared + 21},
+    };
+    for (const auto& [positions, length] : roles) {
+        for (const Positions position : positions) EXPECT_EQ(behaviours::BehavioursFor(position).size(), length);
+    }
+}
+
+TEST_F(Players, WeakerLevelsDecideInFewerSteps) {
+    PlayerBase& player = Place(Home(kCentreBack), {20, 0, 30});
+    for (const auto& [level, percent] : {std::pair{AILevel::Amateur, 20}, {AILevel::SemiPro, 55}, {AILevel::Legendary, 100}}) {
+        player.Team()->Team.AILevel = level;
+        int decisions = 0;
+        for (int step = 0; step < 1000; ++step) {
+            player.ResetBehaviours();
+            player.ProcessBehaviours();
+            decisions += player.ActiveBehaviour() != nullptr;
+        }
+        EXPECT_NEAR(decisions / 10, percent, 5);
+    }
+}
+
+TEST_F(Players, AnActivatedBehaviourOutlastsTheTimeOutAndAnUnknownOneChangesNothing) {
+    PlayerBase& player = Place(Home(kMidfielder), {10, 0, 30});
+    player.ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
+    const LogCapture log(Log::Level::Info);
+    player.ActivateBehaviour(BehaviourId::GKDegage);
+    EXPECT_EQ(log.Count("Activate behaviour GKDegage but not found in behaviour list."), 1);
+
+    StepFor(1s);
+    EXPECT_TRUE(player.IsRunning(BehaviourId::BallChasingWithoutCondition));
+}
+
+TEST_F(Players, APlaceInTheShapeIsPulledBackOnside) {
+    PlayerBase& striker = Place(Home(kStriker), {40, 0, 30});
+    const Vec3 place = striker.GetFieldPosition(TeamBehaviour::Attacking, {60, 0, 30}, nullptr, 45.0f);
+    EXPECT_FLOAT_EQ(place.x - striker.PositioningMistake().x, 44.0f);
+}
+
+TEST_F(Players, AKickLeavesAtItsContactFrameAndLosingTheBallCancelsIt) {
+    PlayerBase& player = GiveBall(Place(Home(kMidfielder), {30, 0, 30}));
+    player.Pass({45, 0, 30}, 1.0f);
+    EXPECT_TRUE(player.HasPendingHit() && player.IsHoldingBall());
+    ASSERT_TRUE(StepUntilHolder(nullptr, 0.25s));
+    EXPECT_GT(Ball().Velocity().x, 5.0f);
+
+    GiveBall(player).Shoot({20, 2, 0});
+    ASSERT_TRUE(player.HasPendingHit());
+    Ball().ResetBall({10, 0, 10});
+    EXPECT_FALSE(player.HasPendingHit());
+}
+
+TEST_F(Players, AThrowCarriesNoFurtherThanFifteenMetres) {
+    EngineSettings::Current().IsDirectionErrorEnabled = false;
+    const auto throwSpeed = [&](float distance) {
+        PlayerBase& thrower = GiveBall(Place(Home(kWinger), {30, 0, 1}, kForward));
+        thrower.IsThrowHolder = true;
+        thrower.Pass({30, 0, 1 + distance}, 1.0f);
+        thrower.BallHitEvent();
+        EXPECT_FALSE(thrower.IsThrowHolder);
+        return Length(Ball().Velocity());
+    };
+    EXPECT_NEAR(throwSpeed(25.0f), throwSpeed(15.0f), 0.01f);
+    EXPECT_LT(throwSpeed(10.0f), throwSpeed(15.0f));
+}
+
+TEST_F(Players, ASlideWinsTheBallOnlyFromAnOutfieldOpponentInReachAndAlwaysCostsTime) {
+    struct Case {
+        int holder;
+        float distance;
+        int ballKeeping;
+        bool wins;
+    };
+    for (const Case& slide : {Case{kStriker, 1.5f, 0, true}, {kWinger, 1.5f, 999, false}, {kMidfielder, 2.5f, 0, false},
+                              {kKeeper, 1.5f, 0, false}}) {
+        ClearThePitch();
+        // Without physics he stays where he is put.
+        PlayerBase& holder = GiveBall(Place(Away(slide.holder), {40, 0, 30}));
+        holder.Controller().SetPhysicsEnabled(false);
+        Skills(holder).ActualBallKeeping = slide.ballKeeping;
+        PlayerBase& tackler = Place(Home(kCentreBack), {40 - slide.distance, 0, 30});
+        const Tally<PlayerWinTheBallEvent> won;
+
+        tackler.Tackle();
+        StepFor(1.4s);
+        EXPECT_EQ(won.count, slide.wins);
+        EXPECT_EQ(holder.IsHoldingBall(), !slide.wins);
+        EXPECT_FALSE(tackler.IsPhysicsEnabled());
+        StepFor(0.1s);
+        EXPECT_TRUE(tackler.IsPhysicsEnabled());
+        StepFor(1.1s);
+    }
+}
+
+TEST_F(Players, TheStrongerManWinsAShoulderChargeAndEqualsFourInTen) {
+    PlayerBase& holder = Home(kStriker);
+    PlayerBase& challenger = Place(Away(kCentreBack), {41, 0, 30});
+    Skills(holder).ActualBallKeeping = 0;
+    for (const auto& [advantage, percent] : {std::pair{0, 40}, {31, 100}}) {
+        Skills(challenger).ActualStrength = Skills(holder).ActualStrength + advantage;
+        const Tally<PlayerWinTheBallEvent> won;
+        for (int charge = 0; charge < 500; ++charge) {
+            GiveBall(Place(holder, {40, 0, 30}));
+            holder.OnCollision({.other = challenger.Controller().BodyCollider()});
+        }
+        EXPECT_NEAR(won.count / 5, percent, 6);
+    }
+}
+
+TEST_F(Players, APassGoesToTheMostAdvancedTeammateWhoIsOpen) {
+    const PlayerBase& passer = Place(Home(kMidfielder), {40, 0, 30});
+    EXPECT_FALSE(BestPass(passer));
+
+    Place(Home(kCentreBack), {15, 0, 30});
+    EXPECT_FALSE(BestPass(passer)) << "too far behind";
+    EXPECT_TRUE(BestPass(passer, true));
+
+    PlayerBase& square = Place(Home(kWinger), {40, 0, 42});
+    PlayerBase& ahead = Place(Home(kStriker), {52, 0, 30});
+    EXPECT_EQ(BestPass(passer)->receiver, &ahead);
+
+    Place(Away(kCentreBack), {49, 0, 30});
+    EXPECT_EQ(BestPass(passer)->receiver, &square);
+}
+
+TEST_F(Players, ASixteenthPassOptionIsReportedInsteadOfOverflowing) {
+    const PlayerBase& passer = Place(Home(kMidfielder), {40, 0, 30});
+    const PlayerBase& receiver = Place(Home(kStriker), {52, 0, 30});
+    auto& options = EngineSettings::Current().ThroughtPassOptions;
+    options.assign(15, {.IsEnabled = true});
+    EXPECT_EQ(FindPassPositions(passer, receiver).size(), 15u);
+
+    options.push_back({.IsEnabled = true});
+    const LogCapture log;
+    EXPECT_TRUE(FindPassPositions(passer, receiver).empty());
+    EXPECT_EQ(log.Count("Pass points has 16"), 1);
+}
+
+TEST_F(Players, ARunnerSteersAroundOthersButNotAroundHimself) {
+    const PlayerBase& runner = Place(Home(kMidfielder), {40, 0, 30});
+    const Vec3 target{50, 0, 30};
+    EXPECT_EQ(runner.AvoidMarkers(runner.Context().teammates, target, 3.0f), target);
+
+    Place(Home(kStriker), {41, 0, 30.1f});
+    const Vec3 step = runner.AvoidMarkers(runner.Context().teammates, target, 3.0f) - runner.Position();
+    EXPECT_NEAR(Length(step), 2.0f, 1e-3f);
+    EXPECT_NEAR(SignedAngle(kRight, step), 50.0f, 0.1f);
+}
+
+TEST_F(Players, AMarkerInTheWayIsMoreOfAThreatThanOneBehind) {
+    PlayerBase& runner = Place(Home(kStriker), {40, 0, 30});
+    runner.AddMarker(Away(kCentreBack));
+    for (const auto& [x, reach] : {std::pair{44.0f, 1.5f}, {36.0f, 4.5f}}) {
+        Place(Away(kCentreBack), {x, 0, 30});
+        EXPECT_FALSE(runner.CanMyMarkersChaseMe(reach - 0.01f));
+        EXPECT_TRUE(runner.CanMyMarkersChaseMe(reach + 0.01f));
+    }
+}
+
+TEST_F(Players, TheOfficialsFollowTheBallAndTheOffsideLines) {
+    const RefereeContext play{85, 60, MatchStatus::Playing, 0.025f, 10.0f, 10.0f, Ball()};
+    Ball().ResetBall({12, 0, 30});
+    Ball().Owner().SetPosition({12, 0, 30});
+    const Vec3 expected[] = {{42, 0, -0.5f}, {32, 0, 40}, {10, 0, 60.5f}};
+    for (int i = 0; i < 3; ++i) {
+        for (int step = 0; step < 600; ++step) Match().Referees()[i]->RefereeBehave(play);
+        EXPECT_LT(Distance(Match().Referees()[i]->Position(), expected[i]), 1.0f) << i;
+    }
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,76 @@
+#include "match/players/engine_settings.h"
+
+#include "match/players/match_player.h"
+#include "support/engine_test.h"
+
+namespace korvel::match {
+namespace {
+
+using Tuning = EngineTest;
+
+TEST_F(Tuning, SkillsRoundHalfToEven) {
+    EXPECT_EQ(MatchPlayer::ModifySkill(73, AnimationCurve::Linear()), 73);
+    EXPECT_EQ(MatchPlayer::ModifySkill(0, {{0.0f, 0.625f}}), 62);
+    EXPECT_EQ(MatchPlayer::ModifySkill(0, {{0.0f, 0.875f}}), 88);
+}
+
+TEST_F(Tuning, EachSkillFollowsItsOwnEntryThroughItsCurve) {
+    using Curves = PlayerSkillCurves;
+    const std::tuple<int PlayerEntry::*, int MatchPlayer::*, AnimationCurve Curves::*> skills[] = {
+        {&PlayerEntry::strength, &MatchPlayer::ActualStrength, &Curves::StrengthCurve},
+        {&PlayerEntry::acceleration, &MatchPlayer::ActualAcceleration, &Curves::SpeedCurve},
+        {&PlayerEntry::topSpeed, &MatchPlayer::ActualTopSpeed, &Curves::SpeedCurve},
+        {&PlayerEntry::dribbleSpeed, &MatchPlayer::ActualDribbleSpeed, &Curves::DribbleSpeedCurve},
+        {&PlayerEntry::passing, &MatchPlayer::ActualPassing, &Curves::PassingCurve},
+        {&PlayerEntry::longBall, &MatchPlayer::ActualLongBall, &Curves::PassingCurve},
+        {&PlayerEntry::agility, &MatchPlayer::ActualAgility, &Curves::AgilityCurve},
+        {&PlayerEntry::shooting, &MatchPlayer::ActualShooting, &Curves::ShootingCurve},
+        {&PlayerEntry::shootPower, &MatchPlayer::ActualShootPower, &Curves::ShootingCurve},
+        {&PlayerEntry::positioning, &MatchPlayer::ActualPositioning, &Curves::PositioningCurve},
+        {&PlayerEntry::reaction, &MatchPlayer::ActualReaction, &Curves::ReactionCurve},
+        {&PlayerEntry::ballControl, &MatchPlayer::ActualBallControl, &Curves::BallControlCurve},
+        {&PlayerEntry::tackling, &MatchPlayer::ActualTackling, &Curves::TacklingCurve},
+        {&PlayerEntry::ballKeeping, &MatchPlayer::ActualBallKeeping, &Curves::TacklingCurve},
+        {&PlayerEntry::jump, &MatchPlayer::ActualJump, &Curves::JumpingCurve},
+    };
+    for (const auto& [stored, actual, curve] : skills) {
+        Curves::Current() = {};
+        Curves::Current().*curve = AnimationCurve::Linear();
+        PlayerEntry entry;
+        entry.*stored = 91;
+        EXPECT_EQ(MatchPlayer(1, entry, Positions::ST).*actual, 91);
+    }
+}
+
+TEST_F(Tuning, ALongBallBlendsInBetweenFifteenAndTwentyFiveMetres) {
+    for (const auto& [distance, share] : {std::pair{3.0f, 0.0f}, {15.0f, 0.0f}, {20.0f, 0.5f}, {40.0f, 1.0f}}) {
+        EXPECT_EQ(EngineSettings().LongBallSkillPercentageAtDistance(distance), share);
+    }
+}
+
+TEST_F(Tuning, TheShotRollWeighsDistanceAngleAndTolerance) {
+    EngineSettings settings;
+    settings.AI_ShootToleranceDistanceCurveMod = {{10.0f, 2.0f}, {30.0f, 0.0f}};
+    settings.AI_DistanceToAngleCurveMod = {{10.0f, 0.5f}};
+    settings.AI_ShootToleranceDividerAngleCurveMod = AnimationCurve::Linear({{0.0f, 1.0f}, {30.0f, 4.0f}});
+
+    struct Case {
+        float angle, distance, toleranceMod, percent;
+    };
+    for (const Case& shot : {Case{0, 10, 1, 50}, {20, 10, 1, 25}, {60, 10, 4, 50}, {0, 10, 3, 100}, {0, 30, 99, 0}}) {
+        int taken = 0;
+        for (int roll = 0; roll < 10000; ++roll) taken += settings.ShootRoll(shot.angle, shot.distance, shot.toleranceMod);
+        EXPECT_NEAR(taken / 100.0f, shot.percent, 2.0f);
+    }
+}
+
+TEST_F(Tuning, APassOptionLeadsItsReceiverAndPullsTowardGoal) {
+    const auto point = [](const ThroughtPassOption& option) { return option.PointFor({40, 0, 10}, {2, 0, 1}, {80, 0, 30}); };
+    EXPECT_EQ(point({.TakerVelocityMultiplier = 2, .ToTargetGoalNetOnXAxis = 0.25f, .ToTargetGoalNetOnZAxis = 0.5f}),
+              Vec3(54, 0, 22));
+    EXPECT_EQ(point({.TakerVelocityMultiplier = 2, .ToAttackMultiplier = 0.5f}), Vec3(62, 0, 21));
+    EXPECT_EQ(point({.ToTargetGoalNetOnXAxis = -1, .ToTargetGoalNetOnZAxis = 7}), Vec3(40, 0, 30));
+}
+
+}  // namespace
+}  // namespace korvel::match
