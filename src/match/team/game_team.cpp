@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "match/flow/match_events.h"
 #include "match/ball/ball.h"
+#include "match/flow/match_events.h"
 #include "match/flow/match_input.h"
 #include "match/flow/match_manager.h"
 #include "match/flow/match_stage.h"
@@ -68,7 +68,8 @@ void GameTeam::SetTeam(MatchTeam team) {
                 .fieldEndY = MatchManager::fieldEndY,
                 .ball = match_.ball,
                 .goalNet = &match_.GoalOf(*this),
-                .targetGoalNet = &match_.GoalOf(match_.OpponentOf(*this))};
+                .targetGoalNet = &match_.GoalOf(match_.OpponentOf(*this)),
+                .opponents = match_.OpponentOf(*this).GamePlayers};
     CreatePlayers();
     SyncLineUps();
 }
@@ -79,8 +80,8 @@ void GameTeam::CreatePlayers() {
     const std::shared_ptr<Material> gkKit = Stage().GoalkeeperKit(kit);
 
     for (const MatchPlayer& record : Team.Players) {
-        auto player =
-            Service<IPlayerFactory>::Get().CreatePlayer(*this, record, record.Position == Positions::GK ? gkKit : mainKit);
+        auto player = Service<IPlayerFactory>::Get().CreatePlayer(*this, record,
+                                                                  record.Position == Positions::GK ? gkKit : mainKit);
         if (!player) {
             Log::Error("Position {} is not implemented.", ToString(record.Position));
             continue;
