@@ -54,6 +54,7 @@ void GameDriver::LaunchBall(Vec3 from, Vec3 velocity) {
     Ball().Release();
     Ball().Owner().SetPosition(from);
     Ball().Owner().Get<Rigidbody>()->velocity = velocity;
+    Ball().Owner().Get<Rigidbody>()->angularVelocity = Vec3(0.0f);
 }
 
 void GameDriver::ScoreGoal(int scoringTeamId) {
