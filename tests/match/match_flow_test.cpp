@@ -1,0 +1,188 @@
+#include "engine/core/time.h"
+#include "match/flow/match_stage.h"
+#include "match/match_test.h"
+#include "support/log_capture.h"
+
+namespace korvel::match {
+namespace {
+
+using MatchFlow = MatchTest;
+using SetPieces = MatchTest;
+
+TEST_F(MatchFlow, NobodyPlaysBeforeTheWhistleAndTheClockStartsWithTheFirstKick) {
+    const Heard<RefereeShortWhistleEvent> whistles;
+    const Heard<FirstWhistleEvent> firstWhistles;
+    StartMatch();
+    StepFor(1.5s);
+    EXPECT_EQ(whistles.size(), 1u);
+    EXPECT_EQ(Status(), MatchStatus::NotPlaying);
+    EXPECT_THAT(Ball().Position(), IsNear(Pitch::kCentreSpot, 0.2f));
+
+    AwaitPlay();
+    EXPECT_EQ(firstWhistles.size(), 1u);
+    EXPECT_LT(Match().Minutes(), 0.02f);
+    EXPECT_LT(Tally(kHome).Distance + Tally(kAway).Distance, 1.0f);
+    SitEverybodyOut();
+    StepFor(1s);
+    EXPECT_NEAR(Match().Minutes(), 0.75f, 0.03f);
+}
+
+TEST_F(MatchFlow, TheConcedingSideKicksOffWithEverybodyElseInHisHalfAndOutOfTheCircle) {
+    KickOff();
+    const Heard<FirstWhistleEvent> firstWhistles;
+    for (const int scorers : {kHome, kAway}) {
+        ScoreGoal(scorers);
+        const float minutes = Match().Minutes();
+        ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
+        EXPECT_EQ(Match().Minutes(), minutes);
+        EXPECT_EQ(Ball().HolderTeam(), &Side(1 - scorers));
+        for (const PlayerBase* player : Match().AllPlayers()) {
+            if (player->IsHoldingBall()) continue;
+            EXPECT_GT(Distance(player->Position(), Pitch::kCentreSpot), Pitch::kCircleRadius);
+            EXPECT_LT(player->PlayerFieldProgress(), 0.5f);
+        }
+        AwaitPlay();
+    }
+    EXPECT_EQ(std::pair(Match().homeTeamScore, Match().awayTeamScore), std::pair(1, 1));
+    EXPECT_TRUE(firstWhistles.empty());
+}
+
+TEST_F(MatchFlow, AGoalGoesToTheKickerElseTheLastToucherElseTheNearest) {
+    KickOff();
+    LaunchBall(Player(kHome, 3).Position() + kUp, Vec3(0.0f));
+    Ball().LastHolder = &Player(kHome, 9);
+    Ball().LastTouchedPlayer = &Player(kHome, 7);
+    EXPECT_EQ(Match().GoalScorer(kHome), &Player(kHome, 9));
+    Ball().LastHolder = &Player(kAway, 2);
+    EXPECT_EQ(Match().GoalScorer(kHome), &Player(kHome, 7));
+    Ball().LastTouchedPlayer = &Player(kAway, 2);
+    EXPECT_EQ(Match().GoalScorer(kHome), &Player(kHome, 3));
+}
+
+TEST_F(MatchFlow, TheFinalWhistleWaitsForTheBallToReachMidfield) {
+    KickOff();
+    SitEverybodyOut();
+    const Heard<FinalWhistleEvent> whistles;
+    Match().matchSpeed = 1000.0f;
+    LaunchBall({37.7f, Pitch::kBallRadius, 20}, Vec3(0.0f));
+    StepFor(0.5s);
+    EXPECT_EQ(Match().Minutes(), 90.0f);
+    EXPECT_TRUE(whistles.empty());
+
+    LaunchBall({37.9f, Pitch::kBallRadius, 20}, Vec3(0.0f));
+    Step(10);
+    EXPECT_EQ(whistles.size(), 1u);
+    EXPECT_EQ(Status(), MatchStatus::Special);
+    EXPECT_EQ(Match().Minutes(), 0.0f);
+}
+
+TEST_F(MatchFlow, AKickInMidSwingAtTheFinalWhistleDoesNotRestartPlay) {
+    KickOff();
+    SitEverybodyOut();
+    PlayerBase& passer = GiveBallTo(kHome, 6, Pitch::kCentreSpot);
+    passer.Pass({60, 0, 30}, 1.0f);
+    ASSERT_TRUE(passer.HasPendingHit());
+
+    Match().matchSpeed = 1e5f;
+    ASSERT_TRUE(StepUntilStatus(MatchStatus::Special, 0.1s));
+    passer.BallHitEvent();
+    EXPECT_EQ(Status(), MatchStatus::Special);
+}
+
+TEST_F(MatchFlow, TheUsersSideKeepsItsPresetWhileTheComputersManagerChooses) {
+    StartMatch({.user = UserTeam::Away});
+    EXPECT_EQ(Match().UserTeam(), &Side(kAway));
+    EXPECT_EQ(Side(kAway).Team.TacticPresetType, TacticPresetTypes::Balanced);
+    EXPECT_EQ(Side(kHome).Team.TacticPresetType, std::nullopt);
+
+    const Heard<TeamChangedTactic> changes;
+    Match().awayTeamScore = 9;
+    ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
+    Step();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].Team, &Side(kHome));
+    EXPECT_GE(changes[0].TacticPreset, TacticPresetTypes::HighPressure);
+
+    const LogCapture log;
+    Side(kAway).AddInputListener(4);
+    EXPECT_EQ(log.Count("cannot be bigger than 3, but given is 4"), 1);
+}
+
+TEST_F(MatchFlow, TheMostAdvancedOpponentIsMarkedFirstAndOnlyByOneMan) {
+    KickOff();
+    const PlayerBase& threat = Player(kAway, 10);
+    threat.Controller().SetInstantPosition({14, 0, 30});
+    const auto marksHim = [&](const PlayerBase* player) { return player->MarkingTarget == &threat; };
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::any_of(Side(kHome).GamePlayers, marksHim); }, 1s));
+    EXPECT_EQ(std::ranges::count_if(Side(kHome).GamePlayers, marksHim), 1);
+    EXPECT_EQ(std::ranges::count(threat.Markers(), &Player(kHome, 0)), 1);
+}
+
+TEST_F(MatchFlow, TheSameSeedPlaysTheSameMatch) {
+    const auto play = [this](std::uint64_t seed) {
+        options.seed = seed;
+        Restart();
+        KickOff();
+        StepFor(15s);
+        std::vector<Vec3> positions{Ball().Position()};
+        for (const PlayerBase* player : Match().AllPlayers()) positions.push_back(player->Position());
+        return positions;
+    };
+    const std::vector<Vec3> first = play(7);
+    EXPECT_NE(play(8), first);
+    EXPECT_EQ(play(7), first);
+}
+
+TEST_F(SetPieces, ABallOutOfPlayGoesAgainstWhoeverTouchedItLast) {
+    const struct {
+        int toucher;
+        Vec3 out;
+        bool PlayerBase::*takerFlag;
+        Vec3 spot;
+    } cases[] = {
+        {kHome, {30, 0, 0}, &PlayerBase::IsThrowHolder, {30, 0, 0}},
+        {kAway, {70, 0, 60}, &PlayerBase::IsThrowHolder, {70, 0, 60}},
+        {kAway, {0, 0, 10}, &PlayerBase::IsGoalKickHolder, {4.7f, 0, 27}},
+        {kHome, {85, 0, 45}, &PlayerBase::IsGoalKickHolder, {80.3f, 0, 33}},
+        {kHome, {0, 0, 45}, &PlayerBase::IsCornerHolder, {0, 0, 60}},
+        {kAway, {85, 0, 10}, &PlayerBase::IsCornerHolder, {85, 0, 0}},
+    };
+    KickOff();
+    for (const auto& [toucher, out, takerFlag, spot] : cases) {
+        SCOPED_TRACE(fmt::format("out at {}", out));
+        PutBallOut(toucher, out);
+        const float distance = Tally(kHome).Distance;
+        ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff, 5s));
+
+        const PlayerBase& taker = *Ball().HolderPlayer;
+        EXPECT_EQ(taker.Team(), &Side(1 - toucher));
+        EXPECT_TRUE(taker.*takerFlag);
+        EXPECT_EQ(taker.IsGK(), taker.IsGoalKickHolder);
+        EXPECT_THAT(Flat(Ball().Position()), IsNear(spot, 1.0f));
+        for (const PlayerBase* opponent : Side(toucher).GamePlayers) {
+            EXPECT_GT(Distance(opponent->Position(), spot), taker.IsThrowHolder ? 2.0f : Pitch::kCircleRadius);
+        }
+
+        ASSERT_TRUE(StepUntilStatus(MatchStatus::Playing, 4s));
+        StepFor(0.2s);
+        EXPECT_EQ(Status(), MatchStatus::Playing);
+        EXPECT_FALSE(taker.*takerFlag);
+        EXPECT_LT(Tally(kHome).Distance - distance, 25.0f) << "being placed counted as running";
+    }
+    EXPECT_EQ(std::pair(Tally(kHome).CornerCount, Tally(kAway).CornerCount), std::pair(1, 1));
+}
+
+TEST_F(SetPieces, TheBestOutfieldCrosserTakesACornerUnderItsOwnCamera) {
+    KickOff();
+    const std::string usualCamera = Stage().CurrentCameraType();
+    PutBallOut(kAway, {85, 0, 50});
+    ASSERT_TRUE(StepUntil([] { return Stage().CurrentCameraType() == "Corner"; }, 2s));
+    for (const PlayerBase* player : std::span(Side(kHome).GamePlayers).subspan(1)) {
+        EXPECT_GE(Ball().HolderPlayer->GetMatchPlayer().GetLongBall(), player->GetMatchPlayer().GetLongBall());
+    }
+    AwaitPlay();
+    EXPECT_EQ(Stage().CurrentCameraType(), usualCamera);
+}
+
+}  // namespace
+}  // namespace korvel::match

@@ -1,0 +1,184 @@
+#include "engine/core/random.h"
+#include "match/ball/ballistics.h"
+#include "match/flow/offside.h"
+#include "match/manager_ai/tactic_manager.h"
+#include "match/match_test.h"
+#include "match/players/engine_settings.h"
+#include "match/team/gk_settings.h"
+#include "match/team/tactics.h"
+#include "support/engine_test.h"
+
+namespace korvel::match {
+namespace {
+
+using enum TacticPresetTypes;
+
+TEST(OffsideLine, IsTheDeepestOfSecondLastDefenderBallAndHalfwayLine) {
+    const struct {
+        float goalLine, ball;
+        std::vector<float> defenders;
+        std::optional<float> line;
+    } cases[] = {
+        {0, 40, {30, 2, 25, 18}, 18}, {0, 10, {2, 18, 25}, 10},   {0, 70, {50, 60, 3}, 42.5f},
+        {85, 40, {83, 60, 67}, 67},   {85, 80, {67, 60, 83}, 80}, {85, 10, {80, 20, 30}, 42.5f},
+        {0, 40, {20, 9, 5}, 9},       {0, -0.2f, {2, 18}, 0},     {0, 40, {5}, std::nullopt},
+    };
+    for (const auto& [goalLine, ball, defenders, line] : cases) {
+        EXPECT_EQ(CalculateOffsideLine(goalLine, ball, defenders), line) << "ball at " << ball;
+    }
+}
+
+TEST(AIManager, WeighsPossessionQualityAndScore) {
+    const std::pair<AIManagerHandler::Standing, TacticPresetTypes> cases[] = {
+        {{50, 0, 0}, Balanced},      {{50, 0, -3}, HighPressure},
+        {{50, 0, 3}, CounterAttack}, {{25, 0, 0}, CounterAttack},  // 2.5 and 3.5 go to the even neighbour
+        {{75, 0, 0}, HighPressure},  {{10, 10, 0}, Balanced},      // counted as 20 %
+        {{90, 40, -12}, Offensive},  {{10, -60, 12}, ParkTheBus},
+    };
+    for (const auto& [standing, preset] : cases) {
+        EXPECT_EQ(AIManagerHandler::ChoosePreset(standing), preset) << standing.possessionPercentage;
+    }
+}
+
+TEST(PlayerRating, WeighsEverythingHeDid) {
+    Tally tally{.Distance = 1200,
+                .Dribbling = 100,
+                .Passes = 10,
+                .SuccesfulPasses = 8,
+                .Attempts = 2,
+                .AttemptsOnTarget = 2,
+                .Winnings = 3,
+                .Losing = 2};
+    EXPECT_FLOAT_EQ(tally.Rating(), 33.1f);
+    tally.Goals = 1;
+    tally.BallSaves = 2;
+    EXPECT_FLOAT_EQ(tally.Rating(), 39.1f);
+}
+
+TEST(Ballistics, ReachesALevelTargetAndAllowsForAHigherStart) {
+    EXPECT_THAT(BallisticVelocity({}, {0, 0, 20}, 45), IsNear(Vec3(0, 9.905f, 9.905f), 0.01f));
+    EXPECT_THAT(BallisticVelocity({}, {-12, 0, 16}, 15), IsNear(Vec3(-11.480f, 5.127f, 15.307f), 0.01f));
+    EXPECT_THAT(BallisticVelocity({0, 2, 0}, {11, 0, 0}, 45), IsNear(Vec3(7.004f, 7.004f, 0), 0.01f));
+    EXPECT_FALSE(IsFinite(BallisticVelocity({}, {10, 0, 0}, 0)));
+    EXPECT_FALSE(IsFinite(BallisticVelocity({0, 2, 0}, {1, 0, 0}, 10)));
+}
+
+TEST(CornerIndex, CountsEndsByTwoAndSidesByOne) {
+    const std::pair<Vec3, int> cases[] = {
+        {{-0.3f, 0, 10}, 0}, {{-0.3f, 0, 50}, 1}, {{85.3f, 0, 30}, 2}, {{85.3f, 0, 31}, 3}, {{85, 0, -1}, -1}};
+    for (const auto& [point, index] : cases) EXPECT_EQ(Ball::GetCornerIndex(point), index);
+}
+
+TEST(KeeperPlacement, FollowsTheBallAcrossAndUpThePitch) {
+    GKSettings settings;
+    settings.shieldSideLengthCurve = AnimationCurve::Linear({{0, -4}, {1, 4}});
+    settings.shieldForwardRadiusCurve = AnimationCurve::Linear({{0, 1}, {1, 11}});
+    settings.shieldSideByForwardCurve = AnimationCurve::Linear({{0, 1}, {1, 0}});
+    const auto [forward, z] = settings.GKPosition({17, 0, 45}, 0.2f, 60);
+    EXPECT_NEAR(forward, 3.0f, 1e-4f);
+    EXPECT_NEAR(z, 31.6f, 1e-4f);
+}
+
+using Formulas = EngineTest;
+
+TEST_F(Formulas, DirectionErrorIsEqualOnBothAxesAndWithinItsLimits) {
+    const EngineSettings& settings = EngineSettings::Current();
+    const float worst = settings.DirectionErrorModByVelocityCurve(20) * settings.DirectionErrorSkillModCurve(0.3f);
+    for (int i = 0; i < 50; ++i) {
+        const Vec3 turn = glm::abs(EulerAngles(GetDirectionError(20, 30)));
+        EXPECT_NEAR(turn.x, turn.y, 0.01f);
+        EXPECT_THAT(turn.y, testing::FloatNear(worst * 0.625f, worst * 0.375f + 0.01f));
+        EXPECT_NEAR(std::abs(EulerAngles(GetDirectionError(20, 30, worst / 8)).y), worst / 8, 0.01f);
+    }
+}
+
+class Shape : public EngineTest {
+protected:
+    Shape() {
+        FormalPositioning::Current().FieldPositions = {{Positions::RB, 0.1f, 0.2f}, {Positions::DMF_L, 0.7f, 0.4f}};
+        tactics.sliderPowerCurveByDistanceToTarget = AnimationCurve::Linear();
+        tactics.verticalDispersion = 0.25f;
+        tactics.midfieldHorizontalDispersion = 0.0f;
+        tactics.fullBacksPositioningAddition = 0.1f;
+    }
+
+    Vec3 PlaceOfMidfielder(const BehaviourPreset& preset, Vec3 goalDirection, Vec3 ball) {
+        ManagerTactics manager;
+        manager.Presets.Entries.push_back({Balanced, {}});
+        manager.Presets.Entries[0].Val.behaviours.Entries.push_back({TeamBehaviour::Attacking, preset});
+        tactics.managerTactics = std::make_shared<ManagerTactics>(manager);
+        goal.Direction = goalDirection;
+        // Neither this preset nor this situation has an entry of its own.
+        return tactics.GetFieldPosition(
+            {Positions::DMF_L, Offensive, TeamBehaviour::Defending, 0.5f, 100, 60, ball, nullptr, goal});
+    }
+
+    TeamTactics tactics;
+    GoalNet& goal = Object::Create("Goal").Add<GoalNet>();
+};
+
+TEST_F(Shape, SlotsAreSpreadByTheirLine) {
+    const FieldPosition back = tactics.GetPosition(FormalPositioning::Current(), Positions::RB);
+    EXPECT_FLOAT_EQ(back.HorizontalPlacement, 0.0f);
+    EXPECT_FLOAT_EQ(back.VerticalPlacement, 0.48f);
+    const FieldPosition anchor = tactics.GetPosition(FormalPositioning::Current(), Positions::DMF_L);
+    EXPECT_FLOAT_EQ(anchor.HorizontalPlacement, 0.75f);
+    EXPECT_FLOAT_EQ(anchor.VerticalPlacement, 0.55f);
+}
+
+TEST_F(Shape, EachSettingMovesAPlayerAsItSays) {
+    const BehaviourPreset neutral{
+        .DefenceAttackSlider = 0.5f, .HorizontalSuppress = 0, .VerticalSuppress = 0, .StayCloseToBallVertically = 0};
+    const auto with = [&](auto BehaviourPreset::*field, auto value) {
+        BehaviourPreset preset = neutral;
+        preset.*field = value;
+        return preset;
+    };
+    const AnimationCurve half{{0.0f, 0.5f}};
+    const std::pair<BehaviourPreset, Vec3> cases[] = {
+        {neutral, {55, 0, 45}},
+        {with(&BehaviourPreset::VerticalSuppress, 0.4f), {53, 0, 45}},
+        {with(&BehaviourPreset::HorizontalSuppress, 0.4f), {55, 0, 39}},
+        {with(&BehaviourPreset::DefenceAttackSlider, 0.9f), {55 + 0.775f * 0.4f * 45 * 0.55f, 0, 45}},
+        {with(&BehaviourPreset::DefenceAttackSlider, 0.1f), {55 - 0.725f * 0.8f * 55 * 0.45f, 0, 45}},
+        {with(&BehaviourPreset::DefenceAttackSliderAddByBallProgress, half), {55 + 0.775f * 0.5f * 45 * 0.55f, 0, 45}},
+        {with(&BehaviourPreset::StayCloseToBallVertically, 0.25f), {45, 0, 45}},
+        {with(&BehaviourPreset::PlayCloseToBallByBallProgressCurve, half), {35, 1, 25}},
+        {with(&BehaviourPreset::HorizontalSupressGoingForwardCurve, AnimationCurve::Linear()),
+         {55, 0, 45 - 15 * 0.55f}},
+        {with(&BehaviourPreset::HorizontalSupressGoingDefenseCurve, AnimationCurve::Linear()),
+         {55, 0, 45 - 15 * 0.45f}},
+    };
+    for (const auto& [preset, place] : cases) {
+        EXPECT_THAT(PlaceOfMidfielder(preset, kRight, {15, 2, 5}), IsNear(place, 0.001f));
+        const Vec3 mirrored{100 - place.x, place.y, 60 - place.z};
+        EXPECT_THAT(PlaceOfMidfielder(preset, -kRight, {85, 2, 55}), IsNear(mirrored, 0.001f));
+    }
+}
+
+TEST_F(Formulas, EveryFormationStepsUpThePitchWithEachPresetAndKeepsItsPlayersApart) {
+    const GoalNet& goal = Object::Create("Goal").Add<GoalNet>();
+    for (const Formations formation : kEnumValues<Formations>) {
+        const auto tactics = Await(PlayableFormations::Current().Formations.FindAsync(formation));
+        const auto outfield = std::span(FormationRules::GetTeamFormation(formation).Positions).subspan(1);
+        for (const TeamBehaviour situation : {TeamBehaviour::Defending, TeamBehaviour::Attacking}) {
+            float deeper = 0.0f;
+            for (const TacticPresetTypes preset : kEnumValues<TacticPresetTypes>) {
+                SCOPED_TRACE(fmt::format("{} {} {}", formation, situation, preset));
+                std::vector<Vec3> places;
+                float centre = 0.0f;
+                for (const Positions position : outfield) {
+                    const Vec3 place = tactics->GetFieldPosition({position, preset, situation, 0.5f, Pitch::kLength,
+                                                                  Pitch::kWidth, Pitch::kCentreSpot, nullptr, goal});
+                    for (const Vec3& other : places) EXPECT_GT(Distance(place, other), 3.0f);
+                    places.push_back(place);
+                    centre += place.x / 10.0f;
+                }
+                EXPECT_GT(centre, std::exchange(deeper, centre) + 1.0f);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvel::match

@@ -1,0 +1,192 @@
+#include "engine/core/time.h"
+#include "foundation/input/game_input.h"
+#include "match/flow/match_engine_loader.h"
+#include "match/flow/match_pause.h"
+#include "match/match_test.h"
+#include "match/team/tactics.h"
+#include "support/log_capture.h"
+
+namespace korvel::match {
+namespace {
+
+KORVEL_ENUM(MatchMoment, KickOffCounter, KickInMidSwing, SlideTackle, ThrowInAwarded, GoalKickCut, CornerCut,
+            Celebration, ScorersBoard, WalkOff);
+
+class MatchLifetime : public MatchTest {
+protected:
+    static MatchEngineLoader& Loader() { return *MatchEngineLoader::Current(); }
+
+    /// Leaves as the screens do, and waits for the default scene.
+    void Leave() {
+        Await(Loader().UnloadMatch());
+        Step(2);
+    }
+
+    /// Starts a match in which the user has the side that does not kick off.
+    void KickOffAgainstTheUser() {
+        StartMatch();
+        Side(2 - Match().whichTeamStarted).AddInputListener(0);
+        AwaitPlay();
+    }
+
+    void PlayUpTo(MatchMoment moment) {
+        using enum MatchMoment;
+        if (moment == KickOffCounter) return StartMatch({.user = UserTeam::Home});
+        KickOffAgainstTheUser();
+        switch (moment) {
+            case KickOffCounter: break;
+            case KickInMidSwing: GiveBallTo(kHome, 6, {40, 0, 20}).Shoot({20, 2, 0}); break;
+            case SlideTackle:
+                GiveBallTo(kHome, 6, Player(kAway, 6).Position() - kRight);
+                Player(kAway, 6).Tackle();
+                break;
+            case ThrowInAwarded: PutBallOut(kHome, {30, 0, 0}); break;
+            case GoalKickCut:
+            case CornerCut:
+                PutBallOut(moment == CornerCut ? kHome : kAway, {0, 0, 10});
+                StepFor(1.1s);
+                break;
+            case Celebration: ScoreGoal(kHome); break;
+            case ScorersBoard:
+                ScoreGoal(kAway);
+                ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
+                break;
+            case WalkOff: PlayToTheFinalWhistle(); break;
+        }
+        Step();
+    }
+};
+
+class AtEachMoment : public MatchLifetime, public testing::WithParamInterface<MatchMoment> {};
+
+TEST_P(AtEachMoment, PausingAndLeavingLeavesNothingToFireIntoTheNextMatch) {
+    const LogCapture log;
+    PlayUpTo(GetParam());
+    MatchPause::Pause();
+    Step(2);
+    Leave();
+    EXPECT_FALSE(MatchPause::IsPaused());
+    EXPECT_EQ(Time::Scale(), MatchPause::kRunningTimeScale);
+    EXPECT_EQ(GameInput::ActiveMap(), GameInput::kUIMap);
+
+    const Heard<KickOffEvent> kickOffs;
+    const Heard<RefereeShortWhistleEvent> whistles;
+    const Heard<InfoboardEvent> boards;
+    const Heard<MatchStatisticsEvent> results;
+    KickOff();
+    SitEverybodyOut();
+    LaunchBall(Pitch::kCentreSpot + kUp, Vec3(0.0f));
+    EXPECT_FALSE(StepUntil([] { return Status() != MatchStatus::Playing; }, 3s));
+    EXPECT_EQ(kickOffs.size(), 1u);
+    EXPECT_EQ(whistles.size(), 1u);
+    EXPECT_TRUE(boards.empty() && results.empty());
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+TEST_P(AtEachMoment, ALongPauseHoldsTheBallAndTheClockAndPlayGoesOnAfterIt) {
+    if (GetParam() == MatchMoment::WalkOff) return;
+    PlayUpTo(GetParam());
+    for (const int side : {kHome, kAway}) Side(side).ClearAllInputListeners();
+    MatchPause::Pause();
+    const float minutes = Match().Minutes();
+    StepFor(5s);
+    EXPECT_EQ(Match().Minutes(), minutes);
+
+    MatchPause::Pause();
+    EXPECT_TRUE(StepUntil([&] { return Match().Minutes() > minutes + 1.0f; }, 15s));
+    EXPECT_TRUE(IsFinite(Ball().Position()));
+}
+
+TEST_P(AtEachMoment, TheWindowCanBeClosed) {
+    const LogCapture log;
+    PlayUpTo(GetParam());
+    engine.reset();
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, AtEachMoment, testing::ValuesIn(kEnumValues<MatchMoment>),
+                         [](const auto& each) { return std::string(ToString(each.param)); });
+
+TEST_F(MatchLifetime, PlayGoesOnWithFramesOfAMillisecondAndOfTwoSeconds) {
+    KickOff();
+    for (const double seconds : {0.001, 2.0}) {
+        frameSeconds = seconds;
+        const Seconds patience(seconds < 1.0 ? 10.0 : 600.0);
+        KickBall(kHome, {30, 4, -1}, Vec3(0.0f));
+        ASSERT_TRUE(StepUntilStatus(MatchStatus::Freeze, patience));
+        const float minutes = Match().Minutes();
+        EXPECT_TRUE(StepUntil([&] { return Match().Minutes() > minutes + 1.0f; }, patience));
+    }
+    Match().matchSpeed = 5.0f;
+    EXPECT_TRUE(StepUntilStatus(MatchStatus::Special, 6000s));
+}
+
+TEST_F(MatchLifetime, TwentyMatchesLeaveNoMoreBehindThanTwo) {
+    const auto leftOver = [] {
+        return std::vector{Scene::ObjectCount(),
+                           static_cast<int>(Scene::AllComponents().size()),
+                           EventManager::HandlerCount<GoalEvent>(),
+                           EventManager::HandlerCount<OutEvent>(),
+                           EventManager::HandlerCount<PlayerPassEvent>(),
+                           EventManager::HandlerCount<FinalWhistleEvent>(),
+                           EventManager::HandlerCount<CloseAllPanelsEvent>()};
+    };
+    std::vector<int> afterTwo;
+    for (int played = 1; played <= 20; ++played) {
+        StartMatch({.home = played, .away = played + 20, .user = UserTeam::Home});
+        Step(5);
+        Leave();
+        if (played == 2) afterTwo = leftOver();
+    }
+    EXPECT_EQ(leftOver(), afterTwo);
+}
+
+TEST_F(MatchLifetime, ClearingAMatchLeavesNoReferenceToItsPlayers) {
+    StartMatch({.user = UserTeam::Home});
+    const Handle<Object> body = &Ball().HolderPlayer->Controller().BodyObject();
+    Match().ClearMatch();
+    Step(2);
+
+    EXPECT_FALSE(body);
+    EXPECT_THAT((std::vector{Ball().HolderPlayer, Ball().LastHolder, Ball().LastTouchedPlayer}),
+                testing::Each(testing::IsNull()));
+    EXPECT_TRUE(Match().AllPlayers().empty() && Match().Referees().empty());
+    EXPECT_TRUE(Side(kHome).Context().opponents.empty());
+}
+
+TEST_F(MatchLifetime, ASecondStartWhileLoadingIsIgnoredAndAnUnloadWaitsForTheStart) {
+    const UpcomingMatchEvent fixture{.details = ShowFixture()};
+    const Heard<MatchInitializationCompletedEvent> created;
+    Loader().Run(Loader().StartMatchEngine(fixture, false, false));
+    EXPECT_TRUE(Loader().StartMatchEngine(fixture, false, false).IsDone());
+    Leave();
+    EXPECT_EQ(created.size(), 1u);
+    EXPECT_EQ(MatchManager::Current(), nullptr);
+
+    const LogCapture log;
+    Leave();
+    EXPECT_EQ(log.Count("Match is not loaded to unload."), 1);
+}
+
+TEST_F(MatchLifetime, AFailedStartReturnsToTheMenuWithAnErrorAndTheNextOneWorks) {
+    auto& tactics = PlayableFormations::Current().Formations.Entries;
+    const auto sound = tactics;
+    for (auto& entry : tactics) entry.Val = "Tactics/Lost.json";
+    const Heard<MainMenuEvent> menus;
+    const Heard<ErrorEvent> errors;
+    const LogCapture log;
+
+    EXPECT_THROW(StartMatch(), std::runtime_error);
+    Step(2);
+    EXPECT_EQ(log.Count("Tactics/Lost.json"), 1);
+    EXPECT_EQ(menus.size(), 1u);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(MatchManager::Current(), nullptr);
+    EXPECT_EQ(Scene::ActiveName(), SceneLoader::kDefaultSceneName);
+
+    tactics = sound;
+    KickOff();
+}
+
+}  // namespace
+}  // namespace korvel::match
