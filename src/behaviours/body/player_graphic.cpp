@@ -20,6 +20,8 @@ constexpr PropertyName kNameTexture = "_PlayerNameRenderTexture";
 constexpr PropertyName kNumberTexture = "_PlayerNumberRenderTexture";
 constexpr PropertyName kHasLettering = "_HasLettering";
 
+float Luminance(Color color) { return Dot(color, {0.299f, 0.587f, 0.114f}); }
+
 void Letter(Material& shirt, int number, const std::string& name) {
     Log::Info("Player number: {}", number);
     const Color color =
@@ -47,9 +49,11 @@ float Build(const PlayerEntry& player) {
 }  // namespace
 
 Color ShirtTextColor(Color first, Color second) {
-    const Vec3 mean = Vec3(first + second) / 2.0f;
+    // The print lies on the first colour, where white on white or black on black would vanish.
+    if (Luminance(first) > 0.8f) return kBlack;
+    if (Luminance(first) < 0.2f) return kWhite;
     // The margin keeps rounding from tipping a grey of exactly 0.6.
-    return Dot(mean, {0.299f, 0.587f, 0.114f}) > 0.6f + 1e-6f ? kBlack : kWhite;
+    return Luminance((first + second) / 2.0f) > 0.6f + 1e-6f ? kBlack : kWhite;
 }
 
 void PlayerGraphic::SetPlayer(int playerNumber, const Material& kitMaterial, const PlayerEntry& player) {

@@ -13,7 +13,7 @@ namespace korvel::behaviours {
 
 class PlayerWeight;
 
-/// Black for a kit whose two colours average out light, otherwise white.
+/// Black for a kit whose two colours average out light, otherwise white; but never the colour of the shirt itself.
 Color ShirtTextColor(Color first, Color second);
 
 /// Dresses a body as one player. Whatever piece the body lacks is left out.

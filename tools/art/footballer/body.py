@@ -1,7 +1,7 @@
 """The footballer below the chin, as quad cages: smoothed they make the full mesh, as they are the light one."""
 
 from enum import IntEnum
-from typing import NamedTuple
+from typing import Callable, NamedTuple
 
 import numpy as np
 
@@ -13,7 +13,7 @@ from surface import MIRROR, Surface, mix, ring, strand, tube, unit
 X, Y, Z = np.eye(3)
 SHOULDER, ELBOW, WRIST = (REST["Right" + bone] for bone in ("UpperArm", "LowerArm", "Hand"))
 FINGERTIPS = TIPS["RightHand"]
-HEM_HEIGHT, SHORTS_END, SOCK_TOP = 0.915, 0.615, 0.445
+HEM_HEIGHT, SHORTS_END, SOCK_TOP = 0.915, 0.635, 0.445
 CUFF = 0.66  # of the way from the shoulder to the elbow
 
 
@@ -34,6 +34,7 @@ class Piece(NamedTuple):
     surface: Surface
     part: Part
     bone: str = None  # the one bone that carries it, if it does not bend
+    normals: Callable = None  # of its points, if not those of its own faces
 
 
 def _level(y, half_width, front, back, x=0.0, count=12, squareness=2.0):
@@ -53,9 +54,9 @@ def _limb_axes(start, end):
     return outward, unit(np.cross(end - start, outward))
 
 
-def _around(start, end, share, thickness, depth, count=6, outward_shift=0.0):
+def _around(start, end, share, thickness, depth, count=6):
     outward, forward = _limb_axes(start, end)
-    return ring(mix(start, end, share) + outward * outward_shift, outward * thickness, forward * depth, count=count)
+    return ring(mix(start, end, share), outward * thickness, forward * depth, count=count)
 
 
 def shirt():
@@ -81,8 +82,8 @@ def shirt():
     # From the front of the armhole over the shoulder, as the sleeve's rings run.
     armhole = [(5, 2), (6, 2), (6, 3), (6, 4), (5, 4), (4, 4), (4, 3), (4, 2)]
     sleeve = [ring((0.217, 1.364, -0.015), np.array((0.027, 0.073, 0.0)), Z * 0.066, count=8),
-              _around(SHOULDER, ELBOW, 0.46, 0.056, 0.059, count=8),
-              _around(SHOULDER, ELBOW, CUFF, 0.052, 0.055, count=8)]
+              _around(SHOULDER, ELBOW, 0.46, 0.058, 0.063, count=8),
+              _around(SHOULDER, ELBOW, CUFF, 0.054, 0.059, count=8)]
     for side, tile in ((1, "right sleeve"), (-1, "left sleeve")):
         seam = [loops[row][side * column] for row, column in armhole]
         surface.loft([seam] + [surface.add(points * (side, 1, 1)) for points in sleeve], TILES[tile])
@@ -93,7 +94,7 @@ def collar(top):
     """A ribbed band that stands on the shirt's neckline."""
     neckline = max((top.points[loop] for loop in top.openings()), key=lambda points: points[:, 1].mean())
     inward = unit((np.array((0.0, 0.0, -0.014)) - neckline) * (1, 0, 1))
-    profile = [(-0.009, -0.011), (-0.003, 0.007), (0.004, 0.012), (0.020, 0.000)]
+    profile = [(-0.009, -0.016), (-0.009, -0.001), (0.002, 0.011), (0.020, 0.002)]
     return tube([neckline + inward * depth + Y * rise for depth, rise in profile], TILES["collar"])
 
 
@@ -106,7 +107,7 @@ def shorts():
     crotch = surface.add((0.0, 0.790, -0.005))
     # The seam round the top of a leg starts at the fly, an eighth of a turn before the leg's front.
     leg = [np.roll(points, 1, axis=0) for points in (_level(0.745, 0.090, 0.104, -0.102, x=0.099, count=8),
-                                                     _level(SHORTS_END, 0.084, 0.098, -0.084, x=0.103, count=8))]
+                                                     _level(SHORTS_END, 0.086, 0.101, -0.088, x=0.103, count=8))]
     for side in (1, -1):
         seam = [loops[-1][side * column] for column in range(7)] + crotch
         surface.loft([seam] + [surface.add(points * (side, 1, 1)) for points in leg], TILES["shorts leg"])
@@ -123,7 +124,7 @@ def _leg_tube(rows, tile, keep):
 
 
 def leg(light):
-    rows = [(0.680, 0.075, 0.090, -0.076, 0.0), (0.575, 0.064, 0.080, -0.056, -0.002),
+    rows = [(0.700, 0.077, 0.091, -0.078, 0.0), (0.585, 0.068, 0.085, -0.061, -0.002),
             (0.500, 0.052, 0.069, -0.042, 0.0), (0.432, 0.049, 0.053, -0.052, 0.0)]
     return _leg_tube(rows, "leg", (0, 2, 3) if light else None)
 
@@ -154,9 +155,9 @@ def boot(light):
 
 
 def arm(light):
-    rings = [_around(SHOULDER, ELBOW, 0.52, 0.046, 0.050), _around(SHOULDER, ELBOW, 0.78, 0.043, 0.047),
-             _around(SHOULDER, ELBOW, 1.0, 0.038, 0.038), _around(ELBOW, WRIST, 0.27, 0.040, 0.044),
-             _around(ELBOW, WRIST, 0.65, 0.028, 0.034), _wrist()]
+    rings = [_around(SHOULDER, ELBOW, 0.52, 0.048, 0.053), _around(SHOULDER, ELBOW, 0.78, 0.046, 0.051),
+             _around(SHOULDER, ELBOW, 1.0, 0.040, 0.041), _around(ELBOW, WRIST, 0.27, 0.043, 0.048),
+             _around(ELBOW, WRIST, 0.65, 0.031, 0.037), _wrist()]
     return tube([rings[row] for row in (0, 2, 3, 5)] if light else rings, TILES["arm"])
 
 
@@ -212,8 +213,9 @@ def pieces(light=False):
         return cage if light else cage.smoothed()
 
     top, bottom = finish(shirt()), finish(shorts())
-    middle = [Piece(top, Part.SHIRT), Piece(bottom, Part.CLOTH), Piece(finish(neck(light)), Part.SKIN),
-              Piece(head.skull(light), Part.SKIN, "Head")]
+    middle = [Piece(top, Part.SHIRT), Piece(bottom, Part.CLOTH),
+              Piece(finish(neck(light)), Part.SKIN, normals=head.skin_normals),
+              Piece(head.skull(light), Part.SKIN, "Head", head.skin_normals)]
     right = [Piece(finish(cage(light)), part) for cage, part in (
         (arm, Part.ARM), (leg, Part.SKIN), (sock, Part.CLOTH), (tape, Part.TAPE), (boot, Part.BOOT))]
     if light:
@@ -228,7 +230,7 @@ def pieces(light=False):
 def flag():
     """The assistant referee's flag, gripped in the right hand and pointing on down the arm."""
     def on_pole(distance, drop=0.0, ripple=0.0):
-        return in_hand(0.105 + distance * 0.8 + drop * 0.6, distance * 0.6 - drop * 0.8, ripple - 0.022)
+        return in_hand(0.105 + distance * 0.8 + drop * 0.6, distance * 0.6 - drop * 0.8, ripple - 0.022 + distance * 0.25)
 
     pole = strand([on_pole(distance) for distance in (-0.07, 0.52, 0.53)], (0.011, 0.008), TILES["flag pole"])
     cloth = Surface()

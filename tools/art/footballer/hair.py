@@ -8,7 +8,7 @@ import head
 from surface import Surface, bell, mix, smoothstep, strand, tube, unit
 
 # (azimuth, elevation) in degrees: the forehead, the temple, the sideburn, over the ear and down to the nape.
-_HAIRLINE = np.array(((0, 39), (14, 39), (28, 40), (41, 39), (51, 27), (62, 17), (71, -7), (81, -7), (87, 13), (100, 15),
+_HAIRLINE = np.array(((0, 41), (14, 41), (28, 43), (41, 42), (51, 28), (62, 17), (71, -7), (81, -7), (87, 13), (100, 15),
                       (112, 5), (124, -19), (142, -33), (160, -37), (180, -38)))
 _LIGHT_COLUMNS = [0, 3, 6, 10, 12, 14]
 
@@ -64,12 +64,13 @@ def _faded(low):
 
 
 def _fringe():
-    return [_lock((azimuth * 1.2, 72), (azimuth + 4, 33), (0.004, 0.011, 0.011, 0.003), (0.014, 0.018, 0.014), 0.4)
-            for azimuth in range(-36, 37, 12)]
+    """A short crop, brushed forward and to one side."""
+    return [_lock((azimuth * 1.5 - 34, 80), (azimuth + 7, end), (0.006, 0.012, 0.014, 0.012), (0.016, 0.021, 0.016), 0.4)
+            for azimuth, end in ((-42, 42), (-27, 43), (-13, 41), (2, 40), (17, 41), (33, 40))]
 
 
 def _quiff():
-    return [_swept_back(lean, (42, 46, 62, 88, 118, 142), np.array((-0.004, 0.020, 0.027, 0.021, 0.015, 0.004)) * height,
+    return [_swept_back(lean, (44, 48, 63, 88, 118, 142), np.array((-0.004, 0.020, 0.027, 0.021, 0.015, 0.004)) * height,
                         (0.011, 0.017, 0.020, 0.020, 0.016), drift=9.0, flatness=0.8)
             for lean, height in ((-29, 0.6), (-19, 0.95), (-8, 1.15), (3, 1.1), (14, 0.9), (25, 0.6))]
 
@@ -105,7 +106,7 @@ def _dreadlocks():
         end = path[-1] + (0.0, -drop, -0.008) + chance.normal(0.0, 0.003, 3)
         locks.append(strand([*path, end, end - (0.0, 0.009, 0.0)], (0.010, 0.012, 0.012, 0.0115, 0.009), count=4,
                             side=head.directions(azimuth + 90, 0)))
-    return locks + [_swept_back(lean, (40, 50, 74, 100, 125), (-0.003, 0.012, 0.017, 0.019, 0.012), (0.009,) + (0.012,) * 3,
+    return locks + [_swept_back(lean, (42, 52, 75, 100, 125), (-0.003, 0.012, 0.017, 0.019, 0.012), (0.009,) + (0.012,) * 3,
                                 flatness=1.0) for lean in range(-33, 34, 11)]
 
 
@@ -127,9 +128,9 @@ def _thicker_on_top(sides, top):
 
 STYLES = {
     "ShortHair": Style(_thicker_on_top(0.004, 0.011), _fringe, _faded(0.7), 0.002),
-    "StylishHair": Style(_thicker_on_top(0.003, 0.012), _quiff, _faded(0.4), 0.018),
+    "StylishHair": Style(_thicker_on_top(0.004, 0.012), _quiff, _faded(0.4), 0.018),
     "StylishUnordinaryHair": Style(_thicker_on_top(0.004, 0.012), _spikes, _faded(0.6), 0.02),
-    "Mohawk": Style(lambda points: 0.0025 + 0.004 * _strip(points), _crest, lambda points: mix(0.3, 1.0, _strip(points)), 0.0),
+    "Mohawk": Style(lambda points: 0.0035 + 0.004 * _strip(points), _crest, lambda points: mix(0.3, 1.0, _strip(points)), 0.0),
     "Lockstyle": Style(_thicker_on_top(0.008, 0.008), _dreadlocks),
     "ShortItalian": Style(_thicker_on_top(0.010, 0.012), _waves),
 }

@@ -28,14 +28,14 @@ def _blend(a, b, softness):
     return np.minimum(a, b) - overlap * overlap * softness / 4.0
 
 
-def distance(points):
-    """Roughly how far outside the skin each point is."""
+def distance(points, neck_end=1.545, neck_radius=0.042):
+    """Roughly how far outside the skin each point is. By default the neck is a stump, to be hidden in the body's."""
     p = np.concatenate((np.abs(points[..., :1]), points[..., 1:]), axis=-1)
     x, y, z = np.moveaxis(p, -1, 0)
     shape = _ellipsoid(p, (0, 1.664, -0.001), (0.076, 0.083, 0.098))
     shape = _blend(shape, _ellipsoid(p, (0, 1.602, 0.030), (0.063, 0.070, 0.067)), 0.02)
     shape = _blend(shape, _cone(p, (0.045, 1.572, 0.008), (0.007, 1.541, 0.071), 0.017, 0.020), 0.02)  # jaw
-    shape = _blend(shape, _cone(p, (0, 1.60, -0.014), (0, 1.545, -0.010), 0.050, 0.044), 0.022)  # into the neck
+    shape = _blend(shape, _cone(p, (0, 1.60, -0.012), (0, neck_end, -0.012), 0.053, neck_radius), 0.022)
     shape = _blend(shape, _cone(p, (0, 1.660, 0.085), (0.038, 1.660, 0.073), 0.011, 0.011), 0.012)  # brow
     front = smoothstep(0.03, 0.07, z)
     shape += 0.0045 * front * bell(x, EYE[0], 0.018) * bell(y, EYE[1], 0.011)
@@ -43,6 +43,13 @@ def distance(points):
     nose = _cone(p, (0, 1.640, 0.089), (0, 1.602, 0.109), 0.006, 0.0098)
     nose = _blend(nose, _ellipsoid(p, (0.010, 1.598, 0.099), (0.009, 0.007, 0.010)), 0.005)
     return _blend(shape, nose, 0.007)
+
+
+def skin_normals(points):
+    """For the head and the neck alike, so that the light does not show where they meet."""
+    steps = np.eye(3) * 0.004
+    ahead, behind = (distance(points[:, None] + steps * sign, 1.3, 0.06) for sign in (1, -1))
+    return unit(ahead - behind)
 
 
 def directions(azimuth, elevation):
@@ -75,12 +82,12 @@ def skull(light):
     return tube([grid[0, 0], *grid[1:-1], grid[-1, 0]], TILES["head"], spread)
 
 
-EAR_CENTRE = np.array((0.078, 1.624, -0.004))
+EAR_CENTRE = np.array((0.0765, 1.624, -0.004))
 
 
 def ear():
-    up, back = unit((0.16, 1.0, -0.22)), unit((0.50, -0.2, -1.0))
+    up, back = unit((0.16, 1.0, -0.22)), unit((0.36, -0.2, -1.0))
     out = unit(np.cross(back, up))
-    profile = [(0.70, -0.012), (1.0, 0.0), (0.86, 0.005), (0.55, 0.001)]
-    rings = [ring(EAR_CENTRE + out * lift, back * 0.0155 * size, up * 0.027 * size, count=8) for size, lift in profile]
-    return tube(rings + [EAR_CENTRE - out * 0.001], TILES["ear"])
+    profile = [(0.55, -0.022), (1.0, -0.001), (0.86, 0.005), (0.55, 0.002)]
+    rings = [ring(EAR_CENTRE + out * lift, back * 0.0155 * size, up * 0.027 * size, count=10) for size, lift in profile]
+    return tube(rings + [EAR_CENTRE + out * 0.001], TILES["ear"])

@@ -6,7 +6,7 @@ import numpy as np
 from scipy.spatial import cKDTree
 
 import skinning
-from surface import unit
+from surface import smoothstep, unit
 
 
 class Mesh(NamedTuple):
@@ -20,11 +20,12 @@ class Mesh(NamedTuple):
 
 def assemble(pieces):
     columns, triangles, count = [], [], 0
-    for surface, part, bone in pieces:
+    for surface, part, bone, normals_of in pieces:
         points, uvs, corners = surface.triangulated()
         positions = surface.points[points]
         weights = skinning.rigid(positions, bone) if bone else skinning.bending(positions)
-        columns.append((positions, surface.normals()[points], uvs, np.full(len(points), part), weights))
+        normals = normals_of(positions) if normals_of else surface.normals()[points]
+        columns.append((positions, normals, uvs, np.full(len(points), part), weights))
         triangles.append(corners + count)
         count += len(points)
     return Mesh(*map(np.concatenate, zip(*columns)), np.concatenate(triangles))
@@ -41,7 +42,8 @@ def openness(mesh, reach=0.09):
         rays, spans = unit(offsets), np.linalg.norm(offsets, axis=1)
         facing = np.maximum(-(areas[near] * rays).sum(axis=1), 0.0) * np.maximum(rays @ mesh.normals[vertex], 0.0)
         hidden[vertex] = (facing / (np.pi * spans**2 + np.linalg.norm(areas[near], axis=1))).sum()
-    return 1.0 - np.minimum(hidden * 1.2, 0.45)
+    # The head's shadows are painted: its mesh is too coarse under the jaw for these.
+    return 1.0 - np.minimum(hidden * 1.1, 0.38) * smoothstep(1.52, 1.49, mesh.positions[:, 1])
 
 
 def rasterise(screen, triangles, values, size):

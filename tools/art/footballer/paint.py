@@ -94,7 +94,7 @@ def _shoulder_stripe(x, y, z):
 
 def _stripes(x, y, z):
     # Measured round the body, so they keep their width at the sides.
-    return _alternate(np.arctan2(np.abs(x), np.abs(z) * 0.6 + 0.1) * 0.17, 0.0505)
+    return _alternate(np.arctan2(np.abs(x), np.abs(z) * 0.6 + 0.1) * 0.17, 0.047)
 
 
 def _plain(x, y, z):
@@ -110,7 +110,7 @@ PATTERNS = {
     "Sash": (lambda x, y, z: _band(y - 1.225 - x * 1.75, -0.105, 0.105, 0.0025), _nothing),
     "Checks": (lambda x, y, z: _either(_alternate(x - 0.04, 0.08), _alternate(y - 1.42, 0.08)), _nothing),
     "Sleeves": (_nothing, _everything),
-    "Referee": (_flanks, _nothing),
+    "Referee": (_plain, _shoulder_stripe),
 }
 _SPONSORED = ("Plain", "Sleeves")
 _BUSY = ("Stripes", "Hoops", "Checks")
@@ -125,17 +125,17 @@ def kit_mask(canvas, pattern):
         if pattern in _BUSY:  # a quiet panel for the name and number
             mask = mask * (1.0 - (z < 0.0) * _band(x, -0.122, 0.122) * _band(y, 1.055, 1.42))
         crest = _crest(x, y)
-        front = mix(mask, _inside(np.abs(crest + 0.0085) - 0.0035) * -1.0 + 1.0, _inside(crest))
+        front = mix(mask, 1.0 - _band(crest, -0.012, -0.005), _inside(crest))
         front = front * (1.0 - _band(crest, 0.0, 0.003))
         return np.where(z > 0.0, np.maximum(front, _wordmark(x, y)) if pattern in _SPONSORED else front, mask)
 
     def sleeve(x, y, z):
         cuff = _inside(_to_cuff(x, y, z) - 0.017)
-        return mix(sleeves(x, y, z), 1.0 - sleeves(x * 1.0, y, z * 0.0 + 0.05), cuff)
+        return mix(sleeves(x, y, z), 1.0 - sleeves(x, y, np.ones_like(z)), cuff)
 
     def shorts(x, y, z):
         piping = _band(z, -0.016, 0.006) * (np.abs(x) > 0.12)
-        return 1.0 - np.maximum(piping, _band(y, 0.0, body.SHORTS_END + 0.009))
+        return _either(piping, 0.0 if pattern == "Referee" else 1.0)
 
     return canvas.paint([0.0], {
         "shirt": shirt, "right sleeve": sleeve, "left sleeve": sleeve, "collar": _everything, "seat": shorts,
@@ -164,7 +164,7 @@ def _shirt_detail(x, y, z):
     chest = bell(y, 1.275 + x * x * 1.6, 0.02) * bell(np.abs(x), 0.07, 0.07) * (z > 0.0)
     spine = bell(x, 0.0, 0.022) * bell(y, 1.25, 0.16)
     hem = bell(y, body.HEM_HEIGHT + 0.02, 0.002)
-    return _tinted(1.0 + 0.05 * drape + 0.04 * pull - 0.06 * chest - 0.04 * spine - 0.1 * hem)
+    return _tinted(1.0 + 0.04 * drape + 0.04 * pull - 0.06 * chest - 0.04 * spine - 0.1 * hem)
 
 
 def _sleeve_detail(x, y, z):
@@ -176,9 +176,9 @@ def _sleeve_detail(x, y, z):
 
 
 def _shorts_detail(x, y, z):
-    folds = np.sin((y - np.abs(x) * 0.9) * 70.0 + _noise(x.shape, 16, 3) * 1.2) * bell(y, 0.78, 0.1)
+    folds = np.sin((y - np.abs(x) * 0.9) * 70.0 + _noise(x.shape, 24, 3) * 0.8) * bell(y, 0.78, 0.1)
     under_shirt = smoothstep(body.HEM_HEIGHT - 0.04, body.HEM_HEIGHT, y)
-    return _tinted(1.0 + 0.045 * folds - 0.22 * under_shirt)
+    return _tinted(1.0 + 0.028 * folds - 0.22 * under_shirt)
 
 
 def _sock_detail(x, y, z):
@@ -193,7 +193,7 @@ def _tape_detail(x, y, z):
 def _leg_detail(x, y, z):
     across = np.abs(x) - 0.105
     knee = np.hypot(across / 0.026, (y - 0.505) / 0.03)
-    shade = 1.0 + (z > 0.02) * (0.05 * bell(knee, 0.0, 0.7) - 0.07 * bell(knee, 1.25, 0.45))
+    shade = 1.0 + (z > 0.02) * (0.04 * bell(knee, 0.0, 0.7) - 0.04 * bell(knee, 1.25, 0.45))
     shade -= 0.3 * smoothstep(body.SHORTS_END - 0.04, body.SHORTS_END + 0.005, y) + 0.1 * bell(y, 0.49, 0.012) * (z < 0.0)
     return _stain(_tinted(shade), (1.0, 0.93, 0.91), bell(y, 0.5, 0.04))
 
@@ -245,7 +245,7 @@ def _mouth(texels, x, y):
 
 
 def _head_detail(x, y, z):
-    x, skin = np.abs(x), _tinted(np.ones_like(x))
+    x, skin = np.abs(x), _neck_detail(x, y, z)
     skin = _stain(skin, (1.0, 0.92, 0.9), bell(x, 0.046, 0.022) * bell(y, 1.605, 0.018) * smoothstep(0.0, 0.05, z))
     skin = _stain(skin, (0.93, 0.93, 0.94), smoothstep(1.592, 1.575, y - x * 0.15) * smoothstep(-0.01, 0.02, z))
     face = _mouth(_brows(_eyes(skin, x, y), x, y), x, y)
@@ -260,7 +260,9 @@ def _ear_detail(x, y, z):
 
 
 def _neck_detail(x, y, z):
-    return _tinted(1.0 - 0.14 * smoothstep(1.50, 1.54, y - np.maximum(0.02 - z, 0.0)) * smoothstep(-0.04, 0.0, z))
+    """The shadow of the jaw, which runs on from the neck into the head."""
+    below_jaw = np.interp(z, (-0.01, 0.03, 0.08), (1.57, 1.543, 1.52)) - y
+    return _tinted(1.0 - 0.17 * smoothstep(-0.008, 0.012, below_jaw) * smoothstep(0.06, 0.02, below_jaw) * smoothstep(-0.04, 0.01, z))
 
 
 def _flag_detail(x, y, z):

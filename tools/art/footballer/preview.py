@@ -19,7 +19,7 @@ class Preview:
     def __init__(self, details):
         top = body.shirt().smoothed().smoothed()
         garments = [top, body.collar(top), body.shorts().smoothed().smoothed()]
-        kit = mesh.assemble([Piece(surface, Part.CLOTH, None) for surface in garments])
+        kit = mesh.assemble([Piece(surface, Part.CLOTH) for surface in garments])
         size = SIZE * _OVERSAMPLING
         x, y, z = kit.positions.T
         screen = np.column_stack(((0.5 - x / _HEIGHT) * size, (0.5 - (y - z * 0.06 - _MIDDLE) / _HEIGHT) * size, -z))

@@ -1,0 +1,151 @@
+#include "content/body/looks.h"
+
+#include <gmock/gmock.h>
+
+#include "behaviours/body/player_graphic.h"
+#include "engine/animation/animator.h"
+#include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
+#include "presentation/graphics/cameras.h"
+#include "presentation/graphics/color_lists.h"
+#include "presentation/graphics/kit_material.h"
+#include "presentation/graphics/player_ui.h"
+#include "support/engine_test.h"
+
+namespace korvel {
+namespace {
+
+using namespace presentation;
+using behaviours::PlayerGraphic;
+using testing::ElementsAre;
+
+constexpr Color kRed = Rgb(0xFF0000), kBlue = Rgb(0x0000FF), kYellow = Rgb(0xFFFF00);
+
+class Looks : public EngineTest {
+protected:
+    explicit Looks(Display display = Display::None) : EngineTest({.display = display, .size = {320, 180}}) {}
+
+    /// The pieces that show, by name.
+    std::vector<std::string> Worn() const {
+        std::vector<std::string> names;
+        for (const MeshRenderer* piece : body.GetAllInChildren<MeshRenderer>()) {
+            if (piece->IsActiveAndEnabled()) names.push_back(piece->Owner().Name());
+        }
+        return names;
+    }
+
+    Object& body = Scene::Instantiate("Player", [](Object& root) {
+        content::AddLooks(root, root.Add<Animator>(StateMachine::Load("Animation/Footballer.json")));
+    });
+    PlayerGraphic& graphic = *body.Get<PlayerGraphic>();
+    std::shared_ptr<Material> kit = InGameKitMaterial::Current().GetMaterial("Pictures/Kits/Plain.png", kRed, kBlue);
+    PlayerEntry player;
+};
+
+TEST(ShirtText, StandsOutFromTheKit) {
+    constexpr Color kGrey{0.6f, 0.6f, 0.6f, 1.0f};
+    EXPECT_EQ(behaviours::ShirtTextColor(kYellow, kYellow), kBlack);
+    EXPECT_EQ(behaviours::ShirtTextColor(kRed, kWhite), kBlack);
+    EXPECT_EQ(behaviours::ShirtTextColor(kRed, kRed), kWhite);
+    EXPECT_EQ(behaviours::ShirtTextColor(kGrey, kGrey), kWhite);
+    EXPECT_EQ(behaviours::ShirtTextColor(kWhite, kBlack), kBlack) << "a white shirt over black shorts";
+}
+
+TEST_F(Looks, APlayerWearsOnlyHisOwnHairAndBeard) {
+    player.HairStyles = HairStyles::ShortItalian;
+    player.HairColor = HairColors::Red;
+    player.FacialHairStyles = FacialHairStyles::Mustache;
+    player.FacialHairColor = HairColors::Gray;
+    graphic.SetPlayer(7, *kit, player);
+    EXPECT_THAT(Worn(), ElementsAre("Body", "ShortItalian", "Mustache"));
+    const PlayerHairColors& colors = PlayerHairColors::Current();
+    EXPECT_EQ(graphic.hairRenderers.back()->material->GetColor("_Color"), colors.GetColor(HairColors::Red));
+    EXPECT_EQ(graphic.facialHairRenderers.front()->material->GetColor("_Color"), colors.GetColor(HairColors::Gray));
+
+    graphic.SetPlayer(0, *kit, PlayerEntry{});
+    graphic.SetRefereeFlag(true);
+    EXPECT_THAT(Worn(), ElementsAre("Body", "Flag"));
+    EXPECT_EQ(graphic.mainRenderer->material->GetTexture("_PlayerNumberRenderTexture"), nullptr);
+}
+
+TEST_F(Looks, DressingLeavesTheKitOfHisTeammatesAlone) {
+    const std::size_t properties = kit->All().size();
+    graphic.SetPlayer(1, *kit, player);
+    graphic.SetGKGloves(true);
+    graphic.SetClothPower(5.0f);
+
+    EXPECT_EQ(graphic.mainRenderer->material->GetColor("_GKGlovesColor").a, 1.0f);
+    EXPECT_EQ(kit->GetColor("_GKGlovesColor").a, 0.0f);
+    EXPECT_EQ(kit->All().size(), properties);
+}
+
+TEST_F(Looks, AHeavierPlayerHasAThickerWaist) {
+    const int spine = Model::Load("Models/Footballer.glb")->GetBone("Spine");
+    const auto waistAt = [&](int weight) {
+        player.weight = weight;
+        graphic.SetPlayer(4, *kit, player);
+        Step();
+        return Length(Vec3(graphic.mainRenderer->Joints()[spine][0]));
+    };
+    EXPECT_GT(waistAt(92), waistAt(66) * 1.1f);
+}
+
+TEST_F(Looks, AnInactiveLabelIgnoresRequests) {
+    PlayerUI& label = *body.Get<PlayerUI>();
+    EXPECT_THAT(PlayerUI::Members(), ElementsAre(&label));
+    body.SetActive(false);
+    label.ShowName(true);
+    EXPECT_FALSE(label.GetBool(UIAnimatorVariable::ShowName));
+    EXPECT_TRUE(PlayerUI::Members().empty());
+}
+
+/// Seen from behind.
+class DrawnLooks : public Looks {
+protected:
+    DrawnLooks() : Looks(Display::Offscreen) {
+        camera.Owner().Add<MainCamera>();
+        camera.Owner().SetPosition({0.0f, 1.3f, -2.6f});
+        camera.backgroundColor = Rgb(0x006000);
+    }
+
+    /// How many pixels of a fresh frame are bright and grey, as only lettering is here.
+    static int LetteringPixels() {
+        const Bitmap frame = Graphics::CaptureScreen();
+        int count = 0;
+        for (int y = 0; y < Screen::Size().y; ++y) {
+            for (int x = 0; x < Screen::Size().x; ++x)
+                count += frame.At(x, y).b > 120 && frame.At(x, y).g > 120 && frame.At(x, y).r <= frame.At(x, y).b + 10;
+        }
+        return count;
+    }
+
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+};
+
+TEST_F(DrawnLooks, TheNumberIsPrintedOnTheBackOnly) {
+    graphic.SetPlayer(0, *kit, player);
+    const int unlettered = LetteringPixels();
+    graphic.SetPlayer(10, *kit, player);
+    EXPECT_GT(LetteringPixels(), unlettered + 20);
+    body.SetRotation(YawRotation(180.0f));
+    EXPECT_LT(LetteringPixels(), unlettered + 20);
+}
+
+TEST_F(DrawnLooks, TheNameShowsWhileAskedForAndInFrontOfTheCamera) {
+    camera.cullingMask = 0;
+    PlayerUI& label = *body.Get<PlayerUI>();
+    label.SetName("Wilhelmsson");
+    const auto shows = [&] {
+        Step(12);
+        return LetteringPixels() > 0;
+    };
+    EXPECT_FALSE(shows());
+    label.ShowName(true);
+    EXPECT_TRUE(shows());
+    body.SetPosition({0.0f, 0.0f, -8.0f});
+    EXPECT_FALSE(shows());
+}
+
+}  // namespace
+}  // namespace korvel
