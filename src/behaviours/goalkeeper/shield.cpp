@@ -75,6 +75,8 @@ void GKShieldBehaviour::StartDive(Vec3 crossing) {
     const float reach = Random::Range(kShortestDiveBySkill(Skills().ActualJump), kLongestDive);
     dive_ = {MoveTowards(Position(), crossing, reach), Now() + kJumpExpireTime / (Skills().ActualJump / 100.0f)};
     ForceBehaviour = true;
+    // Nothing steers him in the air, so the run he was on would carry him past the ball and along the grass.
+    Player().InstantStop();
 
     using Clip = match::PlayerAnimatorVariable;
     const bool isToHisRight = (dive_->target.z < Position().z) == (Player().ToGoalXDirection() > 0.0f);
