@@ -1,6 +1,6 @@
 #include "content/rig/rig.h"
 
-#include "content/theme/theme.h"
+#include "content/theme/widgets.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -10,7 +10,6 @@
 #include "presentation/cameras/camera_system.h"
 #include "presentation/graphics/cameras.h"
 #include "presentation/scenes/camera_transition.h"
-#include "ui/navigation/snap_manager.h"
 
 namespace korvel::content {
 namespace {
@@ -43,7 +42,7 @@ void BuildRig(Object& root) {
     root.Add<DontDestroy>();
     root.Add<UILoader>();
     root.Add<match::MatchEngineLoader>();
-    root.Add<ui::SnapManager>();
+    theme::AddSnapCursor(root);
     Camera& camera = BuildMainCamera(root.AddChild("MainCamera"));
     BuildTransition(root.AddChild("CameraTransition"), camera);
 }

@@ -41,6 +41,11 @@ Styled& Styled::Size(float units) {
     return *this;
 }
 
+Styled& Styled::AsWords() {
+    splitsWords = true;
+    return *this;
+}
+
 Spot At(Vec2 anchor, Vec2 offset, Vec2 size) {
     return [=](RectTransform& rect) { rect.Place(anchor, offset, size); };
 }
@@ -100,8 +105,10 @@ Text& Label(RectTransform& parent, const Spot& spot, std::string text, const Tex
     return Group(parent, "Label", spot).Add<Text>(std::move(text), style);
 }
 
+std::string IconPath(std::string_view name) { return "Pictures/Icons/" + std::string(name) + ".svg"; }
+
 Icon& Symbol(RectTransform& parent, const Spot& spot, std::string_view name, Color color) {
-    return Group(parent, "Icon", spot).Add<Icon>("Pictures/Icons/" + std::string(name) + ".svg", color);
+    return Group(parent, "Icon", spot).Add<Icon>(IconPath(name), color);
 }
 
 Image& Picture(RectTransform& parent, const Spot& spot, std::string_view assetPath) {
@@ -135,7 +142,8 @@ Text& ScreenTitle(RectTransform& parent, std::string title, std::string kicker, 
     Slab(heading, Along(Anchor::kLeft, 8, 6), kAccent);
     Label(heading, Fill({.left = 34, .top = 1}), std::move(kicker),
           Styled(kCaption).Aligned(Anchor::kTopLeft).In(kAccent));
-    return Label(heading, Fill({.left = 26, .bottom = 2}), std::move(title), Styled(kTitle).Aligned(Anchor::kBottomLeft));
+    return Label(heading, Fill({.left = 26, .bottom = 2}), std::move(title),
+                 Styled(kTitle).Aligned(Anchor::kBottomLeft));
 }
 
 }  // namespace korvel::content::theme

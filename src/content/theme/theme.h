@@ -46,6 +46,7 @@ struct Styled : TextStyle {
     Styled& Right() { return Aligned(Anchor::kRight); }
     Styled& In(Color ink);
     Styled& Size(float units);
+    Styled& AsWords();
 };
 
 /// The canvases' sort orders, back to front.
@@ -74,6 +75,7 @@ Image& Slab(RectTransform& parent, const Spot& spot, Color color);
 RectTransform& Card(RectTransform& parent, const Spot& spot);
 Text& Label(RectTransform& parent, const Spot& spot, std::string text, const TextStyle& style = kBody);
 /// `name` is a file of Pictures/Icons, without its extension.
+std::string IconPath(std::string_view name);
 Icon& Symbol(RectTransform& parent, const Spot& spot, std::string_view name, Color color = kInk);
 /// Keeps the shape of its texture or material, which may be given later.
 Image& Picture(RectTransform& parent, const Spot& spot, std::string_view assetPath = {});

@@ -20,14 +20,23 @@ struct TextBlock {
     bool overflows = false;
 };
 
+std::u32string Spell(const std::string& text, const TextStyle& style) {
+    std::u32string spelt;
+    bool followsSmallLetter = false;
+    for (char32_t letter : DecodeUtf8(text)) {
+        if (style.splitsWords && followsSmallLetter && letter >= U'A' && letter <= U'Z') spelt += U' ';
+        if (style.splitsWords && letter == U'_') letter = U' ';
+        followsSmallLetter = ToUpper(letter) != letter;
+        spelt += style.upperCase ? ToUpper(letter) : letter;
+    }
+    return spelt;
+}
+
 /// Breaks, shrinks and aligns. Lines are measured in ems.
 class Typesetter {
 public:
     Typesetter(const std::string& text, const TextStyle& style, Vec2 room)
-        : text_(DecodeUtf8(style.upperCase ? ToUpper(text) : text)),
-          style_(style),
-          room_(room),
-          typeface_(Typeface::Get(style.font)) {}
+        : text_(Spell(text, style)), style_(style), room_(room), typeface_(Typeface::Get(style.font)) {}
 
     TextBlock Set() {
         constexpr float kShrinkStep = 0.04f;

@@ -64,6 +64,12 @@ Task<> MatchEngineLoader::Abandon(std::string reason) {
     EventManager::Trigger(ErrorEvent{.Error = "The match could not be started.\n" + reason});
 }
 
+Task<> MatchEngineLoader::CancelMatch() {
+    if (isLoading_ || isLoaded_) co_return;
+    co_await TearDown();
+    EventManager::Trigger(MainMenuEvent{});
+}
+
 Task<> MatchEngineLoader::UnloadMatch() {
     // A start that is under way would go on building a match that has gone.
     while (isLoading_) co_await NextFrame();

@@ -22,6 +22,8 @@ public:
     /// Loads the stadium and starts the match; a flag chooses that side's away kit. Ignored while a start is under
     /// way. If it fails, the user is back at the menu with an error to read.
     Task<> StartMatchEngine(UpcomingMatchEvent matchEvent, bool homeKit, bool awayKit);
+    /// Goes back to the main menu from a fixture that has not been started.
+    Task<> CancelMatch();
     /// Takes the match down and brings the menus' screens back.
     Task<> UnloadMatch();
 

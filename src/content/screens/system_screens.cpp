@@ -1,0 +1,74 @@
+#include "content/screens/screens.h"
+#include "content/theme/widgets.h"
+#include "engine/core/time.h"
+#include "ui/panels/status_panels.h"
+#include "ui/widgets/interactive_element.h"
+
+namespace korvel::content {
+namespace {
+
+using namespace theme;
+
+/// Above every menu and dialog.
+constexpr int kErrorSnapLayer = 28;
+
+class Spin : public UiComponent {
+public:
+    explicit Spin(float degreesPerSecond) : speed_(degreesPerSecond) {}
+
+    void Update() override { GetRect().rotation = std::fmod(Time::UnscaledNow() * speed_, 360.0f); }
+
+private:
+    float speed_;
+};
+
+/// A rolling ball within a ring that turns the other way.
+void AddSpinner(RectTransform& parent, Vec2 offset, float size) {
+    RectTransform& spinner = Group(parent, "Spinner", At(Anchor::kCenter, offset, Vec2(size)));
+    Symbol(spinner, Fill(), "spinner", kAccent).Owner().Add<Spin>(240.0f);
+    Symbol(spinner, Fill(Insets::All(size * 0.18f)), "ball").Owner().Add<Spin>(-150.0f);
+}
+
+void AddLoading(RectTransform& canvas) {
+    auto& panel = Group(canvas, "Loading").Add<ui::LoadingPanel>();
+    RectTransform& body = PanelBody(panel, 0.15f);
+    Scrim(body, 0.85f);
+    AddSpinner(body, {0, 20}, 110);
+    panel.loadingText = &Label(body, At(Anchor::kCenter, {0, -70}, {900, 40}), "", Styled(kHeading).AsWords());
+    panel.infoPanel = &panel.loadingText->Owner();
+}
+
+void AddBigLoading(RectTransform& canvas) {
+    auto& panel = Group(canvas, "Big Loading").Add<ui::BigLoadingPanel>();
+    RectTransform& body = PanelBody(panel, 0.3f);
+    // It hides a world that is half built, so it cannot fade in.
+    panel.appearAnimation = {ui::UIAnimation::Fade(*panel.canvasGroup, 1.0f, 0.01f).From(1.0f)};
+    Backdrop(body);
+    AddSpinner(body, {0, 50}, 170);
+    Label(body, At(Anchor::kCenter, {0, -90}, {600, 50}), "Loading", kTitle);
+}
+
+void AddError(RectTransform& canvas) {
+    auto& panel = Group(canvas, "Error").Add<ui::ErrorPanel>();
+    RectTransform& body = MenuBody(panel);
+    Scrim(body);
+    RectTransform& card = Card(body, Sized(680, 420));
+    Symbol(card, At(Anchor::kTop, {0, -30}, {64, 64}), "warning", kDanger);
+    Label(card, At(Anchor::kTop, {0, -102}, {600, 48}), "Something went wrong", Styled(kTitle).Size(36));
+    panel.errorMessageText = &Label(card, Fill({40, 160, 40, 116}), "", kParagraph);
+    panel.closeButton = &Button(card, "Close", At(Anchor::kBottom, {0, 30}, {260, kControlHeight}),
+                                {.label = "Close", .emphasis = Emphasis::Primary}, {});
+    ClickOnCancel(*panel.closeButton);
+    MakeNavigable(panel, kErrorSnapLayer, panel.closeButton->Owner());
+}
+
+}  // namespace
+
+void AddSystemScreens(Object& uiRoot) {
+    RectTransform& loading = NewCanvas(uiRoot, "Loading Screens", Order::kLoading);
+    AddLoading(loading);
+    AddBigLoading(loading);
+    AddError(NewCanvas(uiRoot, "Error Screen", Order::kError));
+}
+
+}  // namespace korvel::content

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "engine/ui/text.h"
+#include "foundation/events/match_events.h"
+#include "ui/panels/panel.h"
+#include "ui/widgets/widgets.h"
+
+namespace korvel::presentation {
+
+/// The pause menu; closing it, by any path, resumes the match. It is made with the match's other screens, before the
+/// stadium loads, and applies the stored quality and camera then.
+class MatchPausePanel : public ui::EventPanel<MatchPauseEvent> {
+public:
+    static constexpr std::array kCameraTypes{"Broadcast", "Stadium", "Tele", "StadiumHigh"};
+
+    ui::Selector* qualitySelector = nullptr;
+    ui::Selector* matchCameraSelector = nullptr;
+    Text* qualityText = nullptr;
+    Text* cameraText = nullptr;
+
+    void MygameResume();
+    static void LeaveMatch();
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    void OnEventCalled(const MatchPauseEvent* event) override;
+    void OnDisappearing() override;
+
+private:
+    void SetQuality(int level);
+    Task<> SetCamera(int index);
+    void OnFinalWhistle(const FinalWhistleEvent&);
+
+    bool isMatchOver_ = false;
+};
+
+}  // namespace korvel::presentation

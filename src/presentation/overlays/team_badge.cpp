@@ -1,0 +1,17 @@
+#include "presentation/overlays/team_badge.h"
+
+#include "presentation/graphics/kit_material.h"
+
+namespace korvel::presentation {
+
+void ShowLogo(Image& image, const TeamEntry& team) {
+    image.material = TeamLogoMaterial::Current().GetColoredMaterial(team.TeamLogo);
+}
+
+void TeamBadge::Show(const UpcomingMatchEvent& event) {
+    const TeamEntry& team = *event.details.GetTeam(teamId_ == 1);
+    if (nameText != nullptr) nameText->text = team.TeamName;
+    if (logoImage != nullptr) ShowLogo(*logoImage, team);
+}
+
+}  // namespace korvel::presentation
