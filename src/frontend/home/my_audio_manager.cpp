@@ -1,0 +1,64 @@
+#include "frontend/home/my_audio_manager.h"
+
+#include "engine/core/time.h"
+#include "foundation/data/preference_keys.h"
+
+namespace korvel::frontend {
+namespace {
+
+constexpr float kLockSeconds = 10.0f;
+constexpr float kMenuMusicVolume = 1.0f;
+constexpr float kGameplayMusicVolume = 0.5f;
+
+class MatchClipService : public IMatchClips {
+    using Manager = MyAudioManager;
+
+    void PlayGoalclip() override { Manager::PlayMatchClip(&Manager::Goalclip); }
+    void PlayKeeperSavesTheBallclip() override { Manager::PlayMatchClip(&Manager::KeeperSavesTheBallclip); }
+    void PlayLongpassclip() override { Manager::PlayMatchClip(&Manager::LongPassClip); }
+    void PlayThrowclip() override { Manager::PlayMatchClip(&Manager::FoulThrowClip); }
+    void PlayFoulgoalclip() override { Manager::PlayMatchClip(&Manager::FoulGoalKickClip); }
+};
+
+}  // namespace
+
+std::unique_ptr<IMatchClips> MyAudioManager::MakeService() { return std::make_unique<MatchClipService>(); }
+
+void MyAudioManager::PlayDefaultclip(AudioClipPtr MyAudioManager::*clip) {
+    if (MyAudioManager* manager = Current()) manager->MainAudiosource->PlayOneShot(manager->*clip);
+}
+
+void MyAudioManager::PlayMatchClip(AudioClipPtr MyAudioManager::*clip) {
+    if (!Prefs::kMusicOff.Get()) PlayDefaultclip(clip);
+}
+
+void MyAudioManager::PlayMatchClip(ThrottledClips MyAudioManager::*family) {
+    MyAudioManager* manager = Current();
+    if (manager == nullptr || Prefs::kMusicOff.Get()) return;
+    ThrottledClips& set = manager->*family;
+    if (Time::Now() < set.lockedUntil) return;
+
+    const int count = static_cast<int>(set.clips.size());
+    const int pick = set.alternates ? set.plays++ % count : manager->random_.Range(0, count);
+    manager->MainAudiosource->PlayOneShot(set.clips[pick]);
+    set.lockedUntil = Time::Now() + kLockSeconds;
+}
+
+void MyAudioManager::SwitchMusicTo(AudioSource* MyAudioManager::*music) {
+    MyAudioManager* manager = Current();
+    if (manager == nullptr) return;
+    for (AudioSource* source : {manager->MenuMusic, manager->GameplayMusic}) {
+        source->Owner().SetActive(source == manager->*music);
+    }
+}
+
+void MyAudioManager::ApplySwitches() {
+    AudioListener::SetVolume(Prefs::kSoundOff.Get() ? 0.0f : 1.0f);
+    MyAudioManager* manager = Current();
+    if (manager == nullptr) return;
+    const bool isOff = Prefs::kMusicOff.Get();
+    manager->MenuMusic->volume = isOff ? 0.0f : kMenuMusicVolume;
+    manager->GameplayMusic->volume = isOff ? 0.0f : kGameplayMusicVolume;
+}
+
+}  // namespace korvel::frontend

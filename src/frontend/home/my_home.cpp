@@ -1,0 +1,134 @@
+#include "frontend/home/my_home.h"
+
+#include "engine/platform/device.h"
+#include "engine/render/texture.h"
+#include "frontend/home/my_audio_manager.h"
+
+namespace korvel::frontend {
+namespace {
+
+bool IsAcceptableName(std::string_view name) {
+    const int length = CharacterCount(name);
+    return length >= Profile::kShortestName && length <= Profile::kLongestName;
+}
+
+}  // namespace
+
+void ReadData(const Data& data, LinkSettings& links) {
+    data.Require("privacyPolicy", links.privacyPolicy);
+    data.Require("storePage", links.storePage);
+    data.Require("developerPage", links.developerPage);
+}
+
+void ReadData(const Data& data, CountryFlags& flags) {
+    for (const auto& [code, name] : data.Members()) {
+        flags.countries.push_back({name.As<std::string>(), "Flags/" + code + ".png"});
+    }
+    if (flags.countries.empty()) data.Fail("needs at least one flag");
+}
+
+void Profile::OnCreate() {
+    Inputfield->characterLimit = kLongestName;
+    Inputfield->onValueChanged.Connect(*this, &Profile::JudgeName);
+    ShowName();
+    ShowFlag();
+    for (const Count& count : counts) count.label->text = std::to_string(count.key.Get());
+}
+
+void Profile::PressNamechangebtn() {
+    MyHome::OpenDialog(*nameScreen);
+    Inputfield->SetValue("");
+    JudgeName(Inputfield->Value());
+    Inputfield->Select();
+}
+
+void Profile::SavePlayerName() {
+    if (!IsAcceptableName(Inputfield->Value())) return;
+    Prefs::kPlayerName.Set(Inputfield->Value());
+    nameScreen->SetActive(false);
+    ShowName();
+    MyAudioManager::PlayConfirmation();
+}
+
+void Profile::SelectCountryFlagPress(int index) {
+    MyAudioManager::PlayConfirmation();
+    Prefs::kFlagIndex.Set(index);
+    ShowFlag();
+}
+
+void Profile::ShowName() {
+    for (Text* label : nameLabels) label->text = Prefs::kPlayerName.Get();
+}
+
+void Profile::ShowFlag() {
+    const int index = FlagIndex();
+    for (Image* image : flagImages) image->texture = Texture::Load(CountryFlags::Current().countries[index].picture);
+    for (Object* mark : flagMarks) mark->SetActive(mark == flagMarks[index]);
+}
+
+void Profile::JudgeName(const std::string& name) {
+    const bool willDo = IsAcceptableName(name);
+    Hint->SetActive(!willDo);
+    Warn->SetActive(willDo);
+    Done->SetActive(willDo);
+}
+
+void MyHome::OnCreate() {
+    currentPage_ = homePanel;
+    masterSwitch->SetOnWithoutNotify(!Prefs::kSoundOff.Get());
+    musicSwitch->SetOnWithoutNotify(!Prefs::kMusicOff.Get());
+    masterSwitch->onValueChanged.Connect(*this, SwitchSound);
+    musicSwitch->onValueChanged.Connect(*this, SwitchMusic);
+}
+
+void MyHome::Start() {
+    MyAudioManager::SwitchMusicTo(&MyAudioManager::MenuMusic);
+    MyAudioManager::ApplySwitches();
+}
+
+void MyHome::ShowPage(Object& page) {
+    std::exchange(currentPage_, &page)->SetActive(false);
+    page.SetActive(true);
+}
+
+void MyHome::BackPress() {
+    MyAudioManager::PlayClick();
+    ShowPage(*homePanel);
+}
+
+void MyHome::OpenDialog(Object& dialog) {
+    MyAudioManager::PlayClick();
+    dialog.SetActive(true);
+}
+
+void MyHome::CloseDialog(Object& dialog) {
+    MyAudioManager::PlayClick();
+    dialog.SetActive(false);
+}
+
+void MyHome::ExitPress() {
+    Log::Info("My Ads Implementation Test ========== Exit Press");
+    OpenDialog(*exitPanel);
+    Ads().ShowInterstitialAd();
+}
+
+void MyHome::QuitPress() { Device::Quit(); }
+
+void MyHome::RateUsPress() { OpenLink(LinkSettings::Current().storePage + std::string(Device::kAppIdentifier)); }
+
+void MyHome::OpenLink(const std::string& link) {
+    if (Device::IsNetworkReachable()) Device::OpenLink(link);
+}
+
+void MyHome::SwitchSound(bool isOn) {
+    Prefs::kSoundOff.Set(!isOn);
+    MyAudioManager::ApplySwitches();
+    MyAudioManager::PlayClick();
+}
+
+void MyHome::SwitchMusic(bool isOn) {
+    Prefs::kMusicOff.Set(!isOn);
+    MyAudioManager::ApplySwitches();
+}
+
+}  // namespace korvel::frontend

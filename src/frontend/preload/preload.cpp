@@ -1,0 +1,82 @@
+#include "frontend/preload/preload.h"
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "foundation/data/preference_keys.h"
+#include "frontend/ads/ads_manager.h"
+
+namespace korvel::frontend {
+namespace {
+
+// In scaled seconds.
+constexpr float kEntranceLength = 0.9f;
+constexpr float kSweepLength = 1.2f;
+constexpr float kSweepPeriod = 2.0f;
+
+void NoteThisStart() {
+    const bool hasStartedBefore = Prefs::kHasStartedBefore.Get();
+    Prefs::kStartsWithInterstitial.Set(hasStartedBefore);
+    if (hasStartedBefore) return;
+    Prefs::kHasStartedBefore.Set(true);
+    Prefs::kPlayerName.Set("Player");
+    Prefs::kAILevel.Set(AILevel::SemiPro);
+}
+
+}  // namespace
+
+void Gamepreload::Start() {
+    NoteThisStart();
+    Run(Preload(static_cast<float>(Random::Range(7, 10))));
+}
+
+Task<> Gamepreload::Preload(float seconds) {
+    co_await FillBar(seconds);
+    co_await WaitSeconds(0.1f);
+    co_await ShowStartUpAd();
+    co_await WaitSeconds(1.0f);
+    co_await Scene::Load(kNextSceneIndex);
+}
+
+Task<> Gamepreload::FillBar(float seconds) {
+    for (float elapsed = 0.0f; elapsed < seconds;) {
+        elapsed += Time::Delta();
+        Filler->fillAmount = Clamp01(elapsed / seconds);
+        Percentage->text = fmt::format("{}%", static_cast<int>(Filler->fillAmount * 100.0f));
+        co_await NextFrame();
+    }
+}
+
+Task<> Gamepreload::ShowStartUpAd() {
+    AdsManager& ads = *AdsManager::Current();
+    return Prefs::kStartsWithInterstitial.Get() ? ads.ShowInterstitialAd() : ads.ShowAppOpenAd();
+}
+
+void LoginLightEffect::Update() {
+    timer_ += Time::Delta();
+    if (timer_ >= kSweepPeriod) timer_ = 0.0f;
+
+    const float reach = (litLogo->sizeDelta.x + beam->sizeDelta.x) / 2.0f;
+    beam->anchoredPosition.x = Lerp(-reach, reach, timer_ / kSweepLength);
+    litLogo->anchoredPosition.x = -beam->anchoredPosition.x;
+}
+
+Task<> LoginAnimation::Play() {
+    Playsplash();
+    CanvasGroup& group = *Owner().Get<CanvasGroup>();
+    for (float elapsed = 0.0f; elapsed < kEntranceLength;) {
+        elapsed += Time::Delta();
+        const float remaining = 1.0f - Clamp01(elapsed / kEntranceLength);
+        group.alpha = 1.0f - remaining * remaining;
+        GetRect().scale = Vec2(1.0f + 0.35f * remaining * remaining * remaining);
+        co_await NextFrame();
+    }
+    ActiveLightEffect();
+}
+
+void LoginAnimation::ActiveLightEffect() const {
+    mask->SetEnabled(true);
+    lightEffect->Owner().SetActive(true);
+}
+
+}  // namespace korvel::frontend

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "foundation/events/ui_events.h"
+#include "frontend/setup/team_selection_team.h"
+#include "ui/panels/panel.h"
+
+namespace korvel::frontend {
+
+class MyHome;
+class TournamentScreen;
+
+/// Holds all the menus, and turns what was chosen in them into a match.
+class MainMenuPanel : public ui::EventPanel<MainMenuEvent> {
+public:
+    MyHome* home = nullptr;
+    std::vector<TournamentScreen*> tournaments;
+
+    Object* selectionPage = nullptr;
+    /// What the selection page shows in each mode only.
+    std::array<Object*, kEnumCount<GameMode>> modeDressings{};
+    /// In a tournament, the user's team and his opponent.
+    TeamSelectionTeam* homeTeam = nullptr;
+    TeamSelectionTeam* awayTeam = nullptr;
+
+    /// Opens both pickers, on different teams.
+    void FriendlyPress();
+    /// Opens the user's picker alone.
+    void PickTournamentTeam(const TournamentRules& rules);
+    /// By the stored mode: plays the friendly, starts the tournament, or plays its next match.
+    void Play();
+
+    void OnCreate() override;
+
+protected:
+    void OnEventCalled(const MainMenuEvent* eventObject) override;
+
+private:
+    TournamentScreen* CurrentTournament() const;
+    void ShowSelection(GameMode mode);
+    void StorePick(int teamId);
+    void PlayTie(const Tournament& tournament);
+    void CreateMatch() const;
+};
+
+/// The choices of difficulty, side and time of day. They live in the preference store, where the match reads them.
+class MatchSettingsPanel : public Component {
+public:
+    struct Choice {
+        ui::Selector* selector = nullptr;
+        Text* text = nullptr;
+    };
+
+    Choice aiLevel;
+    Choice side;
+    Choice dayTime;
+
+    void OnCreate() override;
+};
+
+}  // namespace korvel::frontend

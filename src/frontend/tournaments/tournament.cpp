@@ -1,0 +1,132 @@
+#include "frontend/tournaments/tournament.h"
+
+#include <numeric>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/platform/preferences.h"
+
+namespace korvel::frontend {
+namespace {
+
+using Prefs::kFinalRound;
+
+/// Stored on a restart, in every tournament. Nothing reads it: a start stores the picked team first.
+constexpr int kTeamAfterRestart = 32;
+constexpr int kNoTeam = -1;
+
+/// The ends of the slot keys, by round, from place 1.
+constexpr std::string_view kSlots[kFinalRound + 1][15] = {
+    {"r1a2", "r1a3", "r1a4", "r1b1", "r1b2", "r1b3", "r1b4", "r1c1", "r1c2", "r1c3", "r1c4", "r1d1", "r1d2", "r1d3",
+     "r1d4"},
+    {"r2a2", "r2b1", "r2b2", "r2c1", "r2c2", "r2d1", "r2d2"},
+    {"r3b1", "r3c1", "r3d1"},
+    {"r4f"},
+};
+
+std::string SlotKey(const TournamentRules& rules, int round, int place) {
+    return std::string(rules.keys.slotPrefix).append(kSlots[round][place - 1]);
+}
+
+std::string Joined(const std::vector<int>& teamIds) {
+    std::string text;
+    for (const int id : teamIds) text += (text.empty() ? "" : ", ") + std::to_string(id);
+    return text;
+}
+
+}  // namespace
+
+bool Tournament::IsUnderWay() const {
+    if (!rules_.keys.underWay.Get()) return false;
+    for (int round = 0; round <= kFinalRound && IsDrawn(round); ++round) {
+        if (!IsSound(round)) return false;
+    }
+    return true;
+}
+
+std::optional<int> Tournament::TeamAt(int round, int place) const {
+    if (!rules_.keys.underWay.Get() || !IsDrawn(round)) return std::nullopt;
+    return Stored(round, place);
+}
+
+void Tournament::Start(int userTeam) const {
+    rules_.keys.playerIndex.Set(userTeam);
+    rules_.keys.underWay.Set(true);
+    rules_.keys.round.Set(0);
+    ForgetDrawsAfter(0);
+
+    std::vector<int> pool(rules_.teams.end - rules_.teams.first);
+    std::iota(pool.begin(), pool.end(), rules_.teams.first);
+    std::erase(pool, userTeam);
+    Log::Info("AllTeamlist elements => {}", Joined(pool));
+    Random::Shuffle(pool);
+    Log::Info("Unique random elements => {}", Joined(pool));
+    Log::Info("FinalAllTeamlist elements => {}", Joined(pool));
+    Log::Info("{:*<61}", "");
+    for (int place = 1; place < PlacesIn(0); ++place) Store(0, place, pool[place - 1]);
+}
+
+void Tournament::DrawWhatIsDue() const {
+    if (!IsUnderWay()) return;
+    const int latestRound = std::min(Round(), kFinalRound);
+    ForgetDrawsAfter(latestRound);
+    for (int round = 1; round <= latestRound; ++round) {
+        if (!IsDrawn(round)) Draw(round);
+    }
+}
+
+void Tournament::PlayerWinthematch() const {
+    rules_.keys.round.Increment();
+    Log::Info("Now Next Round is => {}", Round());
+}
+
+void Tournament::Restart() const {
+    rules_.keys.tourIndex.Set(0);
+    rules_.keys.playerIndex.Set(kTeamAfterRestart);
+    rules_.keys.underWay.Set(false);
+    ForgetDrawsAfter(0);
+    rules_.keys.round.Set(0);
+}
+
+bool Tournament::IsDrawn(int round) const {
+    if (round > Round()) return false;
+    return round == 0 || round > kFinalRound || rules_.keys.drawn[round - 1].Get();
+}
+
+/// The round of 16 holds sixteen different teams of the tournament; a later place holds one of the two that met for it.
+bool Tournament::IsSound(int round) const {
+    std::vector<int> seen;
+    for (int place = 0; place < PlacesIn(round); ++place) {
+        const int team = Stored(round, place);
+        if (!rules_.teams.Contains(team) || std::ranges::count(seen, team) > 0) return false;
+        if (round > 0 && team != Stored(round - 1, 2 * place) && team != Stored(round - 1, 2 * place + 1)) return false;
+        seen.push_back(team);
+    }
+    return true;
+}
+
+int Tournament::Stored(int round, int place) const {
+    return place == 0 ? UserTeam() : Preferences::GetInt(SlotKey(rules_, round, place), kNoTeam);
+}
+
+void Tournament::Store(int round, int place, int teamId) const {
+    Preferences::SetInt(SlotKey(rules_, round, place), teamId);
+}
+
+void Tournament::Draw(int round) const {
+    for (int place = 1; place < PlacesIn(round); ++place) {
+        const std::vector<int> tie{Stored(round - 1, 2 * place), Stored(round - 1, 2 * place + 1)};
+        const int winner = Random::Pick(tie);
+        Log::Info("{} elements => {}", SlotKey(rules_, round, place), Joined(tie));
+        Log::Info("Unique random elements => {}", winner);
+        Store(round, place, winner);
+    }
+    ForgetDrawsAfter(round);
+    rules_.keys.drawn[round - 1].Set(true);
+}
+
+void Tournament::ForgetDrawsAfter(int round) const {
+    for (int later = round + 1; later <= kFinalRound; ++later) rules_.keys.drawn[later - 1].Set(false);
+}
+
+}  // namespace korvel::frontend

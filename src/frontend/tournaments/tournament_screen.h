@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/ui/text.h"
+#include "frontend/tournaments/tournament.h"
+
+namespace korvel::frontend {
+
+class MainMenuPanel;
+
+/// A team's name and logo, or "?" for one that has not been drawn.
+struct TeamSlot {
+    Text* name = nullptr;
+    Image* logo = nullptr;
+
+    void Show(std::optional<int> teamId) const;
+};
+
+/// One tournament's part of the menus: its card on the home screen, and its bracket.
+class TournamentScreen : public Component {
+public:
+    /// What the home screen's card says of a tournament that is under way.
+    struct Summary {
+        Object* root = nullptr;
+        Text* RoundMenutext = nullptr;
+        TeamSlot user;
+        TeamSlot opponent;
+    };
+
+    const Tournament tournament;
+
+    MainMenuPanel* mainMenu = nullptr;
+    Summary summary;
+    /// On the card, in place of the summary.
+    Object* TourplayBtn = nullptr;
+
+    Object* bracketPage = nullptr;
+    /// By round and place, up to the champion's.
+    std::array<std::vector<TeamSlot>, Prefs::kTournamentWon + 1> slots;
+    Object* StartBtn = nullptr;
+    Object* Restarttourbtn = nullptr;
+    /// After each repaint of a tournament that is under way, for whatever else follows the bracket.
+    Signal<> onRepainted;
+
+    /// The mode button: to the bracket, or to the team picker if there is none yet.
+    void EnterPress();
+    /// Starts the tournament with that team, and shows the draw.
+    void StartPress(int userTeam);
+    void RestartTournamentPress();
+    /// Draws what is due and repaints.
+    void Refresh();
+
+    void OnCreate() override;
+
+protected:
+    explicit TournamentScreen(const TournamentRules& rules) : tournament(rules) {}
+
+private:
+    void Repaint();
+    void ShowBracket();
+};
+
+struct TournamentManager : TournamentScreen {
+    TournamentManager() : TournamentScreen(kInternationalRules) {}
+};
+
+struct EuroTour : TournamentScreen {
+    EuroTour() : TournamentScreen(kEuropeanRules) {}
+};
+
+struct ClubTour : TournamentScreen {
+    ClubTour() : TournamentScreen(kClubRules) {}
+};
+
+}  // namespace korvel::frontend
