@@ -6,6 +6,7 @@
 #include "content/body/looks.h"
 #include "content/match/match_object.h"
 #include "content/rig/rig.h"
+#include "content/screens/screens.h"
 #include "content/stadium/stadium.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -18,7 +19,7 @@ namespace {
 /// Empty stand-ins, each to go when its real content is registered.
 void RegisterScaffolding() {
     Scene::Register("DefaultScene", [] {});
-    for (const char* name : {"GeneralUI", "MatchUI"}) Scene::RegisterTemplate(name, [](Object&) {});
+    for (const char* name : {"GeneralUI"}) Scene::RegisterTemplate(name, [](Object&) {});
 }
 
 void RegisterContent() {
@@ -26,6 +27,7 @@ void RegisterContent() {
     content::RegisterRig();
     content::RegisterStadium();
     content::RegisterMatchObject();
+    content::RegisterMatchScreens();
     content::RegisterBody();
     content::RegisterInputPointer();
 }

@@ -9,6 +9,8 @@ namespace korvel::harness {
 
 using namespace match;
 
+constexpr auto kLongestFade = 350ms;
+
 GameDriver::GameDriver(EngineOptions engineOptions) : Driver(std::move(engineOptions)) { app::WireGame(); }
 
 void GameDriver::Restart() {
@@ -29,10 +31,7 @@ MatchCreateRequest GameDriver::ShowFixture(const MatchSetup& setup) {
     request.userTeam = setup.user.value_or(kNoUserTeam);
     request.dayTime = setup.dayTime;
     Await(MatchEngineLoader::CreateMatch(request));
-
-    // The team cards fill row by row.
-    constexpr int kFramesToFillTheCards = 120;
-    Step(kFramesToFillTheCards);
+    StepFor(kLongestFade);
     return request;
 }
 

@@ -1,0 +1,116 @@
+#include "content/screens/match_parts.h"
+#include "presentation/match_panels/match_pause_panel.h"
+#include "presentation/match_panels/match_statistics.h"
+#include "presentation/overlays/scoreboards.h"
+
+namespace korvel::content {
+namespace {
+
+using namespace theme;
+using namespace presentation;
+
+constexpr int kStatisticsSnapLayer = 2;
+constexpr int kPauseSnapLayer = 3;
+
+/// By `FinalStatistic`.
+constexpr std::array<const char*, kEnumCount<FinalStatistic>> kHeadings{"Possession",    "Passes",   "Passes completed",
+                                                                        "Pass accuracy", "Attempts", "On target",
+                                                                        "Distance",      "Corners",  "Balls won"};
+
+/// A bar that grows from the middle of the screen toward the side's edge.
+ui::ImageFiller& OutwardMeter(RectTransform& parent, Side side, const Spot& spot) {
+    ui::ImageFiller& meter = Meter(parent, side.Mirror(spot));
+    meter.fillerImage->fillDirection = side.IsAway() ? Image::Direction::Right : Image::Direction::Left;
+    return meter;
+}
+
+MatchStatisticsTeam& AddResultTeam(RectTransform& header, RectTransform& score, Side side) {
+    RectTransform& half = side.Half(header, 124);
+    auto& team = half.Add<MatchStatisticsTeam>();
+    team.teamLogoImage = &Picture(half, side.Mirror(At(Anchor::kLeft, {28, 0}, {96, 80})));
+    team.teamNameText = &Label(half, side.Mirror(Fill({140, 18, 0, 46})), "", side.Inward(kTitle).Size(38));
+    team.overallFiller = &OutwardMeter(half, side, At(Anchor::kBottomRight, {-42, 28}, {130, 7}));
+    team.overallText = &Label(half, side.Mirror(At(Anchor::kBottomRight, {-2, 19}, {34, 26})), "",
+                              side.Inward(kHeading).Size(22).In(kMuted));
+    team.scoreText = &Label(side.Half(score), Fill(Insets::Sides(8)), "", Styled(kHero).Size(72).In(kNight));
+    return team;
+}
+
+void AddResult(RectTransform& card, MatchStatistics& panel) {
+    RectTransform& header = Group(card, "Result", Along(Anchor::kTop, 116));
+    Box(header, Along(Anchor::kBottom, 1), kLine);
+    RectTransform& score = Slab(header, Sized(196, 84), kAccent).GetRect();
+    Slab(score, Sized(3, 50), WithAlpha(kNight, 0.4f));
+    for (const Side side : kSides) panel.teams[side.id] = &AddResultTeam(header, score, side);
+}
+
+BothSides<MatchStatistics::Cell> AddStatisticRow(RectTransform& table, FinalStatistic statistic) {
+    const int index = Index(statistic);
+    RectTransform& row = Box(table, Fill(), Rgb(0xFFFFFF, index % 2 == 0 ? 0.04f : 0.0f), 6).GetRect();
+    auto& heading = row.Add<MatchStatisticsOptionMember>();
+    heading.labels = {&Label(row, Sized(220, 30), "", Styled(kCaption).Size(18))};
+    heading.Run(
+        heading.SetMember(std::make_shared<MatchStatisticsOption>(MatchStatisticsOption{index, kHeadings[index]})));
+
+    BothSides<MatchStatistics::Cell> cells;
+    for (const Side side : kSides) {
+        RectTransform& half = side.Half(row, 118);
+        ui::ImageFiller& bar = OutwardMeter(half, side, At(Anchor::kRight, {0, 0}, {220, 8}));
+        // The side with the larger share lights up.
+        bar.fillAmountGradient = {{{0.5f, Rgb(0x6F87B8)}, {0.501f, kAccent}}};
+        cells[side.id] = {&Label(half, side.Mirror(Fill({.left = 10, .right = 236})), "", side.Inward(kHeading)), &bar};
+    }
+    return cells;
+}
+
+}  // namespace
+
+void AddMatchStatistics(RectTransform& canvas, BigScorePanel& board) {
+    auto& panel = Group(canvas, "Match Statistics").Add<MatchStatistics>();
+    panel.OnAppearingEvent.Connect(board, [&board] { board.Disappear(); });
+    RectTransform& body = MenuBody(panel);
+    Scrim(body, 0.7f);
+
+    RectTransform& stage = Group(body, "Stage", Sized(1020, 668));
+    Label(stage, Along(Anchor::kTop, 44), "Full time", kTitle);
+    RectTransform& card = Card(stage, Fill({.top = 58, .bottom = 86}));
+    AddResult(card, panel);
+    RectTransform& table = Column(card, Fill({16, 128, 16, 12}), 0);
+    for (const FinalStatistic statistic : kEnumValues<FinalStatistic>) {
+        panel.rows[Index(statistic)] = AddStatisticRow(table, statistic);
+    }
+
+    auto& quit = Button(stage, "Quit Match", At(Anchor::kBottom, {0, 0}, {340, 68}),
+                        {"Main menu", "home", Emphasis::Primary}, MatchStatistics::QuitMatch);
+    ClickOnCancel(quit);
+    panel.quitMatchButton = &quit.Owner();
+    panel.quitMatchButton->SetActive(false);
+    MakeNavigable(panel, kStatisticsSnapLayer, quit.Owner());
+}
+
+void AddPauseMenu(RectTransform& canvas) {
+    auto& panel = Group(canvas, "Pause Menu").Add<MatchPausePanel>();
+    RectTransform& body = MenuBody(panel);
+    // Light, so that a change of camera or quality can be judged through it.
+    Scrim(body, 0.45f);
+
+    RectTransform& card = Card(body, At(Anchor::kCenter, {0, -10}, {600, 476}));
+    RectTransform& column = Column(card, Fill(Insets::All(28)), 12);
+    Label(column, Sized(0, 62), "Paused", Styled(kHero).Size(52).Aligned({0.5f, 0.7f}));
+    auto& resume = Button(column, "Resume", Sized(0, 72), {"Resume", "play", Emphasis::Primary},
+                          [&panel] { panel.MygameResume(); });
+    const SelectorParts camera = SelectorRow(column, Sized(0, 76), "Camera", "camera");
+    const SelectorParts quality = SelectorRow(column, Sized(0, 76), "Quality", "display");
+    Group(column, "Gap");
+    Button(column, "Leave Match", Sized(0, kControlHeight), {"Leave match", "exit", Emphasis::Danger},
+           MatchPausePanel::LeaveMatch);
+
+    panel.matchCameraSelector = &camera.selector;
+    panel.cameraText = &camera.value;
+    panel.qualitySelector = &quality.selector;
+    panel.qualityText = &quality.value;
+    ClickOnCancel(resume);
+    MakeNavigable(panel, kPauseSnapLayer, resume.Owner());
+}
+
+}  // namespace korvel::content

@@ -1,0 +1,47 @@
+#include "content/screens/match_parts.h"
+#include "content/screens/screens.h"
+#include "engine/scene/scene.h"
+#include "foundation/loading/loaders.h"
+#include "presentation/overlays/scoreboards.h"
+
+namespace korvel::content {
+namespace {
+
+void BuildMatchUI(Object& root) {
+    RectTransform& overlays = theme::NewCanvas(root, "Overlays", theme::Order::kMatchOverlays);
+    AddCornerScoreboard(overlays);
+    AddTacticBanners(overlays);
+    AddLiveStatistics(overlays);
+    presentation::BigScorePanel& board = AddInformationBoard(overlays);
+    root.Add<presentation::FinalWhistlePanel>();
+
+    RectTransform& menus = theme::NewCanvas(root, "Menus", theme::Order::kMenus);
+    AddUpcomingMatch(menus);
+    AddMatchStatistics(menus, board);
+    AddPauseMenu(menus);
+    AddSystemScreens(root);
+}
+
+}  // namespace
+
+theme::Spot Side::Mirror(theme::Spot spot) const {
+    if (!IsAway()) return spot;
+    return [spot](RectTransform& rect) {
+        spot(rect);
+        rect.anchorMin.x = 1.0f - std::exchange(rect.anchorMax.x, 1.0f - rect.anchorMin.x);
+        rect.pivot.x = 1.0f - rect.pivot.x;
+        rect.anchoredPosition.x = -rect.anchoredPosition.x;
+    };
+}
+
+RectTransform& Side::Half(RectTransform& parent, float gap) const {
+    return theme::Group(parent, IsAway() ? "Away" : "Home", Mirror(theme::Between({0, 0}, {0.5f, 1}, {.right = gap})));
+}
+
+void RegisterMatchScreens() {
+    Scene::RegisterTemplate(UILoader::kMatchUI, BuildMatchUI);
+    Scene::RegisterTemplate(kSquadRowTemplate, BuildSquadRow);
+    Scene::RegisterTemplate(kScorerRowTemplate, BuildScorerRow);
+}
+
+}  // namespace korvel::content
