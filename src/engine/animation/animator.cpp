@@ -6,9 +6,6 @@
 namespace korvel {
 namespace {
 
-/// How quickly the gait follows the measured speed (1/s). Higher shows every shove; lower lets the feet slide.
-constexpr float kPaceResponse = 14.0f;
-
 /// Calls `fire` for each event in [from, to) of a state's clock, lap after lap if it loops.
 template <class Fire>
 void ForEachEvent(const StateMachine::State& state, float from, float to, Fire fire) {
@@ -74,7 +71,9 @@ void Animator::SetBoneScale(int bone, Vec3 scale) {
 
 void Animator::Animate() {
     const float deltaTime = Time::Delta() * speed;
-    MeasureMotion(deltaTime);
+    const StateMachine::Steering& steering = machine_->steering;
+    stride_.Follow(Owner(), Vec2(GetFloat(steering.sideways), GetFloat(steering.forward)) * steering.topSpeed,
+                   deltaTime);
     Invalidate();
 
     for (LayerPlayer& layer : layers_) layer.FollowTransitions(values_, stride_);
@@ -91,21 +90,6 @@ void Animator::Animate() {
     stride_.phase -= std::floor(stride_.phase);
     stride_.idleTime += deltaTime;
     Owner().Notify(&Component::OnAnimatorIK);
-}
-
-/// The parameters give the heading, but the pace is the ground that the object really covers, or the feet would slide
-/// whenever it brakes or is held up. The parameters only cap it, so that being put somewhere else is not a sprint.
-void Animator::MeasureMotion(float deltaTime) {
-    if (deltaTime <= 0.0f) return;
-    const StateMachine::Steering& steering = machine_->steering;
-    const Vec2 wanted(GetFloat(steering.sideways), GetFloat(steering.forward));
-    const Vec3 position = Flat(Owner().Position());
-    const float covered = Distance(position, std::exchange(lastPosition_, position)) / Owner().Scale().z;
-    const float pace = std::min(covered / deltaTime, Length(wanted) * steering.topSpeed);
-    stride_.pace = Lerp(stride_.pace, pace, kPaceResponse * deltaTime);
-    // Easing never arrives, and arithmetic on the tiny numbers that it ends in is very slow.
-    if (stride_.pace < 1e-3f) stride_.pace = 0.0f;
-    if (pace > 0.0f) stride_.heading = Degrees(std::atan2(wanted.x, wanted.y));
 }
 
 Vec3 Animator::RestPosition(int bone) const {
@@ -126,27 +110,40 @@ BonePose Animator::SampleBone(int bone) const {
 }
 
 const std::vector<BonePose>& Animator::Pose() const {
-    if (std::exchange(isPoseFresh_, true)) return pose_;
+    if (!std::exchange(isPoseFresh_, true)) {
+        SampleClips();
+        ApplyLookAt();
+        ApplyHandGoals();
+    }
+    return pose_;
+}
+
+void Animator::SampleClips() const {
+    const Vec3 path = YawRotation(stride_.heading) * kForward;
+    const BonePose root{.rotation = AngleAxis(-stride_.bank * Allowed(&StateMachine::State::banking), path)};
     const Skeleton& skeleton = machine_->model->skeleton;
     pose_.resize(skeleton.size());
     for (int bone = 0; bone < std::ssize(skeleton); ++bone) {
         const int parent = skeleton[bone].parent;
-        pose_[bone] = parent != Bone::kNone ? pose_[parent] * SampleBone(bone) : SampleBone(bone);
+        pose_[bone] = (parent != Bone::kNone ? pose_[parent] : root) * SampleBone(bone);
     }
+}
 
-    const float lookWeight = lookWeight_ * layers_.front().Mixed(&StateMachine::State::lookAt);
-    if (lookWeight > 0.0f && !machine_->lookBones.empty()) {
-        const Quat turn = LookRotation(lookTarget_ - RestPosition(machine_->lookBones.back().bone));
-        for (const auto& [bone, share] : machine_->lookBones) {
-            TurnBranch(skeleton, pose_, bone, Slerp(kNoRotation, turn, share * lookWeight));
-        }
+void Animator::ApplyLookAt() const {
+    const float weight = lookWeight_ * Allowed(&StateMachine::State::lookAt);
+    if (weight <= 0.0f || machine_->lookBones.empty()) return;
+    const Quat turn = LookRotation(lookTarget_ - RestPosition(machine_->lookBones.back().bone));
+    for (const auto& [bone, share] : machine_->lookBones) {
+        TurnBranch(machine_->model->skeleton, pose_, bone, Slerp(kNoRotation, turn, share * weight));
     }
+}
 
+void Animator::ApplyHandGoals() const {
     for (const Goal& goal : handGoals_) {
-        const float weight = goal.weight * layers_.front().Mixed(&StateMachine::State::handGoals);
-        if (weight > 0.0f) ReachFor(skeleton, pose_, goal.bone, Mix(pose_[goal.bone], goal.pose, weight));
+        const float weight = goal.weight * Allowed(&StateMachine::State::handGoals);
+        if (weight > 0.0f)
+            ReachFor(machine_->model->skeleton, pose_, goal.bone, Mix(pose_[goal.bone], goal.pose, weight));
     }
-    return pose_;
 }
 
 std::function<std::span<const Mat4>()> Animator::Palette(std::shared_ptr<const Model> skinned) {

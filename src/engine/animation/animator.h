@@ -77,9 +77,12 @@ private:
         float weight = 0.0f;
     };
 
-    void MeasureMotion(float deltaTime);
     void Invalidate() { isPoseFresh_ = isPaletteFresh_ = false; }
+    float Allowed(float StateMachine::State::*effect) const { return layers_.front().Mixed(effect); }
     const std::vector<BonePose>& Pose() const;
+    void SampleClips() const;
+    void ApplyLookAt() const;
+    void ApplyHandGoals() const;
     std::span<const Mat4> SkinMatrices() const;
 
     std::shared_ptr<const StateMachine> machine_;
@@ -87,7 +90,6 @@ private:
     int trigger_ = StateMachine::kNone;
     std::vector<LayerPlayer> layers_;
     Stride stride_;
-    Vec3 lastPosition_{0.0f};
 
     Vec3 lookTarget_{0.0f};  ///< Within the model.
     float lookWeight_ = 0.0f;

@@ -4,20 +4,9 @@
 #include <vector>
 
 #include "engine/animation/state_machine.h"
+#include "engine/animation/stride.h"
 
 namespace korvel {
-
-/// How a body moves over the ground. All of its gaits share it, so they stay in step through every blend.
-struct Stride {
-    /// Degrees clockwise from straight ahead.
-    float heading = 0.0f;
-    /// In the model's own metres per second.
-    float pace = 0.0f;
-    /// How much of the current stride is done, 0 to 1.
-    float phase = 0.0f;
-    /// The idle's clock (s).
-    double idleTime = 0.0;
-};
 
 /// One layer of an `Animator`: its current state, and those that it is still fading out.
 class LayerPlayer {

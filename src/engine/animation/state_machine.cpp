@@ -67,6 +67,7 @@ StateMachine::State ReadState(const std::string& name, const Data& data, const S
     if (data.Has("exitPhase")) state.exitPhase = data["exitPhase"].As<float>();
     if (data.Has("speed")) state.speedParameter = Resolve(data["speed"], machine.parameters, "parameter");
     data.Read("loops", state.loops);
+    data.Read("banking", state.banking);
     data.Read("lookAt", state.lookAt);
     data.Read("handGoals", state.handGoals);
     return state;

@@ -60,7 +60,8 @@ struct StateMachine {
         std::optional<float> exitPhase;
         /// A float parameter that is the rate of the state's clock.
         int speedParameter = kNone;
-        /// How much of the look-at and of the hand goals the state lets through, 0 to 1.
+        /// How much the state lets through of the lean into bends, the look-at and the hand goals, 0 to 1.
+        float banking = 0.0f;
         float lookAt = 0.0f;
         float handGoals = 1.0f;
         std::vector<Transition> transitions;

@@ -14,8 +14,8 @@ def _loop(pose, duration, *keys):
 def idle():
     """He gets his breath back and shifts his weight from foot to foot."""
     left = dict(STAND, hips=(-0.03, 0.943, 0), pelvis=(2, 3, 2.5))
-    breaths = [(time, dict(chest=(1.5, 0, roll), **both_arms(-5, 13, 15, 24)) if index % 2 == 0 else
-                dict(chest=(5, 0, roll), **both_arms(0, 10, 15, 19)))
+    breaths = [(time, dict(chest=(1.5, 0, roll), **both_arms(-6, 17, 22, 30)) if index % 2 == 0 else
+                dict(chest=(5, 0, roll), **both_arms(-2, 14, 22, 25)))
                for index, (time, roll) in enumerate(((1, -1.5), (2, 0), (3, 1.5), (4, 1), (5, -0.5)))]
     return _loop(left, 6, (1.8, dict(hips=(-0.025, 0.94, 0.01), pelvis=(3, 2, 2))),
                  (3.0, dict(hips=(0.03, 0.943, -0.005), pelvis=(2, -2, -2.5))),
@@ -34,7 +34,7 @@ KEEPER_STANCE = dict(STAND, hips=(0, 0.80, -0.08), pelvis=(24, 0, 0), chest=(27,
 def keeper_stance():
     """Crouched and bouncing on his toes."""
     def risen(x):
-        return dict(hips=(x, 0.825, -0.07), lankle=(15, -15, 0), rankle=(15, 15, 0), **both_arms(23, 28, -8, 58))
+        return dict(hips=(x, 0.825, -0.07), lankle=(15, -15, 0), rankle=(15, 15, 0), **both_arms(29, 32, 6, 71))
     return _loop(KEEPER_STANCE, 1.8, (0.45, risen(0.015)), (0.9, KEEPER_STANCE), (1.35, risen(-0.015)))
 
 
@@ -45,17 +45,17 @@ def _on_ground(side, x, z, weight=1):
 def slide():
     """Right leg out, left leg folded under, down on the left hand; he gets up over the folded leg."""
     down = dict(hips=(0, 0.17, 0.12), pelvis=(-52, -14, -26), chest=(-34, -8, -20), head=(10, 0, -4),
-                rfoot=(0.10, 0.03, 1.03), rankle=(-42, -12, -24), lfoot=(0.05, 0.05, 0.16), lankle=(28, -64, -62),
+                rfoot=(0.14, 0.03, 1.03), rankle=(-42, -12, -24), lfoot=(0.12, 0.05, 0.40), lankle=(10, 62, -80),
                 larm=(-48, 36, 0, 20), rarm=(58, 62, 0, 44), **_on_ground("l", -0.47, -0.24))
     return [(0, dict(frame(gaits.stride(RUN_UP, np.array([0.7])), 0), lhand=(-0.45, 0.5, -0.1, 0))),
             (0.13, dict(hips=(0, 0.56, 0.06), pelvis=(-24, -8, -12), chest=(-10, -4, -10), rfoot=(0.1, 0.14, 0.74),
-                        rankle=(-30, 0, 0), lfoot=(-0.08, 0.03, -0.12), lankle=(50, -24, -20), larm=(-30, 46, 0, 24),
+                        rankle=(-30, 0, 0), lfoot=(-0.04, 0.05, 0.12), lankle=(24, 10, -30), larm=(-30, 46, 0, 24),
                         rarm=(40, 50, 0, 50), lhand=(-0.47, 0.3, -0.15, 0.3))),
             (0.28, down),
             (0.55, dict(down, hips=(0, 0.15, 0.18), chest=(-40, -12, -24), rfoot=(0.04, 0.02, 1.10), rarm=(74, 58, 0, 36))),
             (0.85, dict(down, chest=(-14, -10, -18), pelvis=(-38, -14, -22), rfoot=(0.12, 0.02, 0.84), rarm=(44, 30, 10, 50))),
-            (1.2, dict(hips=(-0.08, 0.42, -0.04), pelvis=(14, -16, -14), chest=(42, -16, -20), head=(14, 0, 0),
-                       rfoot=(0.16, 0, 0.26), rankle=(0, 10, 0), lfoot=(-0.1, 0, -0.3), lankle=(62, -24, 0),
+            (1.2, dict(hips=(-0.08, 0.46, -0.04), pelvis=(14, -16, -14), chest=(42, -16, -20), head=(14, 0, 0),
+                       rfoot=(0.16, 0, 0.26), rankle=(0, 10, 0), lfoot=(-0.06, 0.01, -0.26), lankle=(50, -6, -18),
                        larm=(30, 30, 0, 20), rarm=(30, 20, 20, 66), **_on_ground("l", -0.47, -0.05, 0.5))),
             (1.52, dict(hips=(0.02, 0.76, 0.04), pelvis=(26, -6, 0), chest=(34, -4, 0), rfoot=(0.16, 0, 0.26),
                         lfoot=(-0.12, 0.01, -0.26), lankle=(42, -12, 0), larm=(10, 20, 10, 44),
@@ -68,7 +68,7 @@ def fall():
     """His legs are taken: he pitches onto his front, lies a moment, and pushes himself up by way of one knee."""
     hands = {**_on_ground("l", -0.33, 0.62), **_on_ground("r", 0.33, 0.62)}
     prone = dict(hands, hips=(0, 0.15, 0.15), pelvis=(86, 0, 0), chest=(78, 0, 0), head=(56, 14, 0),
-                 lfoot=(-0.17, 0, -0.87), rfoot=(0.15, 0.03, -0.86), lankle=(110, -9, 0), rankle=(115, 11, 0),
+                 lfoot=(-0.17, 0.01, -0.98), rfoot=(0.15, 0.02, -0.99), lankle=(110, -9, 0), rankle=(115, 11, 0),
                  **both_arms(20, 52, 0, 110))
     off_ground = {**_on_ground("l", -0.33, 0.62, 0), **_on_ground("r", 0.33, 0.62, 0)}
     return [(0, dict(off_ground, chest=(14, 0, 0))),
@@ -78,15 +78,15 @@ def fall():
             (0.36, dict(hands, hips=(0, 0.50, 0.10), pelvis=(84, 4, 6), chest=(80, 4, 4), head=(40, 0, 0),
                         lfoot=(-0.18, 0.42, -0.96), rfoot=(0.16, 0.68, -0.84), lankle=(136, -9, 0), rankle=(165, 11, 0),
                         **both_arms(84, 30, 0, 40))),
-            (0.52, dict(prone, hips=(0, 0.14, 0.13), chest=(86, 0, 0), lfoot=(-0.18, 0.30, -0.88),
-                        rfoot=(0.16, 0.52, -0.70), lankle=(160, -9, 0), rankle=(195, 11, 0))),
-            (0.66, dict(hips=(0, 0.17, 0.15))), (0.9, prone), (1.45, dict(prone, chest=(82, 0, 0), head=(76, 6, 0))),
-            (1.95, dict(hands, hips=(0, 0.50, -0.04), pelvis=(76, 0, 0), chest=(86, 0, 0), head=(66, 0, 0),
-                        lfoot=(-0.15, 0, -0.60), rfoot=(0.14, 0, -0.60), lankle=(84, -9, 0), rankle=(84, 11, 0),
+            (0.52, dict(prone, hips=(0, 0.14, 0.13), chest=(86, 0, 0), lfoot=(-0.18, 0.30, -0.98),
+                        rfoot=(0.16, 0.56, -0.80), lankle=(160, -9, 0), rankle=(195, 11, 0))),
+            (0.66, dict(hips=(0, 0.18, 0.15))), (0.9, prone), (1.45, dict(prone, chest=(82, 0, 0), head=(76, 6, 0))),
+            (1.95, dict(hands, hips=(0, 0.53, -0.04), pelvis=(76, 0, 0), chest=(86, 0, 0), head=(66, 0, 0),
+                        lfoot=(-0.15, 0, -0.80), rfoot=(0.14, 0, -0.80), lankle=(84, -9, 0), rankle=(84, 11, 0),
                         **both_arms(74, 14, 0, 20))),
-            (2.13, dict(rfoot=(0.2, 0.07, -0.26))),
-            (2.32, dict(off_ground, hips=(0, 0.52, -0.16), pelvis=(34, 0, 0), chest=(48, 0, 0), head=(24, 0, 0),
-                        lfoot=(-0.15, 0, -0.60), lankle=(76, -9, 0), rfoot=(0.16, 0, 0.04), rankle=(0, 11, 0),
+            (2.13, dict(rfoot=(0.24, 0.07, -0.34), rankle=(40, 24, 0))),
+            (2.32, dict(off_ground, hips=(0, 0.54, -0.2), pelvis=(34, 0, 0), chest=(48, 0, 0), head=(24, 0, 0),
+                        lfoot=(-0.15, 0, -0.80), lankle=(76, -9, 0), rfoot=(0.16, 0, 0.04), rankle=(0, 11, 0),
                         larm=(34, 16, 10, 30), rarm=(30, 26, 30, 70))),
             (2.66, dict(hips=(0.03, 0.82, -0.08), pelvis=(22, 0, 0), chest=(28, 0, 0), lfoot=(-0.15, 0.03, -0.48),
                         lankle=(56, -9, 0), rfoot=(0.16, 0, 0.04))),
@@ -144,13 +144,13 @@ def dive():
                        larm=(150, 4, 0, 34), rarm=(146, 18, 0, 26), **stretched(0.68, 1.42, 0.24))),
             (0.36, dict(hips=(-0.14, 0.88, 0), pelvis=(2, 0, 78), chest=(0, 0, 80), head=(-10, 0, 62),
                         lfoot=(-0.98, 0.92, -0.04), rfoot=(-1.06, 0.58, -0.14), lankle=(44, 0, 84), rankle=(50, 0, 74),
-                        lwrist=(-10, 70), rwrist=(-10, 70), **both_arms(168, 6, 0, 8), **stretched(0.92, 1.05, 0.16))),
+                        lwrist=(-10, 70), rwrist=(-10, 70), larm=(172, -12, 0, 10), rarm=(166, -2, 0, 10), **stretched(0.92, 1.05, 0.16))),
             (0.6, dict(lying, hips=(-0.2, 0.2, 0), pelvis=(6, 0, 96), chest=(8, 0, 84), lfoot=(-1.0, 0.68, 0),
-                       rfoot=(-1.08, 0.36, -0.1), lankle=(36, 0, 104), rankle=(36, 0, 98), **both_arms(152, 6, 0, 18),
+                       rfoot=(-1.08, 0.36, -0.1), lankle=(36, 0, 104), rankle=(36, 0, 98), **both_arms(150, -6, 0, 20),
                        **stretched(0.76, 0.22, 0.26))),
             (0.7, dict(hips=(-0.2, 0.23, 0))), (0.88, lying), (1.12, dict(lying, rhand=(0.4, 0.05, 0.25, 0))),
-            (1.46, dict(hips=(-0.12, 0.36, -0.06), pelvis=(28, 0, 44), chest=(40, 0, 36), head=(12, 0, 10),
-                        lfoot=(-0.44, 0.02, 0.06), rfoot=(-0.36, 0.03, -0.44), lankle=(10, -10, 14), rankle=(70, 30, 30),
+            (1.46, dict(hips=(-0.12, 0.42, -0.06), pelvis=(28, 0, 44), chest=(40, 0, 36), head=(12, 0, 10),
+                        lfoot=(-0.44, 0.02, 0.14), rfoot=(-0.5, 0.04, -0.36), lankle=(10, -10, 14), rankle=(50, 0, 62),
                         larm=(44, 16, 20, 60), rarm=(40, 40, 0, 20), **_on_ground("r", 0.42, 0.22),
                         **stretched(0.2, 0.6, 0.4, 0))),
             (1.76, dict(hips=(-0.08, 0.58, -0.14), pelvis=(34, 0, 8), chest=(44, 0, 6), head=(8, 0, 0),

@@ -42,14 +42,14 @@ class Gait:
 
 WALK = Gait(speed=1.3, duration=1.14, stance=0.58, landing=0.35, roll=(-16, 48),
             swing=((0.3, -0.36, 0.045, 52), (0.58, 0.02, 0.045, 16), (0.85, 0.35, 0.03, -12)),
-            height=0.927, bounce=-0.02, lean=4, twist=7, arms=(-2, 9, 12, 28), pump=(22, 0, 4, 12), track=0.085, push=0.12)
+            height=0.927, bounce=-0.02, lean=4, twist=7, arms=(-3, 13, 14, 28), pump=(22, 0, 4, 12), track=0.085, push=0.12)
 JOG = Gait(speed=3.0, duration=0.84, stance=0.31, landing=0.28, roll=(-5, 52),
            swing=(_swing(0.2, -20, 56, 22), _swing(0.42, 2, 90, 10), _swing(0.65, 35, 78, 0), _swing(0.86, 39, 32, 0)),
-           height=0.915, bounce=0.034, lean=10, twist=8, arms=(-12, 15, 20, 84), pump=(33, -2, 8, 13), push=0.3)
+           height=0.915, bounce=0.034, lean=10, twist=8, arms=(-12, 20, 18, 88), pump=(35, -2, 5, 14), push=0.3)
 SPRINT = Gait(speed=5.3, duration=0.68, stance=0.235, landing=0.28, roll=(6, 60),
               swing=(_swing(0.17, -30, 52, 30), _swing(0.4, 0, 120, 18), _swing(0.65, 60, 108, 2),
                      _swing(0.86, 54, 46, 0)),
-              height=0.905, bounce=0.03, lean=17, twist=10, arms=(-8, 15, 14, 86), pump=(58, -4, 8, 20), track=0.06,
+              height=0.905, bounce=0.03, lean=17, twist=10, arms=(-8, 19, 8, 90), pump=(58, -3, 4, 20), track=0.06,
               push=0.42)
 
 # Played backward, a forward stride with low heels is a backpedal.
@@ -63,8 +63,8 @@ BACK_SPRINT = replace(BACK_JOG, speed=4.8, duration=0.54, stance=0.29, landing=0
                       swing=((0.25, -0.52, 0.17, 72), (0.52, -0.14, 0.22, 54), (0.8, 0.34, 0.1, 10)))
 
 SIDE_STEP = Gait(speed=1.3, duration=0.62, stance=0.5, landing=0.2, roll=(10, 16), swing=((0.5, 0.0, 0.06, 18),),
-                 height=0.885, bounce=0.014, lean=12, twist=2, arms=(8, 20, 15, 52), pump=(5, 3, 0, 4), track=0.26)
-KEEPER_ARMS = (26, 26, -8, 62)
+                 height=0.885, bounce=0.014, lean=12, twist=2, arms=(4, 27, 15, 62), pump=(5, 3, 0, 4), track=0.26)
+KEEPER_ARMS = (32, 30, 6, 76)
 KEEPER_STEP = replace(SIDE_STEP, height=0.82, lean=25, arms=KEEPER_ARMS, track=0.29)
 KEEPER_SHUFFLE = replace(KEEPER_STEP, speed=3.0, duration=0.42, stance=0.36, landing=0.22, height=0.84, bounce=0.022,
                          lean=20, swing=((0.5, 0.0, 0.1, 22),))

@@ -43,20 +43,20 @@ _BALL = np.array((0.10, BALL_RADIUS, 0.44))
 PASS = Kick(
     contact=0.20, landing=0.46,
     back_lift=dict(hips=(-0.04, 0.91, 0.04), pelvis=(6, 20, -3), chest=(10, 2, -2), head=(26, 4, 0),
-                   rfoot=(0.22, 0.20, -0.42), rankle=(52, 42, 0), larm=(28, 42, 10, 40), rarm=(-18, 24, 10, 40)),
+                   rfoot=(0.22, 0.24, -0.52), rankle=(66, 36, 0), larm=(28, 42, 10, 40), rarm=(-18, 24, 10, 40)),
     strike=dict(hips=(-0.06, 0.875, 0.09), pelvis=(0, 16, -5), chest=(14, 8, -3), head=(34, 4, 0),
                 larm=(8, 48, 10, 36), rarm=(4, 26, 10, 42), **striking(_BALL, (4, 72, -8), INSIDE)),
     follow_through=dict(hips=(-0.05, 0.90, 0.11), pelvis=(-6, 0, -5), chest=(9, 8, -2), head=(14, -4, 0),
-                        rfoot=(0.0, 0.24, 0.60), rankle=(-18, 58, -12), larm=(14, 34, 15, 46), rarm=(-22, 26, 10, 40)))
+                        rfoot=(0.0, 0.25, 0.70), rankle=(-18, 58, -12), larm=(14, 34, 15, 46), rarm=(-22, 26, 10, 40)))
 
 SHOOT = Kick(
     contact=0.24, landing=0.56,
     back_lift=dict(hips=(-0.05, 0.92, 0.04), pelvis=(12, 28, -6), chest=(0, 22, -8), head=(26, 6, 0),
-                   rfoot=(0.20, 0.56, -0.74), rankle=(128, 14, 0), larm=(35, 88, 10, 18), rarm=(-42, 30, 0, 30)),
+                   rfoot=(0.20, 0.66, -0.76), rankle=(150, 14, 0), larm=(35, 88, 10, 18), rarm=(-42, 30, 0, 30)),
     strike=dict(hips=(-0.10, 0.875, 0.13), pelvis=(-2, -2, -13), chest=(20, 8, -9), head=(40, 4, -3),
                 larm=(22, 66, 25, 34), rarm=(-14, 30, 0, 32), **striking(_BALL, (56, 4, -22))),
     follow_through=dict(hips=(-0.07, 0.965, 0.18), pelvis=(-20, -26, -8), chest=(20, 18, -2), head=(14, -4, 0),
-                        rfoot=(-0.17, 0.72, 0.92), rankle=(-42, -18, -8), larm=(58, 12, 50, 48), rarm=(-52, 42, 0, 26)))
+                        rfoot=(-0.2, 0.72, 1.04), rankle=(-32, -18, -8), larm=(58, 12, 50, 48), rarm=(-52, 42, 0, 26)))
 
 LONG_BALL = Kick(
     contact=0.26, landing=0.58,
@@ -65,12 +65,17 @@ LONG_BALL = Kick(
     strike=dict(hips=(-0.14, 0.855, 0.06), pelvis=(-10, 6, -17), chest=(-3, 10, -13), head=(32, 6, -4),
                 larm=(18, 80, 15, 24), rarm=(-8, 34, 0, 30), **striking(_BALL, (36, 30, -30))),
     follow_through=dict(hips=(-0.10, 0.925, 0.10), pelvis=(-24, -30, -12), chest=(-4, 6, -8), head=(-4, -8, 0),
-                        rfoot=(-0.24, 0.76, 0.80), rankle=(-58, -8, -14), larm=(42, 44, 40, 42), rarm=(-44, 48, 0, 24)))
+                        rfoot=(-0.26, 0.76, 0.94), rankle=(-50, -8, -14), larm=(42, 44, 40, 42), rarm=(-44, 48, 0, 24)))
 
 
 def _key_poses(kick):
+    rising = 0.45 * (kick.landing - kick.contact)
+    # Between keys a foot goes straight, and a straight leg's goes round.
+    struck, highest = np.array(kick.strike["rfoot"]), np.array(kick.follow_through["rfoot"])
+    on_the_arc = struck + (highest - struck) * (0.3, 0.3, 0.75)
     return [(kick.contact - 0.11, kick.back_lift), (kick.contact, {**kick.strike, "ball": _BALL}),
-            (kick.contact + 0.45 * (kick.landing - kick.contact), kick.follow_through)]
+            (kick.contact + 0.38 * rising, dict(rfoot=on_the_arc)), (kick.contact + rising, kick.follow_through),
+            (kick.contact + 1.6 * rising, dict(rfoot=highest * (-0.2, 0.42, 0.72)))]
 
 
 def standing(kick):
@@ -137,14 +142,14 @@ def ground_header():
 
 def volley():
     """He falls away to the left to swing the leg over at hip height."""
-    ball = np.array((0.30, 0.98, 0.66))
+    ball = np.array((0.34, 1.0, 0.78))
     return [(0, dict(ball=ball)),
             (0.08, dict(hips=(-0.06, 0.92, 0), pelvis=(4, 38, -24), chest=(4, 30, -24), head=(10, 20, -8),
-                        rfoot=(0.58, 0.56, -0.30), rankle=(72, 50, -48), larm=(40, 80, 0, 24), rarm=(-30, 40, 0, 36))),
+                        rfoot=(0.64, 0.62, -0.30), rankle=(72, 50, -48), larm=(40, 80, 0, 24), rarm=(-30, 40, 0, 36))),
             (0.16, dict(hips=(-0.08, 0.95, 0.03), pelvis=(-10, -4, -40), chest=(6, 10, -34), head=(18, 18, -14), ball=ball,
                         lankle=(16, -20, 0), larm=(10, 74, 10, 30), rarm=(-10, 44, 0, 36), **striking(ball, (22, 30, -68)))),
             (0.29, dict(hips=(-0.08, 0.96, 0.05), pelvis=(-18, -44, -26), chest=(10, -8, -18), head=(6, -6, -6),
-                        rfoot=(-0.30, 0.78, 0.74), rankle=(-26, -36, -46), lankle=(24, -34, 0),
+                        rfoot=(-0.36, 0.8, 0.86), rankle=(-26, -36, -46), lankle=(24, -34, 0),
                         larm=(36, 30, 40, 50), rarm=(-48, 50, 0, 28))),
             (0.54, dict(hips=(-0.03, 0.90, 0.03), pelvis=(8, -14, -3), chest=(14, -6, -2), rfoot=(0.1, 0, 0.1),
                         rankle=(10, 0, 0), lankle=(0, -14, 0))),
@@ -184,7 +189,7 @@ def drop_kick():
                    strike={**LONG_BALL.strike, "hips": (-0.07, 0.9, 0.08), "pelvis": (-12, 0, -8), "chest": (2, 6, -5),
                            **striking(ball, (30, 4, -8))},
                    follow_through={**LONG_BALL.follow_through, "hips": (-0.06, 0.98, 0.12), "chest": (8, 12, -4),
-                                   "rfoot": (-0.08, 1.22, 0.80), "rankle": (-84, -8, 0)})
+                                   "rfoot": (-0.08, 1.2, 0.94), "rankle": (-70, -8, 0)})
     return [*standing(kick), *((time, dict(held=(*place, 1), ball=place)) for time, place in
                                ((0, (0.08, 0.3, BALL_AT_FEET[2])), (0.16, ball + (0, 0.06, 0)), (0.28, ball), (0.86, ball)))]
 

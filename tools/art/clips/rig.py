@@ -16,7 +16,7 @@ space (x right, y up, z forward). Angles are degrees, and a triple of them is (p
 """
 
 import numpy as np
-from scipy.interpolate import PchipInterpolator
+from scipy.interpolate import CubicHermiteSpline, PchipInterpolator
 from scipy.spatial.transform import Rotation
 
 from footballer.skeleton import BONES, REST, SIDES
@@ -41,8 +41,8 @@ _HEEL = np.array((0.0, 0.0, -0.055))
 
 STAND = dict(
     hips=(0, 0.945, 0), pelvis=(2, 0, 0), chest=(3, 0, 0), head=(2, 0, 0),
-    lfoot=(-0.14, 0, 0), rfoot=(0.14, 0, -0.03), lankle=(0, -9, 0), rankle=(0, 11, 0),
-    larm=(-3, 11, 15, 20), rarm=(-3, 11, 15, 20), lhand=(0, 0, 0, 0), rhand=(0, 0, 0, 0), lwrist=(8, 10), rwrist=(8, 10),
+    lfoot=(-0.16, 0, 0.02), rfoot=(0.16, 0, -0.04), lankle=(0, -9, 0), rankle=(0, 11, 0),
+    larm=(-4, 15, 22, 27), rarm=(-4, 15, 22, 27), lhand=(0, 0, 0, 0), rhand=(0, 0, 0, 0), lwrist=(8, 10), rwrist=(8, 10),
     ball=BALL_AT_FEET, held=(0, 0, 0, 0), turn=(0,))
 
 
@@ -57,7 +57,11 @@ def keyed(times, keys):
         values = {time: pose[control] for time, pose in keys if control in pose}
         values = {times[0]: default, times[-1]: default, **values}
         moments = sorted(values)
-        motion[control] = PchipInterpolator(moments, np.array([values[t] for t in moments], float))(times)
+        points = np.array([values[t] for t in moments], float)
+        # These slopes never overshoot a key, so a foot that is keyed twice in one place stays planted.
+        slopes = PchipInterpolator(moments, points)(moments, 1)
+        slopes[[0, -1]] = 0
+        motion[control] = CubicHermiteSpline(moments, points, slopes)(times)
     return motion
 
 
