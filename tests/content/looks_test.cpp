@@ -35,9 +35,13 @@ protected:
         return names;
     }
 
-    Object& body = Scene::Instantiate("Player", [](Object& root) {
-        content::AddLooks(root, root.Add<Animator>(StateMachine::Load("Animation/Footballer.json")));
-    });
+    static Object& MakeBody() {
+        return Scene::Instantiate("Player", [](Object& root) {
+            content::AddLooks(root, root.Add<Animator>(StateMachine::Load("Animation/Footballer.json")));
+        });
+    }
+
+    Object& body = MakeBody();
     PlayerGraphic& graphic = *body.Get<PlayerGraphic>();
     std::shared_ptr<Material> kit = InGameKitMaterial::Current().GetMaterial("Pictures/Kits/Plain.png", kRed, kBlue);
     PlayerEntry player;
@@ -145,6 +149,25 @@ TEST_F(DrawnLooks, TheNameShowsWhileAskedForAndInFrontOfTheCamera) {
     EXPECT_TRUE(shows());
     body.SetPosition({0.0f, 0.0f, -8.0f});
     EXPECT_FALSE(shows());
+}
+
+TEST_F(DrawnLooks, OfTwoNamesInOnePlaceOnlyThatOfTheUsersPlayerShows) {
+    camera.cullingMask = 0;
+    PlayerUI& users = *body.Get<PlayerUI>();
+    users.SetName("Li");
+    users.SetPointedAt(true);
+    users.ShowName(true);
+    Step(12);
+    const int alone = LetteringPixels();
+
+    PlayerUI& other = *MakeBody().Get<PlayerUI>();
+    other.SetName("Wilhelmsson");
+    other.ShowName(true);
+    Step(12);
+    EXPECT_EQ(LetteringPixels(), alone);
+    other.Owner().SetPosition({-1.5f, 0.0f, 0.0f});
+    Step(12);
+    EXPECT_GT(LetteringPixels(), alone);
 }
 
 }  // namespace

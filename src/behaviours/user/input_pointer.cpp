@@ -6,6 +6,7 @@
 #include "foundation/events/match_events.h"
 #include "match/ball/ball.h"
 #include "presentation/graphics/cameras.h"
+#include "presentation/graphics/player_ui.h"
 
 namespace korvel::behaviours {
 namespace {
@@ -14,6 +15,10 @@ namespace {
 constexpr Vec3 kInputWorldOffset{0.0f, 2.0f, 0.0f};
 /// How near the edge of the screen the arrow may come (pixels).
 constexpr float kMargin = 50.0f;
+
+void TellLabel(const Object& body, bool isPointedAt) {
+    if (auto* label = body.Get<presentation::PlayerUI>()) label->SetPointedAt(isPointedAt);
+}
 
 }  // namespace
 
@@ -29,6 +34,13 @@ ArrowPlacement PlaceArrow(Vec2 player, Vec2 ball, Vec2 screenSize) {
         if (nearest[axis] != player[axis]) share = std::min(share, (nearest[axis] - start[axis]) / way[axis]);
     }
     return {start + way * share, Degrees(std::atan2(way.y, way.x))};
+}
+
+void InputPointer::Follow(Object& body) {
+    if (body_ == &body) return;
+    if (body_) TellLabel(*body_, false);
+    body_ = &body;
+    TellLabel(body, true);
 }
 
 void InputPointer::OnCreate() {

@@ -22,7 +22,7 @@ ArrowPlacement PlaceArrow(Vec2 player, Vec2 ball, Vec2 screenSize);
 /// until the final whistle.
 class InputPointer : public Component {
 public:
-    void Follow(Object& body) { body_ = &body; }
+    void Follow(Object& body);
 
 private:
     void OnCreate() override;

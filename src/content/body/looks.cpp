@@ -25,8 +25,6 @@ constexpr float kLightBelow = 0.2f;
 /// Under every screen of the match.
 constexpr int kLabelOrder = -20;
 constexpr int kPointerOrder = -10;
-/// Canvas units.
-constexpr float kPointerSize = 26.0f;
 
 /// Makes the pieces of the footballer model on one body.
 class Wardrobe {
@@ -94,12 +92,11 @@ CanvasGroup& AddHiddenGroup(RectTransform& rect) {
 void AddLabel(Object& body) {
     RectTransform& label = AddScreenMarker(body.AddChild("Label"), "Head", kLabelOrder);
 
-    // The name leaves room for the pointer under it.
-    RectTransform& name = label.AddChild("Name").Place(Anchor::kBottom, {0.0f, kPointerSize - 4.0f}, {200.0f, 22.0f});
+    RectTransform& name = label.AddChild("Name").Place(Anchor::kBottom, {}, {200.0f, 18.0f});
     const TextStyle nameStyle{
-        .font = Font::Bold, .size = 17.0f, .tracking = 0.02f, .outline = 1.6f, .outlineColor = Rgb(0x06121C, 0.85f)};
+        .font = Font::Bold, .size = 16.0f, .tracking = 0.02f, .outline = 1.6f, .outlineColor = Rgb(0x06121C, 0.85f)};
 
-    RectTransform& sign = label.AddChild("Offside").Place(Anchor::kBottom, {}, Vec2(kPointerSize));
+    RectTransform& sign = label.AddChild("Offside").Place(Anchor::kBottom, {}, Vec2(PlayerUI::kSignSize));
     sign.Add<Icon>("Pictures/Footballer/Offside.svg");
 
     body.Add<PlayerUI>(
@@ -130,7 +127,7 @@ void RegisterInputPointer() {
         // Out of sight until it is first placed.
         tip.Place(Anchor::kBottomLeft, Vec2(-100.0f), {});
         tip.AddChild("Picture")
-            .Place(Anchor::kRight, {}, Vec2(kPointerSize))
+            .Place(Anchor::kRight, {}, Vec2(PlayerUI::kSignSize))
             .Add<Icon>("Pictures/Footballer/Pointer.svg");
     });
 }

@@ -39,10 +39,36 @@ void PlayerUI::OnDisable() {
 
 void PlayerUI::OnPreDraw() {
     const float step = (Time::UnscaledNow() - std::exchange(lastDrawTime_, Time::UnscaledNow())) / kFadeSeconds;
-    Fade(parts_.name, GetBool(UIAnimatorVariable::ShowName), step);
-    Fade(parts_.offsideSign, GetBool(UIAnimatorVariable::ShowOffside), step);
-    if (parts_.name.alpha == 0.0f && parts_.offsideSign.alpha == 0.0f) return;
-    if (!FollowHead()) parts_.name.alpha = parts_.offsideSign.alpha = 0.0f;
+    const bool wantsName = GetBool(UIAnimatorVariable::ShowName);
+    const bool wantsSign = GetBool(UIAnimatorVariable::ShowOffside);
+    const bool isNeeded = wantsName || wantsSign || parts_.name.alpha > 0.0f || parts_.offsideSign.alpha > 0.0f;
+    if (!isNeeded || !FollowHead()) {
+        parts_.name.alpha = parts_.offsideSign.alpha = 0.0f;
+        return;
+    }
+
+    Fade(parts_.offsideSign, wantsSign, step);
+    const float pointerRoom = isPointedAt_ ? kSignSize : 0.0f;
+    parts_.offsideSign.GetRect().anchoredPosition.y = pointerRoom;
+    parts_.name.GetRect().anchoredPosition.y = pointerRoom + parts_.offsideSign.alpha * kSignSize;
+    Fade(parts_.name, wantsName && !IsNameCrowdedOut(), step);
+}
+
+Rect PlayerUI::NameOnScreen() const {
+    // Down to the head, so that it takes in the pointer.
+    const Rect name = parts_.name.GetRect().ScreenRect();
+    const float halfWidth = parts_.nameText.Width() * Canvas::Scale() / 2.0f;
+    return {{name.Center().x - halfWidth, parts_.label.ScreenPosition().y}, {name.Center().x + halfWidth, name.max.y}};
+}
+
+bool PlayerUI::IsNameCrowdedOut() const {
+    if (isPointedAt_) return false;
+    // The name that is the more visible already keeps its place.
+    return std::ranges::any_of(Members(), [&](const PlayerUI* other) {
+        const float rival = other->parts_.name.alpha;
+        const bool goesFirst = other != this && rival > 0.0f && (other->isPointedAt_ || rival >= parts_.name.alpha);
+        return goesFirst && other->NameOnScreen().Overlaps(NameOnScreen());
+    });
 }
 
 bool PlayerUI::FollowHead() {

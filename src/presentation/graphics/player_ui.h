@@ -18,7 +18,7 @@ namespace korvel::presentation {
 KORVEL_ENUM(UIAnimatorVariable, ShowName, ShowOffside);
 
 /// The name and the offside sign over a body. They are drawn flat on the screen, so they face the camera upright and
-/// stay readable however far away he is.
+/// stay readable however far away he is. Where two names would cover each other, one of them fades out.
 class PlayerUI : public Component {
 public:
     struct Parts {
@@ -27,6 +27,9 @@ public:
         CanvasGroup& name;
         CanvasGroup& offsideSign;
     };
+
+    /// Of the input pointer and of the offside sign, which both stand between the head and the name (canvas units).
+    static constexpr float kSignSize = 26.0f;
 
     /// The enabled labels.
     static const std::vector<PlayerUI*>& Members();
@@ -39,6 +42,8 @@ public:
     /// Ignored while the label is not active and enabled.
     void SetBool(UIAnimatorVariable variable, bool value);
     bool GetBool(UIAnimatorVariable variable) const { return isShown_[Index(variable)]; }
+    /// While the input pointer is over him, his name makes room for it and gives way to no other.
+    void SetPointedAt(bool value) { isPointedAt_ = value; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -47,9 +52,12 @@ public:
 private:
     /// False when the head is not in front of the camera.
     bool FollowHead();
+    Rect NameOnScreen() const;
+    bool IsNameCrowdedOut() const;
 
     Parts parts_;
     std::array<bool, kEnumCount<UIAnimatorVariable>> isShown_{};
+    bool isPointedAt_ = false;
     float lastDrawTime_ = 0.0f;
 };
 

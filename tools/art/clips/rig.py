@@ -181,9 +181,19 @@ class _Solver:
         rest_hinge = _unit(np.cross(FORWARD, upper))
         self._limb(bones, wrist + (goal[:, :3] - wrist) * goal[:, 3:], (chest * arm).apply(RIGHT), rest_hinge, -1)
 
+        self._share_twist(side, _unit(upper))
+
         bend, roll = self._control(side, "wrist").T
         self.rotations[side + "Hand"] = (self.rotations[bones[1]] * _about(_unit(lower), sign * roll)
                                          * _about(FORWARD, -sign * bend))
+
+    def _share_twist(self, side, along):
+        """Leaves half of the upper arm's twist to the elbow: all of it would wring the shoulder of a raised arm."""
+        sign, arm = SIDES[side], self.rotations[side + "UpperArm"]
+        quaternion = (self.rotations[side + "Shoulder"].inv() * arm).as_quat()
+        twist = sign * np.degrees(2 * np.arctan2(quaternion[:, :3] @ along, quaternion[:, 3]))
+        twist = (twist + 240) % 360 - 240  # an arm swung overhead turns past -180
+        self.rotations[side + "UpperArm"] = arm * _about(along, -sign * twist / 2)
 
 
 def _continuous(quaternions):

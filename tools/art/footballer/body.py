@@ -14,6 +14,7 @@ X, Y, Z = np.eye(3)
 SHOULDER, ELBOW, WRIST = (REST["Right" + bone] for bone in ("UpperArm", "LowerArm", "Hand"))
 FINGERTIPS = TIPS["RightHand"]
 HEM_HEIGHT, SHORTS_END, SOCK_TOP = 0.915, 0.635, 0.445
+BOLDNESS = 0.011  # what the light mesh is padded by (m)
 CUFF = 0.66  # of the way from the shoulder to the elbow
 
 
@@ -162,7 +163,7 @@ def arm(light):
 
 
 def _wrist():
-    return _around(ELBOW, WRIST, 0.97, 0.021, 0.028)
+    return _around(ELBOW, WRIST, 0.97, 0.024, 0.030)
 
 
 def in_hand(along, forward, outward):
@@ -207,6 +208,11 @@ def _lid(rim):
     return surface.loft([loop, surface.add(rim.mean(axis=0)) * len(loop)], TILES["tape"])
 
 
+def _bolder(cage):
+    """A cage lies inside the smooth surface, and thin limbs flicker when they are two pixels wide."""
+    return Surface(cage.points + cage.normals() * BOLDNESS, cage.faces, cage.uvs)
+
+
 def pieces(light=False):
     """The whole footballer but for his hair."""
     def finish(cage):
@@ -220,6 +226,7 @@ def pieces(light=False):
         (arm, Part.ARM), (leg, Part.SKIN), (sock, Part.CLOTH), (tape, Part.TAPE), (boot, Part.BOOT))]
     if light:
         right.append(Piece(mitten(), Part.HAND))
+        middle, right = ([piece._replace(surface=_bolder(piece.surface)) for piece in group] for group in (middle, right))
     else:
         middle += [Piece(collar(top), Part.CLOTH)] + _linings(top) + _linings(bottom)
         right += [Piece(surface, Part.HAND) for surface in [palm().smoothed()] + fingers()]

@@ -5,6 +5,7 @@ from typing import Callable, NamedTuple
 import numpy as np
 
 import head
+from body import BOLDNESS
 from surface import Surface, bell, mix, smoothstep, strand, tube, unit
 
 # (azimuth, elevation) in degrees: the forehead, the temple, the sideburn, over the ear and down to the nape.
@@ -32,7 +33,7 @@ def _scalp(thickness, light):
     shares = np.array((0.0, 0.45, 0.75, 1.0) if light else (0.0, 0.18, 0.36, 0.54, 0.71, 0.85, 0.96, 1.0))
     rays = head.directions(azimuths[None, :], mix(90.0, ends[None, :], shares[:, None]))
     lift = thickness(head.on_skin(rays).reshape(-1, 3)).reshape(rays.shape[:2])
-    lift[-1] = 0.004 if light else 0.0003
+    lift[-1] = BOLDNESS + 0.004 if light else 0.0003
     grid = head.on_skin(rays, lift)
     return tube([grid[0, 0], *grid[1:]], (0.0, 0.0, 4.0, 1.0), (np.append(azimuths, 180.0) + 180.0, shares))
 
@@ -140,10 +141,10 @@ def hair(style, light):
     """The surfaces of a style."""
     if not light:
         return [_scalp(style.thickness, light)] + style.locks()
-    cap = _scalp(lambda points: style.thickness(points) + 0.009 + style.light_bulk * _on_top(points), light)
+    cap = _scalp(lambda points: style.thickness(points) + BOLDNESS + 0.009 + style.light_bulk * _on_top(points), light)
     if style.locks is not _crest:
         return [cap]
-    return [cap, _swept_back(0.0, (40, 70, 115, 160, 195), (0.0, 0.02, 0.02, 0.015, 0.0), (0.016,) * 4, flatness=1.6)]
+    return [cap, _swept_back(0.0, (40, 70, 115, 160, 195), (0.01, 0.03, 0.03, 0.025, 0.01), (0.02,) * 4, flatness=1.6)]
 
 
 def _patch(columns, thickness, hang=0.0, rows=5):

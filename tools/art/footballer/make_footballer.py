@@ -11,6 +11,7 @@ sys.path.append(str(Path(__file__).resolve().parents[1]))
 
 import body
 import hair
+import head
 import mesh
 import paint
 import skeleton
@@ -39,7 +40,7 @@ def add_hair(model, name, surfaces, cover=None):
     `cover` thins out the first surface, the one on the scalp."""
     shape = mesh.assemble([Piece(surface, index, "Head") for index, surface in enumerate(surfaces)])
     thickness = np.where(shape.parts == 0, cover(shape.positions), 1.0) if cover else np.ones(len(shape.parts))
-    height = smoothstep(0.0, 0.02, hair.head.distance(shape.positions))
+    height = smoothstep(0.0, 0.02, head.distance(shape.positions))
     add_mesh(model, name, shape, thickness, 0.78 + 0.22 * height)
 
 

@@ -135,11 +135,14 @@ def kit_mask(canvas, pattern):
 
     def shorts(x, y, z):
         piping = _band(z, -0.016, 0.006) * (np.abs(x) > 0.12)
-        return _either(piping, 0.0 if pattern == "Referee" else 1.0)
+        return 1.0 - piping * (pattern != "Referee")
+
+    def sock(x, y, z):
+        return _either(_band(y, 0.412, 0.430) + _band(y, 0.390, 0.400), pattern == "Referee")
 
     return canvas.paint([0.0], {
         "shirt": shirt, "right sleeve": sleeve, "left sleeve": sleeve, "collar": _everything, "seat": shorts,
-        "shorts leg": shorts, "sock": lambda x, y, z: _band(y, 0.412, 0.430) + _band(y, 0.390, 0.400)})[..., 0]
+        "shorts leg": shorts, "sock": sock})[..., 0]
 
 
 def _tinted(shade):
@@ -261,8 +264,8 @@ def _ear_detail(x, y, z):
 
 def _neck_detail(x, y, z):
     """The shadow of the jaw, which runs on from the neck into the head."""
-    below_jaw = np.interp(z, (-0.01, 0.03, 0.08), (1.57, 1.543, 1.52)) - y
-    return _tinted(1.0 - 0.17 * smoothstep(-0.008, 0.012, below_jaw) * smoothstep(0.06, 0.02, below_jaw) * smoothstep(-0.04, 0.01, z))
+    below_jaw = np.interp(z, (-0.01, 0.03, 0.08), (1.575, 1.549, 1.524)) - y
+    return _tinted(1.0 - 0.24 * smoothstep(-0.005, 0.007, below_jaw) * smoothstep(0.06, 0.02, below_jaw) * smoothstep(-0.04, 0.01, z))
 
 
 def _flag_detail(x, y, z):
