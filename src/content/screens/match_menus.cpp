@@ -40,7 +40,7 @@ void AddResult(RectTransform& card, MatchStatistics& panel) {
     RectTransform& header = Group(card, "Result", Along(Anchor::kTop, 116));
     Box(header, Along(Anchor::kBottom, 1), kLine);
     RectTransform& score = Slab(header, Sized(196, 84), kAccent).GetRect();
-    Slab(score, Sized(3, 50), WithAlpha(kNight, 0.4f));
+    Slab(score, Sized(18, 7), kNight);
     for (const Side side : kSides) panel.teams[side.id] = &AddResultTeam(header, score, side);
 }
 
@@ -71,9 +71,10 @@ void AddMatchStatistics(RectTransform& canvas, BigScorePanel& board) {
     RectTransform& body = MenuBody(panel);
     Scrim(body, 0.7f);
 
-    RectTransform& stage = Group(body, "Stage", Sized(1020, 668));
-    Label(stage, Along(Anchor::kTop, 44), "Full time", kTitle);
-    RectTransform& card = Card(stage, Fill({.top = 58, .bottom = 86}));
+    RectTransform& stage = Group(body, "Stage", At(Anchor::kCenter, {0, -28}, {1020, 616}));
+    RectTransform& card = Card(stage, Fill({.bottom = 84}));
+    Label(Slab(card, At(Anchor::kTop, {14, 26}, {196, 36}), kInk).GetRect(), Fill(), "Full time",
+          Styled(kTitle).Size(26).In(kNight));
     AddResult(card, panel);
     RectTransform& table = Column(card, Fill({16, 128, 16, 12}), 0);
     for (const FinalStatistic statistic : kEnumValues<FinalStatistic>) {
@@ -88,9 +89,11 @@ void AddMatchStatistics(RectTransform& canvas, BigScorePanel& board) {
     MakeNavigable(panel, kStatisticsSnapLayer, quit.Owner());
 }
 
-void AddPauseMenu(RectTransform& canvas) {
+void AddPauseMenu(RectTransform& canvas, CanvasGroup& popUps) {
     auto& panel = Group(canvas, "Pause Menu").Add<MatchPausePanel>();
     RectTransform& body = MenuBody(panel);
+    panel.appearAnimation.animations.push_back(ui::UIAnimation::Fade(popUps, 0.0f, 0.2f));
+    panel.disappearAnimation.animations.push_back(ui::UIAnimation::Fade(popUps, 1.0f, 0.2f));
     // Light, so that a change of camera or quality can be judged through it.
     Scrim(body, 0.45f);
 

@@ -11,6 +11,7 @@ using namespace theme;
 using namespace presentation;
 
 constexpr float kCornerMargin = 28.0f;
+constexpr Vec2 kScorerSize{220.0f, 28.0f};
 constexpr Vec2 kBannerSize{224.0f, 50.0f};
 
 /// The dark plate that an overlay is built on.
@@ -23,7 +24,7 @@ RectTransform& Plate(RectTransform& parent, const Spot& spot) {
 
 void AddScore(RectTransform& parent, const Spot& spot, float size, ScoreboardPanel& panel) {
     RectTransform& score = Slab(parent, spot, kAccent).GetRect();
-    Slab(score, Sized(2, size * 0.7f), WithAlpha(kNight, 0.4f));
+    Slab(score, Sized(size * 0.26f, size * 0.1f), kNight);
     for (const Side side : kSides) {
         panel.scoreTexts[side.id] =
             &Label(side.Half(score), Fill(Insets::Sides(4)), "", Styled(kTitle).Size(size).In(kNight));
@@ -39,9 +40,10 @@ TeamBadge& AddBadge(RectTransform& parent, Side side, const Spot& logoSpot) {
 LiveStatistics::Team AddLiveSide(RectTransform& half, Side side) {
     LiveStatistics::Team team;
     TeamBadge& badge = AddBadge(half, side, side.Mirror(At(Anchor::kTopLeft, {20, -10}, {44, 36})));
-    team.stats = &Label(half, side.Mirror(Fill({72, 10, 14, 34})), "", side.Inward(kTitle).Size(36));
+    team.stats = &Label(half, side.Mirror(Fill({72, 10, 18, 34})), "", side.Inward(kTitle).Size(34));
+    team.stats->style.upperCase = false;
 
-    const Spot line = side.Mirror(Fill({20, 50, 14, 7}));
+    const Spot line = side.Mirror(Fill({20, 50, 18, 8}));
     badge.nameText = &Label(half, line, "", side.Inward(kCaption));
     team.teamHolder = &badge.nameText->Owner();
 
@@ -89,14 +91,14 @@ TacticPresenter& AddTacticBanner(RectTransform& parent, Side side) {
 
 void AddCornerScoreboard(RectTransform& canvas) {
     auto& panel =
-        Group(canvas, "Scoreboard", At(Anchor::kTopLeft, {kCornerMargin, -22}, {520, 42})).Add<LiveScoreboardPanel>();
+        Group(canvas, "Scoreboard", At(Anchor::kTopLeft, {kCornerMargin, -22}, {500, 42})).Add<LiveScoreboardPanel>();
     RectTransform& body = PanelBody(panel, 0.3f);
     RectTransform& teams = Plate(body, Fill({.left = 90}));
     for (const Side side : kSides) {
         RectTransform& half = side.Half(teams, 44);
-        panel.teamColors[side.id] = &Slab(half, side.Mirror(Along(Anchor::kLeft, 12)), kWhite);
+        panel.teamColors[side.id] = &Slab(half, side.Mirror(Along(Anchor::kLeft, 16)), kWhite);
         panel.teamNames[side.id] =
-            &Label(half, side.Mirror(Fill({.left = 21, .right = 9})), "", Styled(kHeading).Size(22));
+            &Label(half, side.Mirror(Fill({.left = 26, .right = 10})), "", Styled(kHeading).Size(21));
     }
     AddScore(teams, Sized(88, 42), 30, panel);
 
@@ -106,8 +108,8 @@ void AddCornerScoreboard(RectTransform& canvas) {
 
 void BuildScorerRow(Object& root) {
     RectTransform& rect = root.Add<RectTransform>();
-    rect.sizeDelta = {0, 30};
-    Slab(rect, Sized(250, 30), WithAlpha(kSurface, 0.94f));
+    rect.sizeDelta = kScorerSize;
+    Slab(rect, Sized(kScorerSize.x, kScorerSize.y), WithAlpha(kSurface, 0.94f));
     Symbol(rect, At(Anchor::kLeft, {12, 0}, {18, 18}), "ball", kAccent);
 
     auto& row = root.Add<ScoreboardScorerMember>();
@@ -122,22 +124,22 @@ void BuildScorerRow(Object& root) {
 }
 
 BigScorePanel& AddInformationBoard(RectTransform& canvas) {
-    auto& panel = Group(canvas, "Information Board", At(Anchor::kTop, {0, -84}, {720, 72})).Add<BigScorePanel>();
+    auto& panel = Group(canvas, "Information Board", At(Anchor::kTop, {0, -78}, {660, 60})).Add<BigScorePanel>();
     panel.scorerElementAsset = kScorerRowTemplate;
     RectTransform& plate = Plate(PanelBody(panel, 0.3f), Fill());
     for (const Side side : kSides) {
-        RectTransform& half = side.Half(plate, 76);
-        panel.teamLogos[side.id] = &Picture(half, side.Mirror(At(Anchor::kLeft, {22, 0}, {62, 52})));
+        RectTransform& half = side.Half(plate, 64);
+        panel.teamLogos[side.id] = &Picture(half, side.Mirror(At(Anchor::kLeft, {20, 0}, {56, 46})));
         panel.teamNames[side.id] =
-            &Label(half, side.Mirror(Fill({.left = 92, .right = 14})), "", Styled(kTitle).Size(32));
+            &Label(half, side.Mirror(Fill({.left = 84, .right = 14})), "", Styled(kTitle).Size(29));
 
-        RectTransform& scorers = Column(half, At(Anchor::kBottom, {-12, -5}, {250, 0}), 3);
+        RectTransform& scorers = Column(half, At(Anchor::kBottom, {-11, -4}, {kScorerSize.x, 0}), 3);
         scorers.pivot = Anchor::kTop;
         panel.scorerHolders[side.id] = &scorers;
     }
-    AddScore(plate, Sized(152, 72), 54, panel);
+    AddScore(plate, Sized(128, 60), 46, panel);
 
-    RectTransform& clock = Slab(plate, At(Anchor::kBottom, {-12, -35}, {92, 30}), kInk).GetRect();
+    RectTransform& clock = Slab(plate, At(Anchor::kBottom, {-10, -32}, {128, 28}), kInk).GetRect();
     panel.timeCounter = &Label(clock, Fill(), "", Styled(kHeading).Size(21).In(kNight));
     return panel;
 }

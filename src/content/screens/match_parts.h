@@ -43,6 +43,7 @@ void AddTacticBanners(RectTransform& canvas);
 
 /// It takes over from the information board.
 void AddMatchStatistics(RectTransform& canvas, presentation::BigScorePanel& board);
-void AddPauseMenu(RectTransform& canvas);
+/// It fades the pop-ups out for as long as it is open.
+void AddPauseMenu(RectTransform& canvas, CanvasGroup& popUps);
 
 }  // namespace korvel::content

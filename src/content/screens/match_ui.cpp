@@ -10,15 +10,16 @@ namespace {
 void BuildMatchUI(Object& root) {
     RectTransform& overlays = theme::NewCanvas(root, "Overlays", theme::Order::kMatchOverlays);
     AddCornerScoreboard(overlays);
-    AddTacticBanners(overlays);
-    AddLiveStatistics(overlays);
-    presentation::BigScorePanel& board = AddInformationBoard(overlays);
+    RectTransform& popUps = theme::Group(overlays, "Pop-ups");
+    AddTacticBanners(popUps);
+    AddLiveStatistics(popUps);
+    presentation::BigScorePanel& board = AddInformationBoard(popUps);
     root.Add<presentation::FinalWhistlePanel>();
 
     RectTransform& menus = theme::NewCanvas(root, "Menus", theme::Order::kMenus);
     AddUpcomingMatch(menus);
     AddMatchStatistics(menus, board);
-    AddPauseMenu(menus);
+    AddPauseMenu(menus, popUps.Add<CanvasGroup>());
     AddSystemScreens(root);
 }
 

@@ -1,6 +1,7 @@
+#include "content/screens/match_parts.h"
 #include "content/screens/screens.h"
-#include "content/theme/widgets.h"
 #include "engine/core/time.h"
+#include "presentation/overlays/team_badge.h"
 #include "ui/panels/status_panels.h"
 #include "ui/widgets/interactive_element.h"
 
@@ -44,8 +45,14 @@ void AddBigLoading(RectTransform& canvas) {
     // It hides a world that is half built, so it cannot fade in.
     panel.appearAnimation = {ui::UIAnimation::Fade(*panel.canvasGroup, 1.0f, 0.01f).From(1.0f)};
     Backdrop(body);
-    AddSpinner(body, {0, 50}, 170);
-    Label(body, At(Anchor::kCenter, {0, -90}, {600, 50}), "Loading", kTitle);
+    AddSpinner(body, {0, 30}, 170);
+    Label(body, At(Anchor::kCenter, {0, -96}, {300, 40}), "Loading", Styled(kCaption).Size(22));
+    // On the way to a match it shows the fixture.
+    for (const Side side : kSides) {
+        auto& badge = body.Add<presentation::TeamBadge>(side.id);
+        badge.logoImage = &Picture(body, side.Mirror(At(Anchor::kCenter, {-400, 34}, {200, 170})));
+        badge.nameText = &Label(body, side.Mirror(At(Anchor::kCenter, {-400, -96}, {300, 50})), "", kTitle);
+    }
 }
 
 void AddError(RectTransform& canvas) {

@@ -126,7 +126,7 @@ RectTransform& Backdrop(RectTransform& parent) {
     RectTransform& backdrop = sky.GetRect();
     AddPitchLines(backdrop);
     AddBeam(backdrop, Anchor::kRight, 190, -20, Rgb(0x2C62E8, 0.20f));
-    AddBeam(backdrop, Anchor::kRight, 14, 186, WithAlpha(kAccent, 0.30f));
+    AddBeam(backdrop, Anchor::kRight, 4, 184, Rgb(0x5C8DFF, 0.55f));
     AddBeam(backdrop, Anchor::kLeft, 120, -50, Rgb(0x2C62E8, 0.14f));
     return backdrop;
 }

@@ -10,6 +10,7 @@ void ScoreboardPanel::OnEnable() {
     EventManager::Subscribe(*this, &ScoreboardPanel::GameTimeUpdate);
     EventManager::Subscribe(*this, &ScoreboardPanel::GoalScored);
     EventManager::Subscribe(*this, &ScoreboardPanel::FirstWhistle);
+    EventManager::Subscribe(*this, &ScoreboardPanel::FinalWhistle);
 }
 
 void ScoreboardPanel::OnDisable() {
@@ -17,6 +18,7 @@ void ScoreboardPanel::OnDisable() {
     EventManager::UnSubscribe(*this, &ScoreboardPanel::GameTimeUpdate);
     EventManager::UnSubscribe(*this, &ScoreboardPanel::GoalScored);
     EventManager::UnSubscribe(*this, &ScoreboardPanel::FirstWhistle);
+    EventManager::UnSubscribe(*this, &ScoreboardPanel::FinalWhistle);
 }
 
 void ScoreboardPanel::OnEventCalled(const UpcomingMatchEvent* event) {

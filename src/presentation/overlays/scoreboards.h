@@ -28,6 +28,8 @@ private:
     void GameTimeUpdate(const GameTimeEvent& event);
     void GoalScored(const GoalScoredEvent& event);
     void FirstWhistle(const FirstWhistleEvent&);
+    /// The match clock is wound back at the end, which a board must not show.
+    void FinalWhistle(const FinalWhistleEvent&) { timeCounter->text = "FULL TIME"; }
 
     BothSides<int> scores_{};
 };

@@ -6,6 +6,12 @@ namespace korvel::presentation {
 
 void ShowLogo(Image& image, const TeamEntry& team) {
     image.material = TeamLogoMaterial::Current().GetColoredMaterial(team.TeamLogo);
+    image.SetEnabled(true);
+}
+
+void TeamBadge::OnCreate() {
+    if (logoImage != nullptr) logoImage->SetEnabled(false);
+    EventManager::Subscribe(*this, &TeamBadge::Show);
 }
 
 void TeamBadge::Show(const UpcomingMatchEvent& event) {

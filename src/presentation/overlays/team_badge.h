@@ -22,8 +22,8 @@ public:
     Text* nameText = nullptr;
     Image* logoImage = nullptr;
 
-    /// It listens while hidden too, since the fixture is announced before any overlay opens.
-    void OnCreate() override { EventManager::Subscribe(*this, &TeamBadge::Show); }
+    /// It is blank until a fixture is announced, which it hears even while hidden.
+    void OnCreate() override;
 
 private:
     void Show(const UpcomingMatchEvent& event);
