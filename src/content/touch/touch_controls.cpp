@@ -1,0 +1,182 @@
+#include "content/touch/touch_controls.h"
+
+#include <cctype>
+
+#include "content/theme/theme.h"
+#include "engine/input/input.h"
+#include "engine/input/on_screen_controls.h"
+#include "engine/scene/scene.h"
+#include "foundation/input/input_mobile.h"
+#include "match/flow/match_manager.h"
+
+namespace korvel::content {
+namespace {
+
+using namespace theme;
+
+/// Dark enough to carry white type over a sunlit pitch, light enough to follow the ball through.
+constexpr Color kGlass = WithAlpha(kNight, 0.42f);
+constexpr Color kRim = Rgb(0xFFFFFF, 0.45f);
+constexpr Color kPressed = WithAlpha(kAccent, 0.55f);
+constexpr float kRound = 1000.0f;
+/// A thumb that lands this far outside a button still presses it.
+constexpr float kForgiveness = 6.0f;
+
+struct ActionButton {
+    const char* name;
+    const char* label;
+    const char* icon;
+    Key key;
+    Vec2 centre;  ///< From the bottom right corner.
+    float diameter;
+    Color tint;
+};
+
+/// The four kicks lie as their keys do under the left hand.
+constexpr ActionButton kActionButtons[] = {
+    {"Pass", "Pass", "pass", Key::S, {-196, 78}, 108, kAccent},
+    {"Shoot", "Shoot", "shoot", Key::D, {-82, 148}, 116, Rgb(0xFF8A6B)},
+    {"ThroughPass", "Through", "through", Key::W, {-196, 208}, 96, Rgb(0xFFD75E)},
+    {"CrossOrTackle", "Cross\nTackle", "cross", Key::A, {-312, 112}, 100, Rgb(0x7CD4FF)},
+    {"ChangePlayer", "Switch", "swap", Key::Q, {-76, 276}, 84, kInk},
+};
+
+TextStyle ButtonText(float size) { return {.font = Font::Bold, .size = size, .color = kInk, .upperCase = true, .tracking = 0.04f}; }
+
+Spot Around(Vec2 anchor, Vec2 centre, Vec2 size) {
+    return [=](RectTransform& rect) { rect.Place(anchor, centre, size).pivot = Anchor::kCenter; };
+}
+
+std::string ControlPath(Key key) {
+    std::string control(ToString(key));
+    control[0] = static_cast<char>(std::tolower(control[0]));
+    return "<Keyboard>/" + control;
+}
+
+RectTransform& KeyCap(RectTransform& parent, const Spot& spot) {
+    Image& cap = Box(parent, spot, kInk, 6);
+    cap.gradientTo = Rgb(0xC9D3E6);
+    cap.shadow = {.blur = 2, .color = Rgb(0x000000, 0.5f), .offset = {0, -2}};
+    return cap.GetRect();
+}
+
+void AddKeyHint(InputMobile& controls, RectTransform& parent, Vec2 anchor, Vec2 centre, Key key) {
+    const std::string label = Input::KeyLabel(key);
+    RectTransform& cap = KeyCap(parent, Around(anchor, centre, {key == Key::Escape ? 40 : 27, 27}));
+    Label(cap, Fill(), label, Styled(ButtonText(18)).In(kNight));
+    controls.keyboardHints.push_back(&cap.Owner());
+}
+
+/// Returns the button's face, to put its icon and label on.
+RectTransform& KeyButton(RectTransform& parent, std::string name, const Spot& spot, Key key, Color rim) {
+    RectTransform& rect = Group(parent, std::move(name), spot);
+    Box(rect, Fill(Insets::All(-kForgiveness)), kClear).raycastTarget = true;
+    Image& face = Box(rect, Fill(), kGlass, kRound);
+    face.border = {2.5f, rim};
+
+    rect.Add<OnScreenButton>(ControlPath(key)).onPressedChanged.Connect(face, [&face](bool isPressed) {
+        face.color = isPressed ? kPressed : kGlass;
+        face.GetRect().scale = Vec2(isPressed ? 0.93f : 1.0f);
+    });
+    return face.GetRect();
+}
+
+void AddActionButton(InputMobile& controls, RectTransform& parent, const ActionButton& button) {
+    const float size = button.diameter;
+    const Spot spot = Around(Anchor::kBottomRight, button.centre, Vec2(size));
+    RectTransform& face = KeyButton(parent, button.name, spot, button.key, WithAlpha(button.tint, 0.85f));
+
+    const bool hasTwoLines = std::string_view(button.label).find('\n') != std::string_view::npos;
+    const float iconSize = size * (hasTwoLines ? 0.3f : 0.38f);
+    Symbol(face, At(Anchor::kCenter, {0, size * (hasTwoLines ? 0.23f : 0.14f)}, Vec2(iconSize)), button.icon, button.tint);
+    Label(face, At(Anchor::kCenter, {0, size * (hasTwoLines ? -0.13f : -0.19f)}, {size, size / 2}), button.label,
+          ButtonText(size > 100 ? 20 : 16));
+    AddKeyHint(controls, face, Anchor::kCenter, Vec2(-0.36f, 0.36f) * size, button.key);
+}
+
+void AddTacticButton(InputMobile& controls, RectTransform& parent, std::string name, float x, Key key, bool isHigher) {
+    RectTransform& face = KeyButton(parent, name, At(Anchor::kTopRight, {x, -24}, {124, 56}), key, kRim);
+    const float side = isHigher ? 1.0f : -1.0f;
+    Symbol(face, At(Anchor::kCenter, {40 * side, 0}, {24, 24}), isHigher ? "right" : "left", kAccent);
+    Label(face, At(Anchor::kCenter, {-9 * side, 9}, {76, 14}), "Tactic", Styled(ButtonText(12)).In(Rgb(0xD5DEEE)));
+    Label(face, At(Anchor::kCenter, {-9 * side, -7}, {76, 20}), std::move(name), ButtonText(18));
+    AddKeyHint(controls, face, Anchor::kBottom, {0, -6}, key);
+}
+
+RectTransform& AddPauseButton(InputMobile& controls, RectTransform& parent) {
+    RectTransform& face = KeyButton(parent, "Pause", At(Anchor::kTopRight, {-24, -20}, {64, 64}), Key::Escape, kRim);
+    Symbol(face, Sized(28, 28), "pause");
+    AddKeyHint(controls, face, Anchor::kBottom, {0, -2}, Key::Escape);
+    return *face.Parent();
+}
+
+/// An arrow for each way: a faint mark on the rim for a thumb, and the key for a keyboard.
+void AddStickArrows(InputMobile& controls, RectTransform& base) {
+    struct Arrow {
+        float rotation;
+        Vec2 onRim, onKeyboard;
+    };
+    constexpr Arrow kArrows[] = {
+        {0, {1, 0}, {1, 0}}, {90, {0, 1}, {0, 1}}, {180, {-1, 0}, {-1, 0}}, {270, {0, -1}, {0, 0}}};
+
+    RectTransform& marks = Group(base, "Marks");
+    RectTransform& keys = Group(base, "Keys");
+    for (const Arrow& arrow : kArrows) {
+        Symbol(marks, At(Anchor::kCenter, arrow.onRim * 66.0f, {22, 22}), "right", kRim).GetRect().rotation = arrow.rotation;
+        RectTransform& cap = KeyCap(keys, At(Anchor::kCenter, arrow.onKeyboard * 35.0f + Vec2(0, 2), {30, 30}));
+        Symbol(cap, Sized(20, 20), "right", kNight).GetRect().rotation = arrow.rotation;
+    }
+    Label(keys, At(Anchor::kCenter, {0, -38}, {100, 24}), "Move", ButtonText(20));
+    controls.touchOnly.push_back(&marks.Owner());
+    controls.keyboardHints.push_back(&keys.Owner());
+}
+
+void AddStick(InputMobile& controls, RectTransform& parent) {
+    RectTransform& zone = Group(parent, "StickZone", Between({0, 0}, {0.45f, 0.75f}));
+    zone.Add<Image>(kClear).raycastTarget = true;
+
+    Image& base = Group(zone, "Stick", Around(Anchor::kBottomLeft, {142, 132}, {172, 172})).Add<Image>(WithAlpha(kGlass, 0.3f));
+    base.radius = kRound;
+    base.border = {2.5f, kRim};
+    AddStickArrows(controls, base.GetRect());
+
+    RectTransform& grip = Group(base.GetRect(), "Grip");
+    Image& knob = Box(grip, Sized(80, 80), WithAlpha(kInk, 0.8f), kRound);
+    knob.shadow = {.blur = 8, .offset = {0, -3}};
+    Label(knob.GetRect(), Fill(), "Move", Styled(ButtonText(18)).In(kNight));
+    controls.touchOnly.push_back(&grip.Owner());
+
+    auto& stick = zone.Add<OnScreenStick>("<XInputController>/leftStick");
+    stick.base = &base.GetRect();
+    stick.knob = &knob.GetRect();
+    stick.onPressedChanged.Connect(knob, [&knob](bool isHeld) { knob.color = WithAlpha(isHeld ? kAccent : kInk, 0.8f); });
+}
+
+InputMobile::MatchState CurrentMatchState() {
+    const match::MatchManager* manager = match::MatchManager::Current();
+    if (manager == nullptr) return InputMobile::MatchState::None;
+    return manager->UserTeam() != nullptr ? InputMobile::MatchState::Played : InputMobile::MatchState::Watched;
+}
+
+void BuildTouchControls(Object& root) {
+    auto& controls = root.Add<InputMobile>();
+    RectTransform& screen = NewCanvas(root, "TouchControls", Order::kTouchControls);
+
+    RectTransform& play = Group(screen, "PlayControls");
+    AddStick(controls, play);
+    for (const ActionButton& button : kActionButtons) AddActionButton(controls, play, button);
+    AddTacticButton(controls, play, "Defend", -244, Key::Z, false);
+    AddTacticButton(controls, play, "Attack", -108, Key::X, true);
+
+    controls.canvas = &play.Owner();
+    controls.cancelButton = &AddPauseButton(controls, screen).Owner();
+    controls.matchState = CurrentMatchState;
+    controls.canvas->SetActive(false);
+    controls.cancelButton->SetActive(false);
+}
+
+}  // namespace
+
+void RegisterTouchControls() { Scene::RegisterTemplate(InputMobile::kTemplate, BuildTouchControls); }
+
+}  // namespace korvel::content
