@@ -12,6 +12,8 @@
 #include "engine/scene/scene.h"
 #include "match/flow/match_pause.h"
 #include "presentation/scenes/match_stage.h"
+#include "content/touch/touch_controls.h"
+#include "presentation/audio/game_audio.h"
 
 namespace korvel::app {
 namespace {
@@ -30,12 +32,14 @@ void RegisterContent() {
     content::RegisterMatchScreens();
     content::RegisterBody();
     content::RegisterInputPointer();
+    content::RegisterTouchControls();
 }
 
 void ProvideServices() {
     Service<match::IPlayerFactory>::Provide(std::make_unique<behaviours::PlayerFactory>());
     Service<match::IMatchInputFactory>::Provide(std::make_unique<behaviours::MatchInputFactory>());
     Service<match::IMatchStage>::Provide(presentation::MakeMatchStage());
+    Service<IUISounds>::Provide(presentation::MakeUISounds());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "match/flow/match_engine_loader.h"
 #include "match/team/game_team.h"
 #include "match/team/goal_net.h"
+#include "foundation/input/input_mobile.h"
 
 namespace korvel::harness {
 
@@ -24,6 +25,7 @@ MatchCreateRequest GameDriver::ShowFixture(const MatchSetup& setup) {
     if (Scene::ActiveName().empty()) {
         // What start-up would have done by now.
         Await(SceneLoader::LoadDefaultScene());
+        InputMobile::Load();
     }
 
     const auto& teams = DatabaseService::LoadTeamsInternationl();

@@ -7,6 +7,7 @@
 #include "match/players/tags.h"
 #include "match/team/game_team.h"
 #include "match/team/goal_net.h"
+#include "presentation/audio/game_audio.h"
 
 namespace korvel::content {
 namespace {
@@ -198,6 +199,7 @@ void BuildMatchObject(Object& root) {
     const std::array<Vec3, 4> byTheFlags = AtEachCorner(3.0f, 3.0f);
     manager.celebrationPoints.assign(byTheFlags.begin(), byTheFlags.end());
     manager.PlayerColliderMaterial = kBodies;
+    root.Add<presentation::MatchAudio>("Sounds/MatchSounds.json");
 }
 
 }  // namespace

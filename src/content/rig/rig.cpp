@@ -10,6 +10,7 @@
 #include "presentation/cameras/camera_system.h"
 #include "presentation/graphics/cameras.h"
 #include "presentation/scenes/camera_transition.h"
+#include "presentation/audio/game_audio.h"
 
 namespace korvel::content {
 namespace {
@@ -41,6 +42,7 @@ void BuildTransition(Object& object, Camera& camera) {
 void BuildRig(Object& root) {
     root.Add<DontDestroy>();
     root.Add<UILoader>();
+    root.Add<UINavigationAudio>("Sounds/UISounds.json");
     root.Add<match::MatchEngineLoader>();
     theme::AddSnapCursor(root);
     Camera& camera = BuildMainCamera(root.AddChild("MainCamera"));

@@ -15,9 +15,9 @@ namespace {
 using namespace theme;
 
 /// Dark enough to carry white type over a sunlit pitch, light enough to follow the ball through.
-constexpr Color kGlass = WithAlpha(kNight, 0.42f);
+const Color kGlass = WithAlpha(kNight, 0.42f);
 constexpr Color kRim = Rgb(0xFFFFFF, 0.45f);
-constexpr Color kPressed = WithAlpha(kAccent, 0.55f);
+const Color kPressed = WithAlpha(kAccent, 0.55f);
 constexpr float kRound = 1000.0f;
 /// A thumb that lands this far outside a button still presses it.
 constexpr float kForgiveness = 6.0f;
@@ -95,16 +95,16 @@ void AddActionButton(InputMobile& controls, RectTransform& parent, const ActionB
 }
 
 void AddTacticButton(InputMobile& controls, RectTransform& parent, std::string name, float x, Key key, bool isHigher) {
-    RectTransform& face = KeyButton(parent, name, At(Anchor::kTopRight, {x, -24}, {124, 56}), key, kRim);
+    RectTransform& face = KeyButton(parent, name, At(Anchor::kTopRight, {x, -24}, {98, 56}), key, kRim);
     const float side = isHigher ? 1.0f : -1.0f;
-    Symbol(face, At(Anchor::kCenter, {40 * side, 0}, {24, 24}), isHigher ? "right" : "left", kAccent);
-    Label(face, At(Anchor::kCenter, {-9 * side, 9}, {76, 14}), "Tactic", Styled(ButtonText(12)).In(Rgb(0xD5DEEE)));
-    Label(face, At(Anchor::kCenter, {-9 * side, -7}, {76, 20}), std::move(name), ButtonText(18));
+    Symbol(face, At(Anchor::kCenter, {33 * side, 0}, {20, 20}), isHigher ? "right" : "left", kAccent);
+    Label(face, At(Anchor::kCenter, {-6 * side, 10}, {76, 14}), "Tactic", Styled(ButtonText(12)).In(Rgb(0xD5DEEE)));
+    Label(face, At(Anchor::kCenter, {-6 * side, -6}, {76, 20}), std::move(name), ButtonText(17));
     AddKeyHint(controls, face, Anchor::kBottom, {0, -6}, key);
 }
 
 RectTransform& AddPauseButton(InputMobile& controls, RectTransform& parent) {
-    RectTransform& face = KeyButton(parent, "Pause", At(Anchor::kTopRight, {-24, -20}, {64, 64}), Key::Escape, kRim);
+    RectTransform& face = KeyButton(parent, "Pause", At(Anchor::kTopRight, {-20, -20}, {64, 64}), Key::Escape, kRim);
     Symbol(face, Sized(28, 28), "pause");
     AddKeyHint(controls, face, Anchor::kBottom, {0, -2}, Key::Escape);
     return *face.Parent();
@@ -165,8 +165,8 @@ void BuildTouchControls(Object& root) {
     RectTransform& play = Group(screen, "PlayControls");
     AddStick(controls, play);
     for (const ActionButton& button : kActionButtons) AddActionButton(controls, play, button);
-    AddTacticButton(controls, play, "Defend", -244, Key::Z, false);
-    AddTacticButton(controls, play, "Attack", -108, Key::X, true);
+    AddTacticButton(controls, play, "Defend", -204, Key::Z, false);
+    AddTacticButton(controls, play, "Attack", -96, Key::X, true);
 
     controls.canvas = &play.Owner();
     controls.cancelButton = &AddPauseButton(controls, screen).Owner();
