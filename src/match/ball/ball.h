@@ -42,7 +42,8 @@ public:
     /// Called on every kick, with the kicker's side.
     Signal<GameTeam&> OnBallHit;
 
-    Vec3 Position() const { return Owner().Position(); }
+    /// Asked for hundreds of times a frame, so it relies on the match object standing at the origin.
+    Vec3 Position() const { return Owner().LocalPosition(); }
     Vec3 Velocity() const { return rigidbody_.velocity; }
     /// Null when the ball is loose.
     GameTeam* HolderTeam() const;
