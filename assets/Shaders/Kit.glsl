@@ -66,7 +66,7 @@ const float kPlainDetail = 0.9;
 /// Prints a square picture on the back of the shirt, `size` wide around the height `middle` (m).
 vec3 Print(vec3 cloth, sampler2D picture, float middle, float size) {
     vec2 offset = vec2(uv.z, middle - uv.w) / size;
-    vec4 ink = texture(picture, offset + 0.5);
+    vec4 ink = texture(picture, offset + 0.5, -0.5);  // The bias keeps far numbers legible.
     bool isOnPrint = finish.w > 0.0 && max(abs(offset.x), abs(offset.y)) < 0.5;
     return isOnPrint ? mix(cloth, ink.rgb, ink.a) : cloth;
 }

@@ -9,7 +9,7 @@ uniform vec4 _SecondColor;
 const float kPlainShade = 0.9;
 
 void main() {
-    vec4 picture = texture(_MaskTexture, uv);
+    vec4 picture = texture(_MaskTexture, uv, -0.7);  // The bias keeps the crest sharp.
     vec3 cloth = mix(_FirstColor.rgb, _SecondColor.rgb, picture.r) * (picture.g / kPlainShade);
     fragColor = vec4(mix(cloth, vec3(1.0), picture.b), picture.a) * color;
 }

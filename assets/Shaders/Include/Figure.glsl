@@ -7,7 +7,7 @@ vec3 ShadeFigure(vec3 color, vec3 position, vec3 normal, float gloss) {
     float edge = (1.0 - facing) * (1.0 - facing);
     vec3 light = DiffuseLight(position, normal);
     // The fill fades out as the other light grows, so that white cloth keeps its folds.
-    light += (0.16 + 0.32 * facing) * max(1.1 - light, 0.0);
+    light += (0.2 + 0.38 * facing) * max(1.1 - light, 0.0);
     light /= max(1.0, 0.3 + 0.7 * light.g);
     return color * light + edge * (0.07 + 0.07 * normal.y) * light + gloss * SunGlint(position, normal, 18.0);
 }

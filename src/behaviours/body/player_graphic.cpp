@@ -50,7 +50,7 @@ float Build(const PlayerEntry& player) {
 
 Color ShirtTextColor(Color first, Color second) {
     // The print lies on the first colour, where white on white or black on black would vanish.
-    if (Luminance(first) > 0.8f) return kBlack;
+    if (Luminance(first) > 0.75f) return kBlack;
     if (Luminance(first) < 0.2f) return kWhite;
     // The margin keeps rounding from tipping a grey of exactly 0.6.
     return Luminance((first + second) / 2.0f) > 0.6f + 1e-6f ? kBlack : kWhite;

@@ -237,7 +237,7 @@ def pieces(light=False):
 def flag():
     """The assistant referee's flag, gripped in the right hand and pointing on down the arm."""
     def on_pole(distance, drop=0.0, ripple=0.0):
-        return in_hand(0.105 + distance * 0.8 + drop * 0.6, distance * 0.6 - drop * 0.8, ripple - 0.022 + distance * 0.25)
+        return in_hand(0.105 + distance * 0.9 + drop * 0.35, distance * 0.35 - drop * 0.9, ripple - 0.022 + distance * 0.3)
 
     pole = strand([on_pole(distance) for distance in (-0.07, 0.52, 0.53)], (0.011, 0.008), TILES["flag pole"])
     cloth = Surface()

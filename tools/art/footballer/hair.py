@@ -46,7 +46,16 @@ def _lock(start, end, lifts, radii, flatness=0.55):
 
 def _lock_along(rays, lifts, radii, flatness):
     side = unit(np.cross(rays[0], rays[1]))
-    return strand(head.on_skin(rays, np.array(lifts)), radii, (0.0, 0.0, 0.6, 1.0), 4, side, flatness)
+    # A long lock needs points in between to follow the curve of the head.
+    turns = np.degrees(np.arccos(np.sum(rays[1:] * rays[:-1], axis=1)))
+    steps = [step + share for step, turn in enumerate(turns) for share in ((0.0, 0.5) if turn > 23.0 else (0.0,))]
+    steps = np.append(steps, len(turns))
+
+    def at_steps(values):
+        return np.interp(steps, range(len(values)), values)
+
+    path = head.on_skin(unit(np.column_stack([at_steps(axis) for axis in rays.T])), at_steps(lifts))
+    return strand(path, at_steps([*radii, 0.003]), (0.0, 0.0, 0.6, 1.0), 4, side, flatness)
 
 
 def _swept_back(lean, pitches, lifts, radii, drift=0.0, flatness=0.6):
@@ -144,7 +153,7 @@ def hair(style, light):
     cap = _scalp(lambda points: style.thickness(points) + BOLDNESS + 0.009 + style.light_bulk * _on_top(points), light)
     if style.locks is not _crest:
         return [cap]
-    return [cap, _swept_back(0.0, (40, 70, 115, 160, 195), (0.01, 0.03, 0.03, 0.025, 0.01), (0.02,) * 4, flatness=1.6)]
+    return [cap, _swept_back(0.0, (40, 80, 140, 195), (0.01, 0.03, 0.025, 0.01), (0.02,) * 3, flatness=1.6)]
 
 
 def _patch(columns, thickness, hang=0.0, rows=5):

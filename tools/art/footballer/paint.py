@@ -104,7 +104,7 @@ def _plain(x, y, z):
 # The second colour on the trunk, and on the sleeves.
 PATTERNS = {
     "Plain": (_plain, _shoulder_stripe),
-    "Stripes": (_stripes, _nothing),
+    "Stripes": (_stripes, lambda x, y, z: _band(np.abs(z + 0.017), 0.02, 0.047)),
     "Hoops": (lambda x, y, z: _alternate(y - 1.43, 0.082), lambda x, y, z: _band(_to_cuff(x, y, z), 0.06, 0.125)),
     "Halves": (lambda x, y, z: _inside(x), lambda x, y, z: _inside(-x)),
     "Sash": (lambda x, y, z: _band(y - 1.225 - x * 1.75, -0.105, 0.105, 0.0025), _nothing),
@@ -131,7 +131,7 @@ def kit_mask(canvas, pattern):
 
     def sleeve(x, y, z):
         cuff = _inside(_to_cuff(x, y, z) - 0.017)
-        return mix(sleeves(x, y, z), 1.0 - sleeves(x, y, np.ones_like(z)), cuff)
+        return mix(sleeves(x, y, z), 1.0 - sleeves(x, y, np.ones_like(z)), cuff)  # the opposite of the sleeve's front
 
     def shorts(x, y, z):
         piping = _band(z, -0.016, 0.006) * (np.abs(x) > 0.12)
