@@ -1,0 +1,121 @@
+#include "content/frontend/frontend.h"
+
+#include "content/frontend/menu_parts.h"
+#include "content/screens/screens.h"
+#include "engine/render/texture.h"
+#include "foundation/loading/loaders.h"
+#include "foundation/startup/boot.h"
+#include "frontend/home/my_home.h"
+#include "frontend/preload/preload.h"
+#include "frontend/tournaments/tournament_screen.h"
+#include "ui/navigation/snap_layer.h"
+#include "ui/widgets/interactive_element.h"
+
+namespace korvel::content {
+namespace menu {
+namespace {
+
+constexpr ModeLook kModeLooks[kEnumCount<GameMode>] = {
+    {"Friendly", "Kick off", "Friendly match", "Pictures/Menu/Ball.png", Rgb(0x1E9E4E)},
+    {"International", "Tournament", "International Cup", "Pictures/Menu/InternationalTrophy.png", Rgb(0xA82448)},
+    {"European", "Tournament", "European Cup", "Pictures/Menu/EuropeanTrophy.png", Rgb(0x1F5FE0)},
+    {"Club", "Tournament", "Club Cup", "Pictures/Menu/ClubTrophy.png", Rgb(0x6B35CC)},
+};
+
+/// Keeps a 16:9 picture just large enough to cover the screen.
+class CoverScreen : public UiComponent {
+    void OnPreDraw() override {
+        const Vec2 growth = Canvas::Size() / Canvas::kReferenceSize;
+        GetRect().sizeDelta = Canvas::kReferenceSize * std::max(growth.x, growth.y);
+    }
+};
+
+void BuildGeneralUI(Object& root) {
+    RectTransform& canvas = NewCanvas(root, "Menus", Order::kMenus);
+    auto& panel = Group(canvas, "Main Menu").Add<MainMenuPanel>();
+    RectTransform& body = PanelBody(panel);
+    StadiumBackdrop(body);
+
+    const Menus menus{panel, root.Add<MyHome>(), root.Add<Profile>(), Group(body, "Pages"), Group(body, "Dialogs")};
+    panel.home = &menus.home;
+    panel.tournaments = {&root.Add<TournamentManager>(), &root.Add<EuroTour>(), &root.Add<ClubTour>()};
+
+    Object& settings = BuildSettings(menus);
+    BuildExit(menus);
+    BuildHomePage(menus, settings, BuildProfile(menus));
+    BuildSelectionPage(menus, settings);
+    for (TournamentScreen* screen : panel.tournaments) BuildBracketPage(menus, *screen, settings);
+    AddSystemScreens(root);
+}
+
+}  // namespace
+
+const ModeLook& LookOf(GameMode mode) { return kModeLooks[Index(mode)]; }
+
+void StadiumBackdrop(RectTransform& parent) {
+    Image& picture = Box(parent, At(Anchor::kCenter, {0, 0}, Canvas::kReferenceSize), kWhite);
+    picture.texture = Texture::Load("Pictures/Menu/Stadium.png", {.hasMipmaps = false});
+    picture.Owner().Add<CoverScreen>();
+}
+
+Image& Rays(RectTransform& parent, const Spot& spot, Color color) {
+    Image& rays = Picture(parent, spot, "Pictures/Menu/Rays.png");
+    rays.color = color;
+    return rays;
+}
+
+RectTransform& Overlay(RectTransform& parent, std::string name, int depth) {
+    RectTransform& overlay = Group(parent, std::move(name));
+    overlay.Owner().SetActive(false);
+    overlay.Add<ui::SnapLayer>(depth);
+    return overlay;
+}
+
+void StartCursorOn(Object& overlay, Component& first) {
+    overlay.Get<ui::SnapLayer>()->snapAtAppears.push_back(&first.Owner());
+}
+
+Dialog NewDialog(RectTransform& parent, std::string name, std::string title, Vec2 size, int depth) {
+    RectTransform& overlay = Overlay(parent, std::move(name), depth);
+    Scrim(overlay, 0.82f);
+    // Low enough to keep the tallest dialog's corner clear of the banner.
+    RectTransform& card = Card(overlay, At(Anchor::kCenter, {0, -20}, size));
+    Slab(card, At(Anchor::kTopLeft, {kMargin + 4, -32}, {8, 36}), kAccent);
+    Label(card, At(Anchor::kTopLeft, {kMargin + 26, -18}, {size.x - 160, 64}), std::move(title), Styled(kTitle).Size(36).Left());
+    return {overlay.Owner(), Group(card, "Contents", Fill({kMargin, 100, kMargin, kMargin}))};
+}
+
+Dialog ClosableDialog(RectTransform& parent, std::string name, std::string title, Vec2 size, int depth) {
+    const Dialog dialog = NewDialog(parent, std::move(name), std::move(title), size, depth);
+    ClickOnCancel(Button(*dialog.body.Parent(), "Close", At(Anchor::kTopRight, {-kMargin, -18}, Vec2(kControlHeight)),
+                         {.icon = "close"}, [&root = dialog.root] { MyHome::CloseDialog(root); }));
+    return dialog;
+}
+
+RectTransform& SubPage(const Menus& menus, std::string name, Object& settings) {
+    RectTransform& page = Overlay(menus.pages, std::move(name), Depth::kPage);
+    Scrim(page, 0.86f).Owner().Get<Image>()->gradientTo = WithAlpha(kNight, 0.62f);
+    RectTransform& bar = Row(page, At(Anchor::kBottomLeft, {kMargin, 24}, {400, kControlHeight}), 12, Anchor::kLeft);
+    ClickOnCancel(Button(bar, "Home", Sized(170, 0), {"Back", "left"}, [&home = menus.home] { home.BackPress(); }));
+    Button(bar, "Open Settings", Sized(kControlHeight, 0), {.icon = "settings"}, [&settings] { MyHome::OpenDialog(settings); });
+    return page;
+}
+
+ui::InteractiveUIElement& ForwardButton(RectTransform& page, std::string name, std::string icon, Action onClick) {
+    auto& button = Button(page, name, At(Anchor::kBottomRight, {-kMargin, 24}, {260, kControlHeight}),
+                          {name, std::move(icon), Emphasis::Primary}, std::move(onClick));
+    StartCursorOn(page.Owner(), button);
+    return button;
+}
+
+}  // namespace menu
+
+void RegisterFrontEnd() {
+    Scene::Register("GamePreload", menu::BuildPreloadScene, kPreloadSceneIndex);
+    Scene::Register("Startup", [] { Object::Create("Boot").Add<Boot>(); }, frontend::Gamepreload::kNextSceneIndex);
+    // The menus outlive scene loads, so the scene behind them has nothing to hold.
+    Scene::Register(SceneLoader::kDefaultSceneName, [] {});
+    Scene::RegisterTemplate(UILoader::kGeneralUI, menu::BuildGeneralUI);
+}
+
+}  // namespace korvel::content

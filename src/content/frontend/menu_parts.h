@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "content/theme/widgets.h"
+#include "frontend/setup/main_menu_panel.h"
+
+namespace korvel::frontend {
+class Profile;
+}  // namespace korvel::frontend
+
+// What the front end's builders share.
+namespace korvel::content::menu {
+
+using namespace theme;
+using namespace frontend;
+
+/// The snap cursor's layers: each covers those before it.
+namespace Depth {
+inline constexpr int kPage = 1, kDialog = 2, kInnerDialog = 3, kConsent = 29, kAdLeadIn = 30, kAd = 31;
+}
+
+inline constexpr const char* kRoundNames[] = {"Round of 16", "Quarter-final", "Semi-final", "Final"};
+
+/// How a mode of play presents itself.
+struct ModeLook {
+    const char* name;  ///< Of its card's object.
+    const char* kicker;
+    const char* title;
+    const char* picture;
+    Color color;
+};
+
+const ModeLook& LookOf(GameMode mode);
+
+/// The components that the screens are wired to.
+struct Menus {
+    MainMenuPanel& panel;
+    MyHome& home;
+    Profile& profile;
+    /// Holds the pages, of which one is up at a time; the dialogs go in front of it.
+    RectTransform& pages;
+    RectTransform& dialogs;
+};
+
+struct Dialog {
+    Object& root;
+    /// The card, below its title.
+    RectTransform& body;
+};
+
+/// The floodlit stadium, cropped to cover a screen of any shape.
+void StadiumBackdrop(RectTransform& parent);
+/// A burst of light, to stand behind something precious.
+Image& Rays(RectTransform& parent, const Spot& spot, Color color);
+
+/// A hidden screen that has the snap cursor while it is up.
+RectTransform& Overlay(RectTransform& parent, std::string name, int depth);
+void StartCursorOn(Object& overlay, Component& first);
+/// A hidden card on a darkened screen.
+Dialog NewDialog(RectTransform& parent, std::string name, std::string title, Vec2 size, int depth);
+/// The same, with a button in its corner that closes it.
+Dialog ClosableDialog(RectTransform& parent, std::string name, std::string title, Vec2 size, int depth);
+
+/// A hidden page with "Back" and "Settings" at its bottom left.
+RectTransform& SubPage(const Menus& menus, std::string name, Object& settings);
+/// The page's main button, at its bottom right.
+ui::InteractiveUIElement& ForwardButton(RectTransform& page, std::string name, std::string icon, Action onClick);
+
+Object& BuildSettings(const Menus& menus);
+Object& BuildProfile(const Menus& menus);
+void BuildExit(const Menus& menus);
+void BuildHomePage(const Menus& menus, Object& settings, Object& profile);
+void BuildSelectionPage(const Menus& menus, Object& settings);
+void BuildBracketPage(const Menus& menus, TournamentScreen& screen, Object& settings);
+
+void BuildPreloadScene();
+
+}  // namespace korvel::content::menu
