@@ -4,29 +4,27 @@
 #include "behaviours/user/team_input_listener.h"
 #include "content/body/body.h"
 #include "content/body/looks.h"
+#include "content/frontend/frontend.h"
 #include "content/match/match_object.h"
 #include "content/rig/rig.h"
 #include "content/screens/screens.h"
 #include "content/stadium/stadium.h"
+#include "content/touch/touch_controls.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "frontend/ads/ads_manager.h"
+#include "frontend/ads/local_ads.h"
+#include "frontend/home/my_audio_manager.h"
 #include "match/flow/match_pause.h"
-#include "presentation/scenes/match_stage.h"
-#include "content/touch/touch_controls.h"
 #include "presentation/audio/game_audio.h"
+#include "presentation/scenes/match_stage.h"
 
 namespace korvel::app {
 namespace {
 
-/// Empty stand-ins, each to go when its real content is registered.
-void RegisterScaffolding() {
-    Scene::Register("DefaultScene", [] {});
-    for (const char* name : {"GeneralUI"}) Scene::RegisterTemplate(name, [](Object&) {});
-}
-
 void RegisterContent() {
-    RegisterScaffolding();
     content::RegisterRig();
+    content::RegisterFrontEnd();
     content::RegisterStadium();
     content::RegisterMatchObject();
     content::RegisterMatchScreens();
@@ -40,6 +38,9 @@ void ProvideServices() {
     Service<match::IMatchInputFactory>::Provide(std::make_unique<behaviours::MatchInputFactory>());
     Service<match::IMatchStage>::Provide(presentation::MakeMatchStage());
     Service<IUISounds>::Provide(presentation::MakeUISounds());
+    Service<IMatchClips>::Provide(frontend::MyAudioManager::MakeService());
+    Service<IAdService>::Provide(frontend::AdsManager::MakeService());
+    frontend::ProvideLocalAdNetworks();
 }
 
 }  // namespace
@@ -51,6 +52,6 @@ void WireGame() {
     Scene::Instantiate(content::kRigTemplate);
 }
 
-void LaunchGame() {}
+void LaunchGame() { static_cast<void>(Scene::Load(content::kPreloadSceneIndex)); }
 
 }  // namespace korvel::app

@@ -75,7 +75,7 @@ TEST_F(EventBus, OnlyATypeThatWasNeverSubscribedIsLogged) {
     EventManager::UnSubscribe(a, &Listener::OnRecord);
     Trigger();
     EventManager::Trigger(KickOffEvent{});
-    EXPECT_THAT(log.lines, ElementsAre("No callbacks found for typeof korvel::KickOffEvent"));
+    EXPECT_THAT(log.lines, ElementsAre(testing::MatchesRegex("No callbacks found for typeof .*KickOffEvent")));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/frontend/menu_parts.h"
+#include "engine/core/log.h"
 #include "frontend/tournaments/tournament_screen.h"
 #include "ui/widgets/interactive_element.h"
 
@@ -21,7 +22,9 @@ constexpr float kLineWidth = 2;
 constexpr Color kLineColor = Rgb(0x4A5F8C);
 constexpr Color kGold = Rgb(0xFFD25E);
 
-Vec2 SlotSize(int round) { return round < kFinalRound ? kSlotSize : round == kFinalRound ? kFinalistSize : kChampionSize; }
+Vec2 SlotSize(int round) {
+    return round < kFinalRound ? kSlotSize : round == kFinalRound ? kFinalistSize : kChampionSize;
+}
 
 Vec2 SlotCenter(int round, int place) {
     if (round == kTournamentWon) return {0, kChampionY};
@@ -68,7 +71,9 @@ private:
 
         place.contents->alpha = isOut || !team ? 0.4f : 1.0f;
         place.box->color = isUser ? Rgb(0x2F4A26) : team && !isOut ? kRaised : kSurface;
-        place.box->border = isUser ? Image::Border{2, kAccent} : isNextOpponent ? Image::Border{2, kInk} : Image::Border{1, kLine};
+        place.box->border = isUser           ? Image::Border{2, kAccent}
+                            : isNextOpponent ? Image::Border{2, kInk}
+                                             : Image::Border{1, kLine};
         for (Image* line : place.lines) line->color = isUser && isDecided ? kAccent : kLineColor;
     }
 
@@ -80,7 +85,8 @@ std::vector<Image*> AddPath(RectTransform& parent, std::initializer_list<Vec2> p
     std::vector<Image*> lines;
     for (const Vec2* to = points.begin() + 1; to != points.end(); ++to) {
         const Vec2 from = to[-1];
-        lines.push_back(&Box(parent, At(Anchor::kCenter, (from + *to) / 2.0f, glm::abs(*to - from) + kLineWidth), kLineColor));
+        lines.push_back(
+            &Box(parent, At(Anchor::kCenter, (from + *to) / 2.0f, glm::abs(*to - from) + kLineWidth), kLineColor));
     }
     return lines;
 }
@@ -99,7 +105,8 @@ std::vector<Image*> AddLinesOnward(RectTransform& parent, int round, int place) 
 
 TeamSlot FillSlot(RectTransform& slot, int round) {
     if (round == kFinalRound) {
-        return {&Label(slot, Fill({4, 66, 4, 6}), "", Styled(kBody).Size(18)), &Picture(slot, At(Anchor::kTop, {0, -10}, {72, 54}))};
+        return {&Label(slot, Fill({4, 66, 4, 6}), "", Styled(kBody).Size(18)),
+                &Picture(slot, At(Anchor::kTop, {0, -10}, {72, 54}))};
     }
     const float scale = SlotSize(round).y / kSlotSize.y;
     return {&Label(slot, Fill({.left = 48 * scale, .right = 4}), "", Styled(kBody).Size(18 * scale).Left()),
@@ -115,7 +122,8 @@ void AddSlots(RectTransform& bracket, TournamentScreen& screen, BracketMarks& ma
             Image& box = Box(bracket, At(Anchor::kCenter, SlotCenter(round, place), SlotSize(round)), kSurface, 6);
             RectTransform& contents = Group(box.GetRect(), "Team");
             screen.slots[round][place] = FillSlot(contents, round);
-            marks.places.push_back({round, place, &box, &contents.Add<CanvasGroup>(), AddLinesOnward(lines, round, place)});
+            marks.places.push_back(
+                {round, place, &box, &contents.Add<CanvasGroup>(), AddLinesOnward(lines, round, place)});
         }
     }
 }
@@ -124,7 +132,8 @@ void AddCaptions(RectTransform& bracket) {
     const TextStyle style = Styled(kCaption).Size(15);
     for (int round = 0; round < kFinalRound; ++round) {
         for (const float side : {-1.0f, 1.0f}) {
-            Label(bracket, At(Anchor::kCenter, {side * kColumns[round], 244}, {kSlotSize.x, 20}), kRoundNames[round], style);
+            Label(bracket, At(Anchor::kCenter, {side * kColumns[round], 244}, {kSlotSize.x, 20}), kRoundNames[round],
+                  style);
         }
     }
     Label(bracket, At(Anchor::kCenter, {0, kChampionY - 48}, {200, 20}), "Champion", Styled(style).In(kGold));
@@ -149,7 +158,8 @@ void BuildBracketPage(const Menus& menus, TournamentScreen& screen, Object& sett
 
     marks.fixture = &Label(page, At(Anchor::kBottom, {0, 24}, {660, kControlHeight}), "", kHeading);
     screen.StartBtn = &ForwardButton(page, "Play", "play", [&panel = menus.panel] { panel.Play(); }).Owner();
-    screen.Restarttourbtn = &ForwardButton(page, "Restart", "restart", [&screen] { screen.RestartTournamentPress(); }).Owner();
+    screen.Restarttourbtn =
+        &ForwardButton(page, "Restart", "restart", [&screen] { screen.RestartTournamentPress(); }).Owner();
 }
 
 }  // namespace korvel::content::menu

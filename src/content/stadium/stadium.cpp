@@ -3,6 +3,7 @@
 #include "content/stadium/scenery.h"
 #include "engine/assets/model.h"
 #include "engine/render/texture.h"
+#include "frontend/home/my_audio_manager.h"
 #include "match/flow/pitch.h"
 #include "presentation/graphics/event_renderers.h"
 #include "presentation/graphics/time_of_day.h"
@@ -98,6 +99,7 @@ void BuildShadows(Object& root) {
 
 void BuildStadium() {
     Object& root = Object::Create("Stadium");
+    root.Add<frontend::Mainscene>();
     BuildLawn(root.AddChild("Pitch"));
     BuildPitchFurniture(root.AddChild("Furniture"));
     BuildStands(root.AddChild("Stands"));

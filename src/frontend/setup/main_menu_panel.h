@@ -15,6 +15,9 @@ class TournamentScreen;
 /// Holds all the menus, and turns what was chosen in them into a match.
 class MainMenuPanel : public ui::EventPanel<MainMenuEvent> {
 public:
+    /// From the middle of the page to that of each picker of a friendly, in canvas units.
+    static constexpr float kPickerOffset = 295.0f;
+
     MyHome* home = nullptr;
     std::vector<TournamentScreen*> tournaments;
 

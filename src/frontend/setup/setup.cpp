@@ -6,14 +6,12 @@
 #include "frontend/setup/main_menu_panel.h"
 #include "frontend/tournaments/tournament_screen.h"
 #include "match/flow/match_engine_loader.h"
-#include "presentation/graphics/kit_material.h"
+#include "presentation/match_panels/team_visual.h"
+#include "presentation/overlays/team_badge.h"
 #include "ui/navigation/snap_manager.h"
 
 namespace korvel::frontend {
 namespace {
-
-/// From the middle of the page to that of each picker of a friendly, in canvas units.
-constexpr float kPickerOffset = 295.0f;
 
 int RandomTeam(TeamRange range) { return Random::Range(range.first, range.end); }
 
@@ -35,11 +33,6 @@ const TeamEntry& TeamWithId(int teamId) {
     return *teams[teamId];
 }
 
-float TeamSelectionTeam::StrengthOf(int overall) {
-    const int steps = (std::clamp(overall, 60, 84) - 60) / 3;
-    return static_cast<float>(steps) * 0.1f + 0.21f;
-}
-
 void TeamSelectionTeam::Bind(TeamRange teams, int teamId) {
     selector->Min = teams.first;
     selector->Max = teams.end;
@@ -50,8 +43,8 @@ void TeamSelectionTeam::Show(int teamId) {
     const TeamEntry& team = TeamWithId(teamId);
     const int overall = team.Overall();
     teamNameText->text = team.TeamName;
-    teamLogoImage->material = presentation::TeamLogoMaterial::Current().GetColoredMaterial(team.TeamLogo);
-    overallFiller->FillTo(StrengthOf(overall));
+    presentation::ShowLogo(*teamLogoImage, team);
+    overallFiller->FillTo(presentation::StrengthBarFill(overall));
     overallText->text = std::to_string(overall);
 }
 

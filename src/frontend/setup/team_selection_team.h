@@ -18,9 +18,6 @@ public:
     Image* teamLogoImage = nullptr;
     ui::ImageFiller* overallFiller = nullptr;
 
-    /// How full the strength bar is: a tenth for every three points from 60 to 84.
-    static float StrengthOf(int overall);
-
     /// Offers those teams, starting on `teamId`, or on the first if that is not one of them.
     void Bind(TeamRange teams, int teamId);
     int SelectedId() const { return selector->CurrentSelected(); }
