@@ -11,9 +11,9 @@ Task<> TeamPresentationSquadPlayer::SetMember(std::shared_ptr<const TeamSquadMem
     member_ = std::move(member);
     if (!member_) co_return;
 
-    const int overall = member_->player.Overall();
+    const int overall = member_->player->Overall();
     overallText->text = std::to_string(overall);
-    nameText->text = member_->player.Name;
+    nameText->text = member_->player->Name;
     squadPosition->SetPosition(PositionRules::GetBasePosition(member_->position));
     const float rating = static_cast<float>(overall) / 100.0f;
     overallOutline->border = {overallOutlineCurve(rating) * overallOutlineSize, overallColorGradient.Evaluate(rating)};
@@ -29,7 +29,7 @@ auto TeamSquadPresentation::PlayersToSquadMembers(std::span<const PlayerEntry> p
         const bool starts = members.size() < positions.size();
         const Positions position =
             starts ? positions[members.size()] : PositionRules::GetBasePosition(player.Position());
-        members.push_back(std::make_shared<TeamSquadMember>(TeamSquadMember{player, position}));
+        members.push_back(std::make_shared<TeamSquadMember>(TeamSquadMember{&player, position}));
     }
     return members;
 }

@@ -15,7 +15,7 @@ namespace korvel::presentation {
 float StrengthBarFill(int overall);
 
 struct TeamSquadMember {
-    PlayerEntry player;
+    const PlayerEntry* player;  ///< Good for as long as his team is the one on show.
     Positions position;
 
     bool IsSame(const TeamSquadMember& other) const { return this == &other; }

@@ -1,0 +1,202 @@
+#include "engine/core/time.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/material.h"
+#include "engine/render/quality.h"
+#include "foundation/data/preference_keys.h"
+#include "foundation/input/game_input.h"
+#include "match/flow/match_pause.h"
+#include "presentation/cameras/camera_system.h"
+#include "presentation/match_panels/match_pause_panel.h"
+#include "presentation/match_panels/match_statistics.h"
+#include "presentation/overlays/scoreboards.h"
+#include "support/log_capture.h"
+#include "support/match_screens_test.h"
+#include "ui/panels/status_panels.h"
+
+namespace korvel {
+namespace {
+
+using harness::FindShown;
+using harness::Hands;
+using harness::InputMethod;
+using match::MatchStatus;
+using namespace presentation;
+
+struct MenuWatcher : Trackable {
+    MenuWatcher() { EventManager::Subscribe(*this, &MenuWatcher::Count); }
+    void Count(const MainMenuEvent&) { ++openings; }
+
+    int openings = 0;
+};
+
+void ExpectTimeRuns() {
+    EXPECT_FALSE(match::MatchPause::IsPaused());
+    EXPECT_EQ(Time::Scale(), match::MatchPause::kRunningTimeScale);
+}
+
+/// A user who has nothing but the one device, from the pre-match screen on.
+class MatchJourney : public MatchScreensTest, public testing::WithParamInterface<InputMethod> {
+protected:
+    void SetUp() override { ShowFixture(); }
+
+    void KickOff() {
+        for (int tries = 0; Status() != MatchStatus::Playing; ++tries) {
+            ASSERT_LT(tries, 50);
+            hands.Pass();
+        }
+    }
+
+    void StartPlaying() {
+        hands.Press("Start Match");
+        ASSERT_TRUE(StepUntil([] { return match::MatchManager::Current() != nullptr; }, 1s));
+        ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
+        KickOff();
+    }
+
+    void ExpectBackAtTheMenu() {
+        EXPECT_EQ(menu.openings, 1);
+        EXPECT_EQ(match::MatchManager::Current(), nullptr);
+        EXPECT_EQ(FindShown("MatchUI"), nullptr);
+        EXPECT_NE(FindShown("GeneralUI"), nullptr);
+        EXPECT_EQ(GameInput::ActiveMap(), GameInput::kUIMap);
+        ExpectTimeRuns();
+        EXPECT_EQ(warnings.lines, std::vector<std::string>{});
+    }
+
+    Hands hands{*this, GetParam()};
+    MenuWatcher menu;
+    LogCapture warnings;
+};
+
+TEST_P(MatchJourney, FromTheLineUpsThroughAGoalAPauseAndTheWhistleBackToTheMenu) {
+    Prefs::kDayTime.Set(DayTimes::Night);
+    hands.Press("Home Kit");
+    hands.Press("Away Kit");
+    hands.Press("Watch Ad");
+    ASSERT_NO_FATAL_FAILURE(StartPlaying());
+    const match::MatchDetails& details = Match().CurrentMatchDetails();
+    EXPECT_TRUE(details.homeKitSelection && !details.awayKitSelection);
+    EXPECT_EQ(details.matchEvent.details.dayTime, DayTimes::Night);
+
+    ScoreGoal(0);
+    ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff, 30s));
+    EXPECT_EQ(The<LiveScoreboardPanel>().scoreTexts[0]->text, "1");
+    ASSERT_NO_FATAL_FAILURE(KickOff());
+
+    hands.Pause();
+    const float pausedAt = Match().Minutes();
+    EXPECT_TRUE(AdsShown().isBannerUp);
+    hands.Press("Camera/Next");
+    hands.Press("Quality/Back");
+    EXPECT_EQ(Match().Minutes(), pausedAt);
+    hands.GoBack("Resume");
+    ExpectTimeRuns();
+    EXPECT_FALSE(AdsShown().isBannerUp);
+    EXPECT_EQ(GameInput::ActiveMap(), GameInput::kMatchEngineMap);
+    EXPECT_EQ(Prefs::kCamera.Get(), 2);
+    EXPECT_EQ(Quality::Level(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(KickOff());
+    ASSERT_NO_FATAL_FAILURE(PlayToTheWhistle());
+    StepFor(3.5s);
+    EXPECT_EQ(The<MatchStatistics>().teams[0]->scoreText->text, "1");
+    EXPECT_EQ(AdsShown().interstitials, 3);
+    hands.Press("Quit Match");
+    ExpectBackAtTheMenu();
+}
+
+TEST_P(MatchJourney, LeavingInMidMatchStoresNoResult) {
+    Prefs::kGameMode.Set(GameMode::International);
+    ASSERT_NO_FATAL_FAILURE(StartPlaying());
+    hands.Pause();
+    hands.Press("Leave Match");
+    ExpectBackAtTheMenu();
+    EXPECT_EQ(Prefs::kMatchesLost.Get(), 0);
+}
+
+TEST_P(MatchJourney, TheLineUpsCanBeLeftOnceAnErrorOverThemIsClosed) {
+    EventManager::Trigger(ErrorEvent{.Error = "No luck"});
+    StepFor(300ms);
+    hands.GoBack("Error/Close");
+    EXPECT_FALSE(The<ui::ErrorPanel>().IsActive());
+    EXPECT_EQ(menu.openings, 0);
+    hands.GoBack("Back");
+    ExpectBackAtTheMenu();
+}
+
+INSTANTIATE_TEST_SUITE_P(By, MatchJourney, testing::ValuesIn(kEnumValues<InputMethod>),
+                         [](const auto& each) { return std::string(ToString(each.param)); });
+
+using PauseMenu = MatchScreensTest;
+
+TEST_F(PauseMenu, EveryWayOfClosingItResumesOnce) {
+    StartMatch();
+    const std::function<void()> ways[] = {match::MatchPause::Pause, [] { The<MatchPausePanel>().MygameResume(); },
+                                          [] { EventManager::Trigger(CloseAllPanelsEvent{}); }};
+    for (const auto& close : ways) {
+        match::MatchPause::Pause();
+        Step(3);
+        close();
+        StepFor(500ms);
+        ExpectTimeRuns();
+        EXPECT_FALSE(The<MatchPausePanel>().IsActive());
+    }
+}
+
+TEST_F(PauseMenu, APauseBehindTheLoadingScreenCanBeResumedWhenItLifts) {
+    StartMatch({.user = UserTeam::Home});
+    Hands hands(*this, InputMethod::Gamepad);
+    hands.Pause();
+    ASSERT_TRUE(match::MatchPause::IsPaused() && The<ui::BigLoadingPanel>().IsActive());
+    StepFor(3s);
+    EXPECT_EQ(FindShown("Big Loading/Body"), nullptr);
+    hands.Press("Resume");
+    ExpectTimeRuns();
+    hands.Pass();
+    EXPECT_TRUE(StepUntilStatus(MatchStatus::Playing));
+}
+
+TEST_F(PauseMenu, ItNeverComesBetweenTheUserAndTheStatistics) {
+    StartMatch({.user = UserTeam::Home});
+    Hands hands(*this, InputMethod::Keyboard);
+    match::MatchPause::Pause();
+    EventManager::Trigger(FinalWhistleEvent{});
+    ExpectTimeRuns();
+    hands.Pause();
+    EXPECT_FALSE(The<MatchPausePanel>().IsActive());
+
+    StepFor(3s);
+    match::MatchPause::Pause();
+    StepFor(300ms);
+    hands.Press("Resume");
+    hands.Press("Quit Match");
+    EXPECT_EQ(match::MatchManager::Current(), nullptr);
+    ExpectTimeRuns();
+}
+
+TEST_F(PauseMenu, TheStoredCameraAndQualityHoldFromTheFirstFrameOrFallBack) {
+    struct Case {
+        std::optional<int> stored;
+        int level;
+        std::string camera;
+    };
+    for (const auto& [stored, level, camera] : {Case{{}, 1, "Stadium"},
+                                                {3, 3, "StadiumHigh"},
+                                                {4, 4, "Broadcast"},
+                                                {5, 0, "Broadcast"},
+                                                {-2, 0, "Broadcast"}}) {
+        Restart();
+        if (stored) {
+            Prefs::kQuality.Set(*stored);
+            Prefs::kCamera.Set(*stored);
+        }
+        StartMatch();
+        EXPECT_EQ(CameraSystem::Current()->CurrentCameraType(), camera);
+        EXPECT_EQ(Quality::Level(), level);
+        EXPECT_EQ(Preferences::GetInt("SETTING_QUALITY", -1), level);
+        EXPECT_EQ(ShaderGlobals().GetFloat("_SHADER_LAYER_COUNT"), 4 * level + 2);
+    }
+}
+
+}  // namespace
+}  // namespace korvel
