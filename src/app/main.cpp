@@ -11,7 +11,7 @@ int main(int argc, char** argv) try {
     command.set_version_flag("--version", "Korvel " KORVEL_VERSION);
     CLI11_PARSE(command, argc, argv);
 
-    korvel::Engine engine({.title = "Korvel", .seed = std::random_device()()});
+    korvel::Engine engine({.title = "Korvel", .icon = "Pictures/Icon.png", .seed = std::random_device()()});
     korvel::app::WireGame();
     korvel::app::LaunchGame();
     engine.Run();

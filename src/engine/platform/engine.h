@@ -18,6 +18,8 @@ enum class Display {
 struct EngineOptions {
     Display display = Display::Window;
     std::string title;
+    /// The asset path of the window's icon; empty for the desktop's default.
+    std::string icon;
     Int2 size{1280, 720};
     std::uint64_t seed = 0;
     /// Empty for the user's own data folder.

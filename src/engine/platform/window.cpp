@@ -9,6 +9,7 @@
 #include "engine/core/run_state.h"
 #include "engine/platform/engine.h"
 #include "engine/platform/screen.h"
+#include "engine/render/bitmap.h"
 
 namespace korvel {
 namespace {
@@ -16,6 +17,14 @@ namespace {
 constexpr Int2 kSmallestWindow{480, 270};
 
 [[noreturn]] void FailToOpen(std::string_view reason) { throw FatalError("no usable display: " + std::string(reason)); }
+
+void SetIcon(SDL_Window* window, Bitmap icon) {
+    const Int2 size = icon.Size();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
 
 void StartVideo(Display display) {
     // Left to itself SDL tries every driver, and some of them complain on the console or show nothing.
@@ -66,6 +75,7 @@ void Window::Open(const EngineOptions& options) {
     isOnScreen_ = options.display == Display::Window;
     if (!isOnScreen_) return;
     SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
+    if (!options.icon.empty()) SetIcon(window_, Bitmap::Load(options.icon));
     SDL_GL_SetSwapInterval(1);
     FollowSize();
 }

@@ -101,9 +101,10 @@ def collar(top):
 
 def shorts():
     surface = Surface()
-    loops = [surface.add(_level(0.960, 0.158, 0.100, -0.116, squareness=2.4)),
-             surface.add(_symmetric((0, 0.845, 0.092), (0.075, 0.855, 0.107), (0.152, 0.86, 0.072), (0.181, 0.86, -0.005),
-                                    (0.156, 0.86, -0.088), (0.080, 0.855, -0.131), (0, 0.845, -0.112)))]
+    waist = _level(0.960, 0.158, 0.100, -0.116, squareness=2.4)
+    hips = _symmetric((0, 0.845, 0.092), (0.075, 0.855, 0.107), (0.152, 0.86, 0.072), (0.181, 0.86, -0.005),
+                      (0.156, 0.86, -0.088), (0.080, 0.855, -0.131), (0, 0.845, -0.112))
+    loops = [surface.add(waist), surface.add(hips)]
     surface.loft(loops, TILES["seat"])
     crotch = surface.add((0.0, 0.790, -0.005))
     # The seam round the top of a leg starts at the fly, an eighth of a turn before the leg's front.
@@ -215,29 +216,25 @@ def _bolder(cage):
 
 def pieces(light=False):
     """The whole footballer but for his hair."""
-    def finish(cage):
-        return cage if light else cage.smoothed()
-
+    finish = _bolder if light else Surface.smoothed
     top, bottom = finish(shirt()), finish(shorts())
-    middle = [Piece(top, Part.SHIRT), Piece(bottom, Part.CLOTH),
-              Piece(finish(neck(light)), Part.SKIN, normals=head.skin_normals),
-              Piece(head.skull(light), Part.SKIN, "Head", head.skin_normals)]
+    skull = _bolder(head.skull(light)) if light else head.skull(light)
+    middle = [Piece(top, Part.SHIRT), Piece(bottom, Part.CLOTH), Piece(skull, Part.SKIN, "Head", head.skin_normals),
+              Piece(finish(neck(light)), Part.SKIN, normals=head.skin_normals)]
     right = [Piece(finish(cage(light)), part) for cage, part in (
         (arm, Part.ARM), (leg, Part.SKIN), (sock, Part.CLOTH), (tape, Part.TAPE), (boot, Part.BOOT))]
-    if light:
-        right.append(Piece(mitten(), Part.HAND))
-        middle, right = ([piece._replace(surface=_bolder(piece.surface)) for piece in group] for group in (middle, right))
-    else:
+    right.append(Piece(finish(mitten() if light else palm()), Part.HAND))
+    if not light:
         middle += [Piece(collar(top), Part.CLOTH)] + _linings(top) + _linings(bottom)
-        right += [Piece(surface, Part.HAND) for surface in [palm().smoothed()] + fingers()]
-        right.append(Piece(head.ear(), Part.SKIN, "Head"))
+        right += [Piece(finger, Part.HAND) for finger in fingers()] + [Piece(head.ear(), Part.SKIN, "Head")]
     return middle + right + [piece._replace(surface=piece.surface.mirrored()) for piece in right]
 
 
 def flag():
     """The assistant referee's flag, gripped in the right hand and pointing on down the arm."""
     def on_pole(distance, drop=0.0, ripple=0.0):
-        return in_hand(0.105 + distance * 0.9 + drop * 0.35, distance * 0.35 - drop * 0.9, ripple - 0.022 + distance * 0.3)
+        return in_hand(0.105 + distance * 0.9 + drop * 0.35, distance * 0.35 - drop * 0.9,
+                       ripple - 0.022 + distance * 0.3)
 
     pole = strand([on_pole(distance) for distance in (-0.07, 0.52, 0.53)], (0.011, 0.008), TILES["flag pole"])
     cloth = Surface()

@@ -9,8 +9,8 @@ from body import BOLDNESS
 from surface import Surface, bell, mix, smoothstep, strand, tube, unit
 
 # (azimuth, elevation) in degrees: the forehead, the temple, the sideburn, over the ear and down to the nape.
-_HAIRLINE = np.array(((0, 41), (14, 41), (28, 43), (41, 42), (51, 28), (62, 17), (71, -7), (81, -7), (87, 13), (100, 15),
-                      (112, 5), (124, -19), (142, -33), (160, -37), (180, -38)))
+_HAIRLINE = np.array(((0, 41), (14, 41), (28, 43), (41, 42), (51, 28), (62, 17), (71, -7), (81, -7), (87, 13),
+                      (100, 15), (112, 5), (124, -19), (142, -33), (160, -37), (180, -38)))
 _LIGHT_COLUMNS = [0, 3, 6, 10, 12, 14]
 
 
@@ -38,7 +38,7 @@ def _scalp(thickness, light):
     return tube([grid[0, 0], *grid[1:]], (0.0, 0.0, 4.0, 1.0), (np.append(azimuths, 180.0) + 180.0, shares))
 
 
-def _lock(start, end, lifts, radii, flatness=0.55):
+def _lock(start, end, lifts, radii, flatness):
     """A flat lock from one (azimuth, elevation) to another, `lifts` above the skin on its way."""
     rays = unit(mix(head.directions(*start), head.directions(*end), np.linspace(0.0, 1.0, len(lifts))[:, None]))
     return _lock_along(rays, lifts, radii, flatness)
@@ -75,13 +75,14 @@ def _faded(low):
 
 def _fringe():
     """A short crop, brushed forward and to one side."""
-    return [_lock((azimuth * 1.5 - 34, 80), (azimuth + 7, end), (0.006, 0.012, 0.014, 0.012), (0.016, 0.021, 0.016), 0.4)
+    lifts, radii = (0.006, 0.012, 0.014, 0.012), (0.016, 0.021, 0.016)
+    return [_lock((azimuth * 1.5 - 34, 80), (azimuth + 7, end), lifts, radii, flatness=0.4)
             for azimuth, end in ((-42, 42), (-27, 43), (-13, 41), (2, 40), (17, 41), (33, 40))]
 
 
 def _quiff():
-    return [_swept_back(lean, (44, 48, 63, 88, 118, 142), np.array((-0.004, 0.020, 0.027, 0.021, 0.015, 0.004)) * height,
-                        (0.011, 0.017, 0.020, 0.020, 0.016), drift=9.0, flatness=0.8)
+    lifts, radii = np.array((-0.004, 0.020, 0.027, 0.021, 0.015, 0.004)), (0.011, 0.017, 0.020, 0.020, 0.016)
+    return [_swept_back(lean, (44, 48, 63, 88, 118, 142), lifts * height, radii, drift=9.0, flatness=0.8)
             for lean, height in ((-29, 0.6), (-19, 0.95), (-8, 1.15), (3, 1.1), (14, 0.9), (25, 0.6))]
 
 
@@ -100,9 +101,9 @@ def _spikes():
 
 
 def _crest():
-    return [_swept_back(0.0, (pitch + 8, pitch + 2, pitch + 3, pitch + 12), np.array((-0.004, 0.018, 0.036, 0.052)) * height,
-                        (0.020, 0.016, 0.010), flatness=1.3)
-            for pitch, height in ((44, 0.75), (59, 0.95), (75, 1.0), (92, 1.0), (109, 0.95), (126, 0.9), (143, 0.8),
+    lifts, radii = np.array((-0.004, 0.018, 0.036, 0.052)), (0.020, 0.017, 0.011)
+    return [_swept_back(0.0, pitch + np.array((3, 5, 8, 13)), lifts * height, radii, flatness=1.3)
+            for pitch, height in ((48, 0.8), (61, 0.95), (76, 1.0), (92, 1.0), (109, 0.95), (126, 0.9), (143, 0.8),
                                   (160, 0.65), (177, 0.5))]
 
 
@@ -116,16 +117,18 @@ def _dreadlocks():
         end = path[-1] + (0.0, -drop, -0.008) + chance.normal(0.0, 0.003, 3)
         locks.append(strand([*path, end, end - (0.0, 0.009, 0.0)], (0.010, 0.012, 0.012, 0.0115, 0.009), count=4,
                             side=head.directions(azimuth + 90, 0)))
-    return locks + [_swept_back(lean, (42, 52, 75, 100, 125), (-0.003, 0.012, 0.017, 0.019, 0.012), (0.009,) + (0.012,) * 3,
-                                flatness=1.0) for lean in range(-33, 34, 11)]
+    lifts, radii = (-0.003, 0.012, 0.017, 0.019, 0.012), (0.009, 0.012, 0.012, 0.012)
+    return locks + [_swept_back(lean, (42, 52, 75, 100, 125), lifts, radii, flatness=1.0)
+                    for lean in range(-33, 34, 11)]
 
 
 def _waves():
     """Parted on the left and combed back to the collar."""
-    return [_swept_back(lean, np.linspace(first, last, 6), (-0.002, 0.014, 0.015, 0.014, 0.012, 0.010),
-                        (0.010, 0.019, 0.022, 0.022, 0.017), drift, 0.45)
-            for lean, drift, first, last in ((-52, -8, 38, 200), (-34, -8, 50, 215), (-17, 2, 41, 190), (-6, 8, 39, 215),
-                                             (6, 12, 39, 218), (19, 14, 42, 216), (34, 12, 50, 212), (52, 8, 38, 200))]
+    lifts, radii = (-0.002, 0.014, 0.015, 0.014, 0.012, 0.010), (0.010, 0.019, 0.022, 0.022, 0.017)
+    courses = ((-52, -8, 38, 200), (-34, -8, 50, 215), (-17, 2, 43, 190), (-6, 8, 41, 215), (6, 12, 41, 218),
+               (19, 14, 44, 216), (34, 12, 50, 212), (52, 8, 38, 200))
+    return [_swept_back(lean, np.linspace(first, last, 6), lifts, radii, drift, flatness=0.45)
+            for lean, drift, first, last in courses]
 
 
 def _strip(points):
@@ -140,7 +143,8 @@ STYLES = {
     "ShortHair": Style(_thicker_on_top(0.004, 0.011), _fringe, _faded(0.7), 0.002),
     "StylishHair": Style(_thicker_on_top(0.004, 0.012), _quiff, _faded(0.4), 0.018),
     "StylishUnordinaryHair": Style(_thicker_on_top(0.004, 0.012), _spikes, _faded(0.6), 0.02),
-    "Mohawk": Style(lambda points: 0.0035 + 0.004 * _strip(points), _crest, lambda points: mix(0.3, 1.0, _strip(points)), 0.0),
+    "Mohawk": Style(lambda points: 0.0035 + 0.004 * _strip(points), _crest,
+                    lambda points: mix(0.3, 1.0, _strip(points)), 0.0),
     "Lockstyle": Style(_thicker_on_top(0.008, 0.008), _dreadlocks),
     "ShortItalian": Style(_thicker_on_top(0.010, 0.012), _waves),
 }
@@ -174,8 +178,8 @@ def _moustache():
 
 def beards():
     chin = ((0, -41, -66), (5, -42, -66), (10, -45, -66), (15, -43, -65), (18, -35, -64), (23, -36, -60))
-    jaw = ((0, -42, -74), (8, -42.5, -74), (15, -41, -73), (19, -34, -73), (28, -32, -71), (40, -30, -68), (54, -24, -63),
-           (66, -14, -58), (72, -4, -54), (81, -4, -50), (86, -24, -44))
+    jaw = ((0, -42, -74), (8, -42.5, -74), (15, -41, -73), (19, -34, -73), (28, -32, -71), (40, -30, -68),
+           (54, -24, -63), (66, -14, -58), (72, -4, -54), (81, -4, -50), (86, -24, -44))
     return {"Mustache": [_moustache()],
             "Goatee": [_moustache(), _patch(chin, 0.005, 0.004, rows=6)],
             "LongBeard": [_moustache(), _patch(jaw, 0.008, 0.034, rows=7)]}

@@ -54,7 +54,8 @@ def rasterise(screen, triangles, values, size):
     picture, depth = np.zeros((height, width, values.shape[1])), np.full((height, width), np.inf)
     for triangle in triangles:
         corners = screen[triangle]
-        (left, top), (right, bottom) = np.clip((corners.min(axis=0)[:2], corners.max(axis=0)[:2] + 1), 0, size).astype(int)
+        bounds = corners[:, :2].min(axis=0), corners[:, :2].max(axis=0) + 1
+        (left, top), (right, bottom) = np.clip(bounds, 0, size).astype(int)
         frame = np.vstack((corners[:, :2].T, np.ones(3)))
         if abs(np.linalg.det(frame)) < 1e-6:
             continue

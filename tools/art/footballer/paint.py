@@ -66,12 +66,13 @@ def _to_cuff(x, y, z):
 def _crest(x, y):
     """Negative inside the shield over the heart."""
     across, down = np.abs(x + 0.078), 1.375 - y
-    return np.maximum(across - 0.021 * np.sqrt(np.clip((0.052 - down) / 0.026, 0.0, 1.0)) + 0.001, np.abs(down - 0.026) - 0.026)
+    half_width = 0.021 * np.sqrt(np.clip((0.052 - down) / 0.026, 0.0, 1.0)) - 0.001
+    return np.maximum(across - half_width, np.abs(down - 0.026) - 0.026)
 
 
 def _wordmark(x, y):
-    picture = Image.new("L", (480, 120))
-    ImageDraw.Draw(picture).text((240, 60), "KORVEL", 255, ImageFont.truetype("RobotoCondensed-BoldItalic.ttf", 120), "mm")
+    picture, font = Image.new("L", (480, 120)), ImageFont.truetype("RobotoCondensed-BoldItalic.ttf", 120)
+    ImageDraw.Draw(picture).text((240, 60), "KORVEL", 255, font, "mm")
     pixels = ndimage.gaussian_filter(np.asarray(picture) / 255.0, 1.0)
     return ndimage.map_coordinates(pixels, ((1.255 - y) * 2000 + 60, 240 - x * 2000), order=1)
 
@@ -130,8 +131,9 @@ def kit_mask(canvas, pattern):
         return np.where(z > 0.0, np.maximum(front, _wordmark(x, y)) if pattern in _SPONSORED else front, mask)
 
     def sleeve(x, y, z):
+        # The cuff takes the colour that the front of the sleeve does not have.
         cuff = _inside(_to_cuff(x, y, z) - 0.017)
-        return mix(sleeves(x, y, z), 1.0 - sleeves(x, y, np.ones_like(z)), cuff)  # the opposite of the sleeve's front
+        return mix(sleeves(x, y, z), 1.0 - sleeves(x, y, np.ones_like(z)), cuff)
 
     def shorts(x, y, z):
         piping = _band(z, -0.016, 0.006) * (np.abs(x) > 0.12)
@@ -161,10 +163,10 @@ def _stain(texels, colour, cover):
 
 
 def _shirt_detail(x, y, z):
-    wander = _noise(x.shape, 22, 1)
-    drape = np.sin((y - np.abs(x) * 0.75) * 85.0 + wander * 1.3) * bell(y, 1.04, 0.12) * smoothstep(0.02, 0.15, np.abs(x))
-    pull = np.sin((y - np.abs(x) * 1.5) * 75.0 + wander) * bell(y, 1.26, 0.06) * smoothstep(0.09, 0.16, np.abs(x))
-    chest = bell(y, 1.275 + x * x * 1.6, 0.02) * bell(np.abs(x), 0.07, 0.07) * (z > 0.0)
+    x, wander = np.abs(x), _noise(x.shape, 22, 1)
+    drape = np.sin((y - x * 0.75) * 85.0 + wander * 1.3) * bell(y, 1.04, 0.12) * smoothstep(0.02, 0.15, x)
+    pull = np.sin((y - x * 1.5) * 75.0 + wander) * bell(y, 1.26, 0.06) * smoothstep(0.09, 0.16, x)
+    chest = bell(y, 1.275 + x * x * 1.6, 0.02) * bell(x, 0.07, 0.07) * (z > 0.0)
     spine = bell(x, 0.0, 0.022) * bell(y, 1.25, 0.16)
     hem = bell(y, body.HEM_HEIGHT + 0.02, 0.002)
     return _tinted(1.0 + 0.04 * drape + 0.04 * pull - 0.06 * chest - 0.04 * spine - 0.1 * hem)
@@ -197,7 +199,8 @@ def _leg_detail(x, y, z):
     across = np.abs(x) - 0.105
     knee = np.hypot(across / 0.026, (y - 0.505) / 0.03)
     shade = 1.0 + (z > 0.02) * (0.04 * bell(knee, 0.0, 0.7) - 0.04 * bell(knee, 1.25, 0.45))
-    shade -= 0.3 * smoothstep(body.SHORTS_END - 0.04, body.SHORTS_END + 0.005, y) + 0.1 * bell(y, 0.49, 0.012) * (z < 0.0)
+    shade -= 0.3 * smoothstep(body.SHORTS_END - 0.04, body.SHORTS_END + 0.005, y)
+    shade -= 0.1 * bell(y, 0.49, 0.012) * (z < 0.0)
     return _stain(_tinted(shade), (1.0, 0.93, 0.91), bell(y, 0.5, 0.04))
 
 
@@ -229,7 +232,8 @@ def _eyes(texels, x, y):
     eye = _stain(eye, (0.6, 0.58, 0.58), smoothstep(-0.003, 0.0, up - upper))
     eye = _over(eye, (1.0, 1.0, 1.0), 0.85 * _inside(np.hypot(across - 0.0012, up - 0.0026) - 0.001, 0.0005))
     texels = mix(texels, eye, opening[..., None])
-    return _over(texels, (0.08, 0.05, 0.04), 0.9 * _band(up - upper, -0.0003, 0.0012, 0.0005) * smoothstep(-0.2, 0.1, arch))
+    lashes = _band(up - upper, -0.0003, 0.0012, 0.0005) * smoothstep(-0.2, 0.1, arch)
+    return _over(texels, (0.08, 0.05, 0.04), 0.9 * lashes)
 
 
 def _brows(texels, x, y):
@@ -265,7 +269,8 @@ def _ear_detail(x, y, z):
 def _neck_detail(x, y, z):
     """The shadow of the jaw, which runs on from the neck into the head."""
     below_jaw = np.interp(z, (-0.01, 0.03, 0.08), (1.575, 1.549, 1.524)) - y
-    return _tinted(1.0 - 0.24 * smoothstep(-0.005, 0.007, below_jaw) * smoothstep(0.06, 0.02, below_jaw) * smoothstep(-0.04, 0.01, z))
+    shadow = smoothstep(-0.005, 0.007, below_jaw) * smoothstep(0.06, 0.02, below_jaw)
+    return _tinted(1.0 - 0.24 * shadow * smoothstep(-0.04, 0.01, z))
 
 
 def _flag_detail(x, y, z):
@@ -282,9 +287,9 @@ def details(canvas):
     """RGB multiplies the piece's colour; where the opacity is 0 it is paint that replaces it."""
     return canvas.paint((PLAIN, PLAIN, PLAIN, 1.0), {
         "shirt": _shirt_detail, "right sleeve": _sleeve_detail, "left sleeve": _sleeve_detail, "seat": _shorts_detail,
-        "shorts leg": _shorts_detail, "sock": _sock_detail, "tape": _tape_detail, "leg": _leg_detail, "arm": _arm_detail,
-        "boot": _boot_detail, "head": _head_detail, "ear": _ear_detail, "neck": _neck_detail, "flag": _flag_detail,
-        "flag pole": _pole_detail})
+        "shorts leg": _shorts_detail, "sock": _sock_detail, "tape": _tape_detail, "leg": _leg_detail,
+        "arm": _arm_detail, "boot": _boot_detail, "head": _head_detail, "ear": _ear_detail, "neck": _neck_detail,
+        "flag": _flag_detail, "flag pole": _pole_detail})
 
 
 def hair_strands():

@@ -39,7 +39,8 @@ def bending(points):
     for side, sign in SIDES.items():
         arm = _arm_share(x * sign, y)
         bones = [side + bone for bone in ("UpperArm", "LowerArm", "Hand")]
-        _share_along(weights, arm, bones, (_past_joint(points, *bones[:2], 0.05), _past_joint(points, *bones[1:], 0.025)))
+        elbow, wrist = _past_joint(points, *bones[:2], 0.05), _past_joint(points, *bones[1:], 0.025)
+        _share_along(weights, arm, bones, (elbow, wrist))
         collarbone = smoothstep(0.05, 0.16, x * sign) * smoothstep(1.28, 1.42, y)
         weights[:, INDEX[side + "Shoulder"]] = (1.0 - arm) * collarbone
         leg = _leg_share(x * sign, y, z) * (1.0 - arm)
