@@ -46,6 +46,12 @@ bool IsAboutToKick(const PlayerBase& player) {
         [&](BehaviourId id) { return player.IsRunning(id); });
 }
 
+bool IsThreatened(const PlayerBase& keeper, const Ball& ball) {
+    const PlayerBase* lastOnTheBall = ball.HolderPlayer != nullptr ? ball.HolderPlayer : ball.LastHolder;
+    return lastOnTheBall != nullptr && !lastOnTheBall->IsTeammateOf(keeper) &&
+           Distance(ball.Position(), keeper.Position()) < kKeeperAlertDistance;
+}
+
 BallSituation HowHeCarries(const PlayerBase& player) {
     if (player.IsThrowHolder) return BallSituation::ThrowIn;
     return player.IsGKUntouchable() && !player.IsGoalKickHolder ? BallSituation::GK : BallSituation::Normal;
@@ -206,12 +212,13 @@ void CodeBasedController::AnimateMovement(float deltaTime, bool isFrozen) {
 
 void CodeBasedController::Up(float deltaTime, MatchStatus matchStatus, Ball& ball) {
     const bool isPlaying = matchStatus == MatchStatus::Playing;
-    if (player_->IsGK()) {
-        const bool isThreatened = Distance(ball.Position(), Owner().Position()) < kKeeperAlertDistance &&
-                                  ball.HolderTeam() != player_->Team();
-        parts_.playerAnimator.SetKeeperReady(isPlaying && isThreatened);
+    if (player_->IsGK()) parts_.playerAnimator.SetKeeperReady(isPlaying && IsThreatened(*player_, ball));
+    if (!player_->IsHoldingBall()) return;
+    if (isPlaying || player_->IsThrowHolder) {
+        CarryBall(deltaTime, ball);
+    } else {
+        parts_.playerAnimator.AddressBall(ball.Position());
     }
-    if (player_->IsHoldingBall() && (isPlaying || player_->IsThrowHolder)) CarryBall(deltaTime, ball);
 }
 
 void CodeBasedController::CarryBall(float deltaTime, Ball& ball) const {

@@ -18,6 +18,16 @@ constexpr float kStanceFade = 0.35f;
 /// The least that `MoveSpeed` is ever set to.
 constexpr float kWalkingPace = 0.5f;
 
+/// Where the clips have the right foot meet the ball, within the body.
+constexpr Vec3 kKickSpot{0.1f, 0.0f, 0.44f};
+/// How far behind a dead ball he waits, and how far from his real place he may be shown (m).
+constexpr float kRunUp = 0.85f;
+constexpr float kLargestShift = 2.0f;
+/// How quickly he gets there (1/s), and at most (m/s).
+constexpr float kStepUpRate = 18.0f;
+constexpr float kFastestStepUp = 6.0f;
+constexpr float kShiftLostPerMetre = 0.3f;
+
 int GetState(const Animator& animator, int layer, std::string_view name) {
     const StateMachine& machine = animator.Machine();
     const int state = layer < std::ssize(machine.layers) ? machine.FindState(layer, name) : StateMachine::kNone;
@@ -104,6 +114,7 @@ void PlayerAnimator::SetKeeperReady(bool isReady) {
 void PlayerAnimator::Interrupt() {
     animator_.SetTrigger(StateMachine::kNone);
     animator_.Play(locomotionState_);
+    animator_.SetShift(Vec3(0.0f));
 }
 
 bool PlayerAnimator::IsCurrentClipBlocker(std::span<const PlayerAnimatorVariable> blockers) const {
@@ -142,7 +153,24 @@ void PlayerAnimator::OnAnimationEvent(std::string_view name) {
     onBallHit();
 }
 
+void PlayerAnimator::ShiftTowardDeadBall() {
+    const std::optional<Vec3> ball = std::exchange(deadBall_, std::nullopt);
+    const Vec3 shift = animator_.Shift();
+    if (ball) {
+        const Vec3 spot = windUp_
+                              ? Vec3(ToString(*windUp_).ends_with("_R") ? kKickSpot.x : -kKickSpot.x, 0.0f, kKickSpot.z)
+                              : kForward * kRunUp;
+        const Vec3 wanted = MoveTowards(Vec3(0.0f), Flat(*ball - Owner().TransformPoint(spot)), kLargestShift);
+        const Vec3 eased = Lerp(shift, wanted, kStepUpRate * Time::Delta());
+        animator_.SetShift(MoveTowards(shift, eased, kFastestStepUp * Time::Delta()));
+    } else if (shift != Vec3(0.0f)) {
+        // He works it off as he runs, where it does not show.
+        animator_.SetShift(MoveTowards(shift, Vec3(0.0f), kShiftLostPerMetre * GetFloat(MoveSpeed) * Time::Delta()));
+    }
+}
+
 void PlayerAnimator::Animate() {
+    ShiftTowardDeadBall();
     if (windUp_ && animator_.CurrentState() != states_[Index(*windUp_)]) {
         windUp_.reset();
         onBallHitLost();

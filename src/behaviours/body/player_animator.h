@@ -58,6 +58,8 @@ public:
     void SetPersonality(int number);
     /// Crouches a keeper who is doing nothing else, or lets him stand up again.
     void SetKeeperReady(bool isReady);
+    /// A dead ball does not come to his foot, so he is shown stepping round behind it, and up to it as he kicks.
+    void AddressBall(Vec3 ballPosition) { deadBall_ = ballPosition; }
     /// Drops whatever he is doing and stands him up.
     void Interrupt();
 
@@ -83,6 +85,7 @@ private:
         return Owner().IsActiveInHierarchy() ? animatorVariableHashes_[Index(variable)] : StateMachine::kNone;
     }
     void OnAnimationEvent(std::string_view name);
+    void ShiftTowardDeadBall();
 
     Animator& animator_;
     std::array<int, kEnumCount<PlayerAnimatorVariable>> animatorVariableHashes_;
@@ -91,6 +94,8 @@ private:
     int locomotionState_, keeperState_;
     /// The hit that has been started and has not reached its contact frame.
     std::optional<PlayerAnimatorVariable> windUp_;
+    /// Where the dead ball that he is to kick lies; it has to be told afresh each frame.
+    std::optional<Vec3> deadBall_;
     float celebrationWeight_ = 0.0f, wantedCelebrationWeight_ = 0.0f;
     int dejectionState_ = 0;
 };

@@ -52,6 +52,11 @@ void Animator::Stagger(float seconds) {
     Invalidate();
 }
 
+void Animator::SetShift(Vec3 shift) {
+    shift_ = shift;
+    Invalidate();
+}
+
 void Animator::SetLookAt(Vec3 target, float weight) {
     lookTarget_ = Owner().InverseTransformPoint(target);
     lookWeight_ = weight;
@@ -71,9 +76,7 @@ void Animator::SetBoneScale(int bone, Vec3 scale) {
 
 void Animator::Animate() {
     const float deltaTime = Time::Delta() * speed;
-    const StateMachine::Steering& steering = machine_->steering;
-    stride_.Follow(Owner(), Vec2(GetFloat(steering.sideways), GetFloat(steering.forward)) * steering.topSpeed,
-                   deltaTime);
+    FollowBody(deltaTime);
     Invalidate();
 
     for (LayerPlayer& layer : layers_) layer.FollowTransitions(values_, stride_);
@@ -90,6 +93,15 @@ void Animator::Animate() {
     stride_.phase -= std::floor(stride_.phase);
     stride_.idleTime += deltaTime;
     Owner().Notify(&Component::OnAnimatorIK);
+}
+
+void Animator::FollowBody(float deltaTime) {
+    if (deltaTime <= 0.0f) return;
+    const StateMachine::Steering& steering = machine_->steering;
+    const float steered = Length(Vec2(GetFloat(steering.sideways), GetFloat(steering.forward))) * steering.topSpeed;
+    const float shifted = Distance(shift_, std::exchange(lastShift_, shift_)) / deltaTime;
+    const Object& body = Owner();
+    stride_.Follow(body.Position() + shift_, body.Forward(), body.Scale().z, steered + shifted, deltaTime);
 }
 
 Vec3 Animator::RestPosition(int bone) const {
@@ -119,8 +131,9 @@ const std::vector<BonePose>& Animator::Pose() const {
 }
 
 void Animator::SampleClips() const {
-    const Vec3 path = YawRotation(stride_.heading) * kForward;
-    const BonePose root{.rotation = AngleAxis(-stride_.bank * Allowed(&StateMachine::State::banking), path)};
+    const Quat lean = AngleAxis(-stride_.bank, YawRotation(stride_.heading) * kForward);
+    const BonePose root{Owner().InverseTransformPoint(Owner().Position() + shift_),
+                        Mix(kNoRotation, YawRotation(stride_.twist) * lean, Allowed(&StateMachine::State::banking))};
     const Skeleton& skeleton = machine_->model->skeleton;
     pose_.resize(skeleton.size());
     for (int bone = 0; bone < std::ssize(skeleton); ++bone) {
@@ -132,7 +145,8 @@ void Animator::SampleClips() const {
 void Animator::ApplyLookAt() const {
     const float weight = lookWeight_ * Allowed(&StateMachine::State::lookAt);
     if (weight <= 0.0f || machine_->lookBones.empty()) return;
-    const Quat turn = LookRotation(lookTarget_ - RestPosition(machine_->lookBones.back().bone));
+    const Quat turn =
+        YawRotation(-stride_.twist) * LookRotation(lookTarget_ - RestPosition(machine_->lookBones.back().bone));
     for (const auto& [bone, share] : machine_->lookBones) {
         TurnBranch(machine_->model->skeleton, pose_, bone, Slerp(kNoRotation, turn, share * weight));
     }

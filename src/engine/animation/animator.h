@@ -45,6 +45,9 @@ public:
     /// Moves the idle and the stride on, so that bodies made together do not move as one.
     void Stagger(float seconds);
 
+    /// Shows the skeleton this far from its object, in the world's axes. The gaits walk it there.
+    void SetShift(Vec3 shift);
+    Vec3 Shift() const { return shift_; }
     /// Turns the head, on top of what the clips do, by as much as `target` lies off the object's forward direction.
     void SetLookAt(Vec3 target, float weight);
     /// Makes a hand reach for a pose within the model, by bending the two bones above it.
@@ -77,6 +80,7 @@ private:
         float weight = 0.0f;
     };
 
+    void FollowBody(float deltaTime);
     void Invalidate() { isPoseFresh_ = isPaletteFresh_ = false; }
     float Allowed(float StateMachine::State::*effect) const { return layers_.front().Mixed(effect); }
     const std::vector<BonePose>& Pose() const;
@@ -90,6 +94,7 @@ private:
     int trigger_ = StateMachine::kNone;
     std::vector<LayerPlayer> layers_;
     Stride stride_;
+    Vec3 shift_{0.0f}, lastShift_{0.0f};
 
     Vec3 lookTarget_{0.0f};  ///< Within the model.
     float lookWeight_ = 0.0f;

@@ -5,6 +5,8 @@ namespace {
 
 /// A clip with less than this share of a blend is not worth sampling.
 constexpr float kNegligible = 0.01f;
+/// Above this pace (m/s) the planted feet of a clip would be seen to slide.
+constexpr float kRunOffPace = 0.9f;
 
 BonePose SampleGaits(const GaitBlend::Shares& gaits, int bone, const BonePose& rest, const Stride& stride) {
     BonePose pose = rest;
@@ -51,8 +53,9 @@ void LayerPlayer::Play(int state, float fade, Stride& stride) {
     Advance(0.0f, stride);
 }
 
-bool LayerPlayer::Holds(const StateMachine::Transition& transition, std::span<const float> values) const {
+bool LayerPlayer::Holds(const StateMachine::Transition& transition, std::span<const float> values, float pace) const {
     if (transition.parameter != StateMachine::kNone) return (values[transition.parameter] != 0.0f) == transition.value;
+    if (transition.runOffAfter && Current().time >= *transition.runOffAfter && pace > kRunOffPace) return true;
     const Clip* clip = Current().state->clip;
     return clip != nullptr && Current().time >= clip->duration - transition.fade;
 }
@@ -60,7 +63,7 @@ bool LayerPlayer::Holds(const StateMachine::Transition& transition, std::span<co
 void LayerPlayer::FollowTransitions(std::span<const float> values, Stride& stride) {
     for (const auto* transitions : {&layer_->fromAnyState, &Current().state->transitions}) {
         for (const StateMachine::Transition& transition : *transitions) {
-            if (Holds(transition, values)) return Play(transition.target, transition.fade, stride);
+            if (Holds(transition, values, stride.pace)) return Play(transition.target, transition.fade, stride);
         }
     }
 }

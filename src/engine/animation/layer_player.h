@@ -39,7 +39,7 @@ public:
     float weight;
 
 private:
-    bool Holds(const StateMachine::Transition& transition, std::span<const float> values) const;
+    bool Holds(const StateMachine::Transition& transition, std::span<const float> values, float pace) const;
 
     const StateMachine::Layer* layer_;
     /// Oldest first.

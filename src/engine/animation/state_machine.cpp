@@ -38,7 +38,7 @@ GaitBlend ReadGaits(const Data& data, const Model& model) {
     return blend;
 }
 
-/// [{"to": state, "if" or "unless": parameter, "fade": seconds}, ...]
+/// [{"to": state, "if" or "unless": parameter, "fade": seconds, "runOffAfter": seconds}, ...]
 std::vector<StateMachine::Transition> ReadTransitions(const Data& owner, std::string_view key,
                                                       const StateMachine& machine, const StateMachine::Layer& layer) {
     std::vector<StateMachine::Transition> transitions;
@@ -50,6 +50,7 @@ std::vector<StateMachine::Transition> ReadTransitions(const Data& owner, std::st
         const char* condition = transition.value ? "if" : "unless";
         if (data.Has(condition)) transition.parameter = Resolve(data[condition], machine.parameters, "parameter");
         data.Read("fade", transition.fade);
+        if (data.Has("runOffAfter")) transition.runOffAfter = data["runOffAfter"].As<float>();
     }
     return transitions;
 }

@@ -39,13 +39,15 @@ struct StateMachine {
         ParameterKind kind;
     };
 
-    /// Taken while a bool or trigger has the value; without a parameter, when the clip is about to end.
+    /// Taken while a bool or trigger has the value; without a parameter, when the clip is about to end, or from
+    /// `runOffAfter` seconds on if the body is on its way somewhere.
     struct Transition {
         int target = kNone;
         int parameter = kNone;
         bool value = true;
         /// Length of the cross-fade (s).
         float fade = 0.15f;
+        std::optional<float> runOffAfter;
     };
 
     struct State {
@@ -60,7 +62,7 @@ struct StateMachine {
         std::optional<float> exitPhase;
         /// A float parameter that is the rate of the state's clock.
         int speedParameter = kNone;
-        /// How much the state lets through of the lean into bends, the look-at and the hand goals, 0 to 1.
+        /// How much the state lets through of the stride's lean and twist, the look-at and the hand goals, 0 to 1.
         float banking = 0.0f;
         float lookAt = 0.0f;
         float handGoals = 1.0f;
@@ -78,6 +80,7 @@ struct StateMachine {
     };
 
     /// The float parameters that say where, seen from the body, it wants to go: a share of `topSpeed` (m/s).
+    /// The gaits never go faster than that, so with both at 0 a body stands still however it is moved.
     struct Steering {
         int sideways = kNone, forward = kNone;
         float topSpeed = 0.0f;

@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "engine/scene/object.h"
-
 namespace korvel {
 namespace {
 
 /// How quickly the pace and the lean follow the body (1/s). Higher shows every shove; lower lets the feet slide.
-constexpr float kPaceResponse = 14.0f;
+constexpr float kPaceResponse = 16.0f;
 constexpr float kBankResponse = 6.0f;
 /// Degrees of lean for each m/s² of sideways acceleration, and at most.
 constexpr float kBankPerAcceleration = 2.2f;
@@ -16,33 +14,52 @@ constexpr float kLargestBank = 18.0f;
 /// Turning on the spot is a side step: this far for each radian (m), and at most this fast (m/s).
 constexpr float kTurningCircle = 0.25f;
 constexpr float kFastestShuffle = 0.7f;
+/// The widest heading of a forward run and the narrowest of a backpedal (degrees).
+constexpr float kWidestRun = 90.0f;
+constexpr float kNarrowestBackpedal = 135.0f;
+/// How far past the middle of those he goes before he swivels (degrees), and how long that takes (s).
+constexpr float kSwivelReluctance = 7.0f;
+constexpr float kSwivelTime = 0.2f;
 
 /// Easing never arrives by itself, and arithmetic on the tiny numbers that it ends in is very slow.
-float Ease(float value, float target, float share) {
-    return std::abs(target - value) < 1e-3f ? target : Lerp(value, target, share);
+template <class T>
+T Ease(const T& value, const T& target, float share) {
+    return glm::length(target - value) < 1e-3f ? target : Lerp(value, target, share);
 }
 
 }  // namespace
 
-void Stride::Follow(const Object& body, Vec2 wanted, float deltaTime) {
+void Stride::Follow(Vec3 position, Vec3 forward, float scale, float speedLimit, float deltaTime) {
     if (deltaTime <= 0.0f) return;
-    const Vec3 position = Flat(body.Position());
-    const Vec3 forward = body.Forward();
-    const Vec3 velocity = (position - std::exchange(position_, position)) / deltaTime;
-    const float speed = std::min(Length(velocity) / body.Scale().z, Length(wanted));
+    const Vec3 moved = Flat(position - std::exchange(position_, position)) / (scale * deltaTime);
+    const Vec3 right = Cross(kUp, forward);
     const float turnRate = Cross(std::exchange(forward_, forward), forward).y / deltaTime;
-    const float shuffle = std::min(std::abs(turnRate) * kTurningCircle, kFastestShuffle);
+    const float shuffle = std::clamp(turnRate * kTurningCircle, -kFastestShuffle, kFastestShuffle);
+    const Vec3 measured = MoveTowards(Vec3(0.0f), moved, speedLimit);
 
-    if (speed > 0.0f) {
-        heading = Degrees(std::atan2(wanted.x, wanted.y));
-    } else if (shuffle > pace) {
-        heading = std::copysign(90.0f, turnRate);
-    }
-    pace = Ease(pace, std::max(speed, shuffle), kPaceResponse * deltaTime);
+    const Vec3 before = velocity_;
+    velocity_ = Ease(velocity_, SqrLength(measured) < shuffle * shuffle ? right * shuffle : measured,
+                     kPaceResponse * deltaTime);
+    pace = Length(velocity_);
+    if (pace > 0.0f) Head(Degrees(std::atan2(Dot(velocity_, right), Dot(velocity_, forward))), deltaTime);
 
-    const float bend = Cross(Normalized(std::exchange(velocity_, velocity)), Normalized(velocity)).y / deltaTime;
-    const float lean = std::clamp(bend * speed * kBankPerAcceleration, -kLargestBank, kLargestBank);
-    bank = Ease(bank, lean, kBankResponse * deltaTime);
+    const float swerve = Cross(before, velocity_).y / (std::max(pace, kFastestShuffle) * deltaTime);
+    bank =
+        Ease(bank, std::clamp(swerve * kBankPerAcceleration, -kLargestBank, kLargestBank), kBankResponse * deltaTime);
+}
+
+/// Mixing a run with a backpedal cancels the swing of the legs. Between the two he keeps to one, turned as far as it
+/// takes, and then swivels quickly to the other.
+void Stride::Head(float course, float deltaTime) {
+    const float angle = std::abs(course);
+    const float middle = (kWidestRun + kNarrowestBackpedal) / 2.0f;
+    isBackpedalling_ = angle > middle + (isBackpedalling_ ? -kSwivelReluctance : kSwivelReluctance);
+    backpedal_ = Clamp01(backpedal_ + (isBackpedalling_ ? deltaTime : -deltaTime) / kSwivelTime);
+    heading =
+        std::copysign(Lerp(std::min(angle, kWidestRun), std::max(angle, kNarrowestBackpedal), backpedal_), course);
+
+    const float largestTwist = (kNarrowestBackpedal - middle + kSwivelReluctance) * Clamp01(pace);
+    twist = std::clamp(course - heading, -largestTwist, largestTwist);
 }
 
 }  // namespace korvel

@@ -4,19 +4,17 @@
 
 namespace korvel {
 
-class Object;
-
 /// How a body moves over the ground. All of its gaits share it, so they stay in step through every blend.
 class Stride {
 public:
-    /// Watches the body for one frame. `wanted` is where it means to go, to its right and ahead (m/s).
-    ///
-    /// That gives the heading, but the pace is the ground that the body really covers, or its feet would slide whenever
-    /// it brakes or is held up. `wanted` only caps the pace, so that being put somewhere else is not a sprint.
-    void Follow(const Object& body, Vec2 wanted, float deltaTime);
+    /// Watches the body for one frame. The gait answers the ground that it really covers, or its feet would slide
+    /// whenever it brakes, swerves or is shoved. `speedLimit` (m/s) keeps being put somewhere else from being a sprint.
+    void Follow(Vec3 position, Vec3 forward, float scale, float speedLimit, float deltaTime);
 
-    /// Degrees clockwise from straight ahead.
+    /// Which way the gaits go, in degrees clockwise from straight ahead, and the turn of the whole body that makes up
+    /// the rest of the way he really goes.
     float heading = 0.0f;
+    float twist = 0.0f;
     /// In the model's own metres per second.
     float pace = 0.0f;
     /// Degrees by which he leans into a bend, positive to the right of his path.
@@ -27,7 +25,14 @@ public:
     double idleTime = 0.0;
 
 private:
-    Vec3 position_{0.0f}, velocity_{0.0f}, forward_ = kForward;
+    void Head(float course, float deltaTime);
+
+    Vec3 position_{0.0f}, forward_ = kForward;
+    /// Smoothed, in the world's axes and the model's metres.
+    Vec3 velocity_{0.0f};
+    bool isBackpedalling_ = false;
+    /// Follows `isBackpedalling_` from 0 to 1.
+    float backpedal_ = 0.0f;
 };
 
 }  // namespace korvel

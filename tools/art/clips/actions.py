@@ -1,6 +1,9 @@
 """Standing about, going to ground and getting up, keeping goal, and what a goal does to a man."""
 
+from dataclasses import replace
+
 import numpy as np
+from scipy.interpolate import PchipInterpolator
 
 from clips import gaits
 from clips.kicks import RUN_UP, THROW_STANCE
@@ -79,8 +82,8 @@ def fall():
                         lfoot=(-0.18, 0.42, -0.96), rfoot=(0.16, 0.68, -0.84), lankle=(136, -9, 0), rankle=(165, 11, 0),
                         **both_arms(84, 30, 0, 40))),
             (0.52, dict(prone, hips=(0, 0.14, 0.13), chest=(86, 0, 0), lfoot=(-0.18, 0.30, -0.98),
-                        rfoot=(0.16, 0.56, -0.80), lankle=(160, -9, 0), rankle=(195, 11, 0))),
-            (0.66, dict(hips=(0, 0.18, 0.15))), (0.9, prone), (1.45, dict(prone, chest=(82, 0, 0), head=(76, 6, 0))),
+                        rfoot=(0.16, 0.5, -0.94), lankle=(160, -9, 0), rankle=(178, 11, 0))),
+            (0.66, dict(hips=(0, 0.19, 0.15))), (0.9, prone), (1.45, dict(prone, chest=(82, 0, 0), head=(76, 6, 0))),
             (1.95, dict(hands, hips=(0, 0.53, -0.04), pelvis=(76, 0, 0), chest=(86, 0, 0), head=(66, 0, 0),
                         lfoot=(-0.15, 0, -0.80), rfoot=(0.14, 0, -0.80), lankle=(84, -9, 0), rankle=(84, 11, 0),
                         **both_arms(74, 14, 0, 20))),
@@ -109,6 +112,40 @@ def stumble():
             (0.9, dict(lfoot=(-0.17, 0.05, 0.12))), (1.05, {})]
 
 
+# A player who is out of play coasts to a halt, losing this share of his speed each second.
+COASTING = 1.25
+FULL_SPEED = 4.8
+
+
+def coming_to_rest(times, motion, down_at):
+    """The motion for one who goes to ground at `FULL_SPEED`. He slides ahead of his coasting body and lies still from
+    `down_at` on, while it catches up. The game mixes this in by his present speed, which keeps the offset right."""
+    still_to_go = FULL_SPEED / COASTING * (1 - np.exp(-COASTING * (times[-1] - times)))
+    share = np.clip(times / down_at, 0, 1)
+    ahead = still_to_go * share ** 3 * (4 - 3 * share)
+    moved = {control: motion[control].copy() for control in ("hips", "lfoot", "rfoot", "lhand", "rhand")}
+    for values in moved.values():
+        values[:, 2] += ahead
+    return {**motion, **moved}
+
+
+def running_stumble(times):
+    """He lurches on, bent double and with his arms all over the place, and straightens up as he slows."""
+    gait = replace(gaits.JOG, duration=0.68, stance=0.38, landing=0.36, track=0.13)
+    covered = FULL_SPEED / COASTING * (1 - np.exp(-COASTING * times))
+    phases = 0.8 + covered / (gait.speed * gait.duration)
+    motion = gaits.stride(gait, phases)
+    lurch = PchipInterpolator((0, 0.25, 0.55, times[-1]), (0.2, 1, 0.8, 0))(times)[:, None]
+    reel = np.sin(2 * np.pi * phases)[:, None]
+    motion["hips"] += lurch * ((0, -0.08, 0.04) + reel * (0.05, 0, 0))
+    motion["pelvis"] += lurch * ((24, 0, 0) + reel * (0, 0, 6))
+    motion["chest"] += lurch * ((40, 0, 0) + reel * (0, -8, 14))
+    motion["head"] += lurch * (18, 0, 0)
+    for arm, sign in (("larm", -1), ("rarm", 1)):
+        motion[arm] += lurch * ((26, 48, -10, -60) + sign * reel * (26, -18, 0, 0))
+    return motion
+
+
 SPIN_DURATION = 0.56
 
 
@@ -128,35 +165,37 @@ def spin(times):
 
 
 def dive():
-    """To his right. The game carries him sideways, fastest at first, and the ball meets his middle."""
-    def stretched(x, y, z, weight=1):
+    """To his right. The game carries him sideways, fastest at first, and the ball arrives at his capsule about half a
+    second in: so his hips trail behind it, and it is his hands and chest that are there."""
+    def hands_at(x, y, z, weight=1):
         return dict(held=(x, y, z, weight))
 
-    lying = dict(hips=(-0.2, 0.19, 0), pelvis=(10, 0, 84), chest=(14, 0, 76), head=(6, 0, 56),
-                 lfoot=(-0.98, 0.22, 0.10), rfoot=(-1.06, 0.07, -0.12), lankle=(20, 0, 76), rankle=(20, 0, 84),
-                 larm=(124, 4, 10, 44), rarm=(128, 6, 0, 36), **stretched(0.56, 0.2, 0.36))
-    return [(0, dict(KEEPER_STANCE, rhand=(0.3, 0.05, 0.2, 0), **stretched(0.1, 1.0, 0.4, 0))),
-            (0.09, dict(hips=(0.02, 0.74, -0.04), pelvis=(18, 0, 20), chest=(20, 0, 30), head=(2, 0, 14),
-                        lfoot=(-0.52, 0.04, 0), rfoot=(0.08, 0, 0), lankle=(26, -10, 18), rankle=(8, 24, 0),
-                        larm=(70, 10, 10, 76), rarm=(54, 48, 0, 60))),
-            (0.2, dict(hips=(-0.06, 0.90, 0), pelvis=(6, 0, 52), chest=(4, 0, 60), head=(-6, 0, 40),
-                       lfoot=(-0.70, 0.52, 0.08), rfoot=(-0.62, 0.12, -0.08), lankle=(36, 0, 50), rankle=(52, 10, 36),
-                       larm=(150, 4, 0, 34), rarm=(146, 18, 0, 26), **stretched(0.68, 1.42, 0.24))),
-            (0.36, dict(hips=(-0.14, 0.88, 0), pelvis=(2, 0, 78), chest=(0, 0, 80), head=(-10, 0, 62),
-                        lfoot=(-0.98, 0.92, -0.04), rfoot=(-1.06, 0.58, -0.14), lankle=(44, 0, 84), rankle=(50, 0, 74),
-                        lwrist=(-10, 70), rwrist=(-10, 70), larm=(172, -12, 0, 10), rarm=(166, -2, 0, 10), **stretched(0.92, 1.05, 0.16))),
-            (0.6, dict(lying, hips=(-0.2, 0.2, 0), pelvis=(6, 0, 96), chest=(8, 0, 84), lfoot=(-1.0, 0.68, 0),
-                       rfoot=(-1.08, 0.36, -0.1), lankle=(36, 0, 104), rankle=(36, 0, 98), **both_arms(150, -6, 0, 20),
-                       **stretched(0.76, 0.22, 0.26))),
-            (0.7, dict(hips=(-0.2, 0.23, 0))), (0.88, lying), (1.12, dict(lying, rhand=(0.4, 0.05, 0.25, 0))),
-            (1.46, dict(hips=(-0.12, 0.42, -0.06), pelvis=(28, 0, 44), chest=(40, 0, 36), head=(12, 0, 10),
-                        lfoot=(-0.44, 0.02, 0.14), rfoot=(-0.5, 0.04, -0.36), lankle=(10, -10, 14), rankle=(50, 0, 62),
-                        larm=(44, 16, 20, 60), rarm=(40, 40, 0, 20), **_on_ground("r", 0.42, 0.22),
-                        **stretched(0.2, 0.6, 0.4, 0))),
-            (1.76, dict(hips=(-0.08, 0.58, -0.14), pelvis=(34, 0, 8), chest=(44, 0, 6), head=(8, 0, 0),
-                        lfoot=KEEPER_STANCE["lfoot"], lankle=(0, -15, 0), rfoot=(0.1, 0.02, -0.38), rankle=(60, 15, 0),
-                        **_on_ground("r", 0.42, 0.22, 0))),
-            (2.0, dict(rfoot=KEEPER_STANCE["rfoot"], rankle=KEEPER_STANCE["rankle"])), (2.2, KEEPER_STANCE)]
+    lying = dict(hips=(-0.5, 0.19, 0), pelvis=(12, 0, 84), chest=(18, 0, 74), head=(8, 0, 54),
+                 lfoot=(-1.2, 0.2, 0.14), rfoot=(-1.32, 0.08, -0.14), lankle=(20, 0, 76), rankle=(20, 0, 84),
+                 larm=(112, 0, 10, 56), rarm=(118, 6, 0, 46), rhand=(0.1, 0.05, 0.25, 0), **hands_at(0.22, 0.2, 0.38))
+    return [(0, dict(KEEPER_STANCE, rhand=(0.3, 0.05, 0.2, 0), **hands_at(0.1, 1.0, 0.4, 0))),
+            (0.12, dict(hips=(-0.2, 0.72, -0.04), pelvis=(20, 0, 20), chest=(22, 0, 28), head=(2, 0, 12),
+                        lfoot=(-0.76, 0.04, 0), rfoot=(-0.06, 0, 0), lankle=(26, -10, 18), rankle=(8, 24, 0),
+                        larm=(62, 10, 14, 84), rarm=(46, 46, 0, 66))),
+            (0.27, dict(hips=(-0.42, 0.84, 0), pelvis=(8, 0, 50), chest=(6, 0, 58), head=(-6, 0, 36),
+                        lfoot=(-0.98, 0.5, 0.16), rfoot=(-1.0, 0.08, -0.08), lankle=(36, 0, 50), rankle=(52, 10, 36),
+                        larm=(140, -4, 0, 44), rarm=(136, 14, 0, 34), **hands_at(0.28, 1.3, 0.32))),
+            (0.48, dict(hips=(-0.56, 0.80, 0), pelvis=(2, 0, 80), chest=(0, 0, 84), head=(-12, 0, 64),
+                        lfoot=(-1.34, 0.88, -0.14), rfoot=(-1.5, 0.52, -0.12), lankle=(60, 0, 88), rankle=(50, 0, 76),
+                        lwrist=(-10, 70), rwrist=(-10, 70), larm=(170, -12, 0, 10), rarm=(164, -2, 0, 10),
+                        **hands_at(0.46, 0.9, 0.18))),
+            (0.76, dict(lying, hips=(-0.54, 0.2, 0), pelvis=(6, 0, 96), chest=(8, 0, 84), lfoot=(-1.32, 0.68, 0),
+                        rfoot=(-1.42, 0.36, -0.1), lankle=(36, 0, 104), rankle=(36, 0, 98), **both_arms(148, -6, 0, 22),
+                        **hands_at(0.4, 0.22, 0.28))),
+            (0.85, dict(hips=(-0.52, 0.23, 0))), (1.0, lying),
+            (1.27, dict(hips=(-0.3, 0.46, -0.06), pelvis=(28, 0, 44), chest=(40, 0, 36), head=(12, 0, 10),
+                        lfoot=(-0.54, 0.02, 0.14), rfoot=(-0.7, 0.04, -0.36), lankle=(10, -10, 14), rankle=(50, 0, 62),
+                        larm=(44, 16, 20, 60), rarm=(40, 40, 0, 20), **_on_ground("r", 0.22, 0.22),
+                        **hands_at(0, 0.6, 0.4, 0))),
+            (1.5, dict(hips=(-0.14, 0.64, -0.14), pelvis=(34, 0, 8), chest=(44, 0, 6), head=(8, 0, 0),
+                       lfoot=KEEPER_STANCE["lfoot"], lankle=(0, -15, 0), rfoot=(0.04, 0.04, -0.34), rankle=(54, 15, 0),
+                       **_on_ground("r", 0.22, 0.22, 0))),
+            (1.66, dict(rfoot=KEEPER_STANCE["rfoot"], rankle=KEEPER_STANCE["rankle"])), (1.8, KEEPER_STANCE)]
 
 
 def keeper_miss():
@@ -212,6 +251,7 @@ def hands_on_hips():
 
 # Each as (keys, frames a second).
 KEYED = {"Idle": (idle, 5), "ThrowInIdle": (throw_in_idle, 5), "KeeperStance": (keeper_stance, 15),
-         "Tackling": (slide, 30), "Tackled": (fall, 25), "Struggle": (stumble, 30), "GKMiss": (keeper_miss, 30),
-         "GKBallSave_Low": (low_save, 30), "Joy": (joy, 15), "HandsOnHead": (hands_on_head, 5),
-         "HandsOnHips": (hands_on_hips, 8)}
+         "GKMiss": (keeper_miss, 30), "GKBallSave_Low": (low_save, 30), "Joy": (joy, 15),
+         "HandsOnHead": (hands_on_head, 5), "HandsOnHips": (hands_on_hips, 8)}
+# Each as (keys, when he stops sliding).
+FALLS = {"Tackling": (slide, 0.95), "Tackled": (fall, 1.0)}

@@ -49,6 +49,14 @@ def all_clips():
 
     for name, (keys, frame_rate) in actions.KEYED.items():
         yield name, *_from_keys(keys(), frame_rate), {}
+    at_full_speed = {"travelSpeed": actions.FULL_SPEED}
+    for name, (keys, down_at) in actions.FALLS.items():
+        times, motion = _from_keys(keys(), 30)
+        yield name, times, motion, {}
+        yield "Running" + name, times, actions.coming_to_rest(times, motion, down_at), at_full_speed
+    times, motion = _from_keys(actions.stumble(), 40)
+    yield "Struggle", times, motion, {}
+    yield "RunningStruggle", times, actions.running_stumble(times), {"travelSpeed": gaits.WALK.speed}
     yield from _both_sides("GKJumpRight", "GKJumpLeft", *_from_keys(actions.dive(), 30), {})
     times = _times(actions.SPIN_DURATION, 50)
     yield "Spin", times, actions.spin(times), {}

@@ -183,15 +183,15 @@ def throw():
 
 
 def drop_kick():
-    """The keeper has let the ball fall and takes it on the half-volley."""
-    ball = np.array((0.10, 0.36, 0.60))
+    """The keeper has let the ball fall and takes it on the half-volley, low enough to serve for a goal kick too."""
+    ball = np.array((0.10, 0.2, 0.48))
     kick = replace(LONG_BALL, contact=0.28, landing=0.68,
                    strike={**LONG_BALL.strike, "hips": (-0.07, 0.9, 0.08), "pelvis": (-12, 0, -8), "chest": (2, 6, -5),
-                           **striking(ball, (30, 4, -8))},
+                           **striking(ball, (42, 10, -16))},
                    follow_through={**LONG_BALL.follow_through, "hips": (-0.06, 0.98, 0.12), "chest": (8, 12, -4),
                                    "rfoot": (-0.08, 1.2, 0.94), "rankle": (-70, -8, 0)})
     return [*standing(kick), *((time, dict(held=(*place, 1), ball=place)) for time, place in
-                               ((0, (0.08, 0.3, BALL_AT_FEET[2])), (0.16, ball + (0, 0.06, 0)), (0.28, ball), (0.86, ball)))]
+                               ((0, (0.08, 0.3, BALL_AT_FEET[2])), (0.16, ball + (0, 0.1, 0)), (0.28, ball), (0.86, ball)))]
 
 
 GROUND_KICKS = {"Pass": PASS, "Shoot": SHOOT, "LongBall": LONG_BALL}
