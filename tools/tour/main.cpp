@@ -1,0 +1,25 @@
+#include <cstdio>
+#include <filesystem>
+
+#include <CLI/CLI.hpp>
+
+#include "harness/size_option.h"
+#include "tour/tour.h"
+
+int main(int argc, char** argv) try {
+    std::string folder;
+    korvel::Int2 size{1280, 720};
+
+    CLI::App command("Walks through the real game with a new profile and saves a picture of every screen.", "korvel-tour");
+    command.failure_message(CLI::FailureMessage::help);
+    command.add_option("OUT_DIR", folder, "Where the pictures go")->required();
+    korvel::harness::AddSizeOption(command, size);
+    CLI11_PARSE(command, argc, argv);
+
+    std::filesystem::create_directories(folder);
+    korvel::tour::Tour(folder, size).Walk();
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "korvel-tour: %s\n", error.what());
+    return 1;
+}

@@ -1,0 +1,163 @@
+#include "tour/tour.h"
+
+#include <cstdio>
+
+#include "foundation/data/preference_keys.h"
+#include "presentation/match_panels/match_pause_panel.h"
+
+namespace korvel::tour {
+namespace {
+
+using harness::FindShown;
+using harness::InputMethod;
+using match::MatchStatus;
+
+/// Far more than a side that nobody steers should hold out for.
+constexpr int kMostTies = 20;
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& letter : lowered) letter = static_cast<char>(std::tolower(letter));
+    return lowered;
+}
+
+}  // namespace
+
+Tour::Tour(std::string folder, Int2 size)
+    : MenuDriver({.display = Display::Offscreen, .size = size, .seed = 1}), folder_(std::move(folder)) {}
+
+void Tour::Walk() {
+    StartUp();
+    HomeScreenDialogs();
+    Friendly();
+    for (const char* card : {"International", "European", "Club"}) TournamentDraw(card);
+    WinTheClubCup();
+    Press({"Home", "Open Profile"});
+    Shoot("profile-with-trophy", "Profile");
+}
+
+void Tour::StartUp() {
+    Launch();
+    Shoot("consent", "Consent");
+    Use(InputMethod::Keyboard);
+    Press({"Accept"});
+    StepFor(600ms);
+    Shoot("splash", "Splash");
+    Shoot("test-ad", "Close Ad");
+    DismissAd();
+    Shoot("home", "Home Page");
+}
+
+void Tour::HomeScreenDialogs() {
+    Press({"Open Profile", "Change Name"});
+    VirtualDevices::TypeText("Alex");
+    Shoot("profile-name", "Done");
+    VirtualDevices::TapKey(Key::Enter);
+    StepFor(500ms);
+    Press({"Done", "Change Flag", "Flag Dialog/Brazil"});
+    Shoot("profile-flag", "Flag Dialog");
+    hands->GoBack("Flag Dialog/Close");
+    Shoot("profile", "Profile");
+    hands->GoBack("Profile/Close");
+
+    Press({"Open Settings"});
+    Shoot("settings-match", "Difficulty");
+    Press({"Sound Tab"});
+    Shoot("settings-sound", "Music Switch");
+    Press({"Match Tab", "Settings/Close", "Open Exit"});
+    Shoot("ad-lead-in", "Ad Lead-in");
+    DismissAd();
+    Shoot("exit", "Quit");
+    Press({"Stay"});
+}
+
+void Tour::Friendly() {
+    Press({"Friendly"});
+    Shoot("friendly-teams", "Away Picker");
+    OpenFixture();
+    Shoot("pre-match");
+    Press({"Start Match"});
+    Shoot("loading");
+    PlayUntil([] { return Status() == MatchStatus::WaitingForKickOff; });
+    Shoot("kick-off");
+    WatchPlay("play-morning");
+
+    for (std::size_t turn = 0; turn < presentation::MatchPausePanel::kCameraTypes.size(); ++turn) {
+        hands->Pause();
+        DismissAd();
+        Shoot("pause", "Resume");
+        Press({"Camera/Next", "Resume"});
+        WatchPlay("camera-" + Lowered(presentation::MatchPausePanel::kCameraTypes[Prefs::kCamera.Get()]));
+    }
+
+    Use(InputMethod::Touch);
+    VirtualDevices::Tap(Vec2(options.size) / 2.0f);
+    WatchPlay("touch-controls");
+    Use(InputMethod::Keyboard);
+    hands->Pause();
+    DismissAd();
+    Press({"Leave Match"});
+    WaitFor("Home Page");
+}
+
+void Tour::TournamentDraw(const std::string& card) {
+    Press({card});
+    Shoot(Lowered(card) + "-team", "Home Picker");
+    Press({"Play"});
+    Shoot(Lowered(card) + "-bracket", card + " Bracket");
+    Press({"Home"});
+}
+
+/// Results belong to the home side, so a user who takes the away side and stands still goes through.
+void Tour::WinTheClubCup() {
+    Press({"Open Settings", "Difficulty/Back", "Difficulty/Back", "Your side/Next", "Settings/Close", "Club"});
+    for (int tie = 0; FindShown("Restart") == nullptr; ++tie) {
+        if (tie == kMostTies) throw std::runtime_error("The cup was never won");
+        Press({"Open Settings", "Time of day/Next", "Settings/Close"});
+        PlayTie();
+        Shoot("home-in-a-tournament");
+        Press({"Club"});
+        if (Prefs::CurrentTournament()->round.Get() == 2) Shoot("club-semi-final");
+    }
+    Shoot("club-trophy", "Restart");
+    if (!taken_.contains("goal-celebration")) throw std::runtime_error("No goal was seen");
+}
+
+void Tour::PlayTie() {
+    OpenFixture();
+    KickOff();
+    WatchPlay("play-" + Lowered(ToString(Prefs::kDayTime.Get())));
+
+    const auto isCelebrating = [] { return Status() == (MatchStatus::Freeze | MatchStatus::Special); };
+    const auto isOver = [] { return Status() == MatchStatus::Special; };
+    PlayUntil([&] { return isCelebrating() || isOver(); });
+    StepFor(2s);
+    if (isCelebrating()) Shoot("goal-celebration");
+    PlayUntil(isOver);
+    Shoot("final-whistle", "Information Board/Body");
+    WaitForStatistics();
+    Shoot("statistics");
+    QuitToHome();
+}
+
+void Tour::WatchPlay(const std::string& name) {
+    const auto isPlaying = [] { return Status() == MatchStatus::Playing; };
+    PlayUntil(isPlaying);
+    StepFor(3s);
+    PlayUntil(isPlaying);
+    Shoot(name);
+}
+
+void Tour::Shoot(const std::string& name) {
+    if (!taken_.insert(name).second) return;
+    const std::string path = fmt::format("{}/{:02}-{}.png", folder_, taken_.size(), name);
+    SaveScreenshot(path);
+    std::puts(path.c_str());
+}
+
+void Tour::Shoot(const std::string& name, std::string_view path) {
+    WaitFor(path);
+    Shoot(name);
+}
+
+}  // namespace korvel::tour

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "harness/menu_driver.h"
+
+namespace korvel::tour {
+
+/// One walk through the whole game, by injected input alone. It throws at a screen that it does not reach.
+class Tour : private harness::MenuDriver {
+public:
+    Tour(std::string folder, Int2 size);
+
+    void Walk();
+
+private:
+    void StartUp();
+    void HomeScreenDialogs();
+    void Friendly();
+    void TournamentDraw(const std::string& card);
+    void WinTheClubCup();
+    void PlayTie();
+
+    void WatchPlay(const std::string& name);
+    /// Saves the screen under the next number, unless it has been saved under that name already.
+    void Shoot(const std::string& name);
+    /// The same, once the object at that path is shown.
+    void Shoot(const std::string& name, std::string_view path);
+
+    std::string folder_;
+    std::set<std::string> taken_;
+};
+
+}  // namespace korvel::tour
