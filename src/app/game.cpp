@@ -12,6 +12,7 @@
 #include "content/touch/touch_controls.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "foundation/input/input_mobile.h"
 #include "frontend/ads/ads_manager.h"
 #include "frontend/ads/local_ads.h"
 #include "frontend/home/my_audio_manager.h"
@@ -43,6 +44,11 @@ void ProvideServices() {
     frontend::ProvideLocalAdNetworks();
 }
 
+Task<> LoadFirstScene() {
+    co_await Scene::Load(content::kPreloadSceneIndex);
+    InputMobile::Load();
+}
+
 }  // namespace
 
 void WireGame() {
@@ -52,6 +58,6 @@ void WireGame() {
     Scene::Instantiate(content::kRigTemplate);
 }
 
-void LaunchGame() { static_cast<void>(Scene::Load(content::kPreloadSceneIndex)); }
+void LaunchGame() { RunState<TaskOwner>().Run(LoadFirstScene()); }
 
 }  // namespace korvel::app

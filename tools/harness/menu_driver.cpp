@@ -57,10 +57,12 @@ void MenuDriver::KickOff() {
 void MenuDriver::PlayUntil(const std::function<bool()>& condition) {
     for (int second = 0; second < kLongestMatchSeconds; ++second) {
         if (StepUntil(condition, 1s)) return;
-        const bool isWaiting = match::MatchManager::Current() != nullptr && Status() == match::MatchStatus::WaitingForKickOff;
+        const bool isWaiting =
+            match::MatchManager::Current() != nullptr && Status() == match::MatchStatus::WaitingForKickOff;
         if (isWaiting) hands->Pass();
     }
-    throw std::runtime_error("The match never got there");
+    throw std::runtime_error(fmt::format("The match stands still in minute {:.0f}, with status {} and the ball at {}",
+                                         Match().Minutes(), static_cast<int>(Status()), Ball().Position()));
 }
 
 void MenuDriver::WaitForStatistics() {

@@ -16,6 +16,8 @@ RectTransform& TabPage(RectTransform& parent, std::string name, ui::NavigationCa
     RectTransform& body = PanelBody(panel, 0.12f);
     // The page that leaves must not show through the one that comes.
     panel.disappearAnimation = {};
+    // The first is up before the tab bar has started, so that the cursor can begin on it.
+    body.Owner().SetActive(category.panels.size() == 1);
     return Column(body, Fill(), 12);
 }
 
@@ -55,10 +57,11 @@ void BuildNameDialog(const Menus& menus) {
     StartCursorOn(dialog.root, *profile.Inputfield);
 
     const Spot note = Along(Anchor::kTop, 28, 82);
-    profile.Hint = &Label(dialog.body, note, "At least 2 characters", Styled(kBody).Size(20).Left().In(kAccent)).Owner();
+    profile.Hint =
+        &Label(dialog.body, note, "At least 2 characters", Styled(kBody).Size(20).Left().In(kAccent)).Owner();
     profile.Warn = &Label(dialog.body, note, "At most 10 characters", Styled(kBody).Size(20).Left().In(kMuted)).Owner();
-    auto& done = Button(dialog.body, "Done", Along(Anchor::kBottom, kControlHeight), {"Done", "check", Emphasis::Primary},
-                        [&profile] { profile.SavePlayerName(); });
+    auto& done = Button(dialog.body, "Done", Along(Anchor::kBottom, kControlHeight),
+                        {"Done", "check", Emphasis::Primary}, [&profile] { profile.SavePlayerName(); });
     profile.Done = &done.Owner();
     profile.Inputfield->onEndEdit.Connect(done, [&done](const std::string&) { ui::SnapManager::AutoSnap(&done); });
 }
@@ -115,7 +118,8 @@ Object& BuildProfile(const Menus& menus) {
     RectTransform& identity = Group(dialog.body, "Identity", Between({0, 1}, {1, 1}, {.left = 212, .bottom = -138}));
     profile.nameLabels.push_back(&Label(identity, Along(Anchor::kTop, 60), "", Styled(kBody).Size(48).Left()));
     RectTransform& buttons = Row(identity, Along(Anchor::kBottom, kControlHeight), 12);
-    StartCursorOn(dialog.root, Button(buttons, "Change Name", Sized(0, 0), {"Change name", "edit"}, [&profile] { profile.PressNamechangebtn(); }));
+    StartCursorOn(dialog.root, Button(buttons, "Change Name", Sized(0, 0), {"Change name", "edit"},
+                                      [&profile] { profile.PressNamechangebtn(); }));
     Button(buttons, "Change Flag", Sized(0, 0), {"Change flag", "flag"}, [&flags] { MyHome::OpenDialog(flags); });
 
     RectTransform& counts = Row(dialog.body, Along(Anchor::kBottom, 170), 12);
@@ -131,7 +135,8 @@ void BuildExit(const Menus& menus) {
     menus.home.exitPanel = &dialog.root;
     Label(dialog.body, Along(Anchor::kTop, 40), "Your progress is saved.", Styled(kParagraph).Left());
     RectTransform& answers = Row(dialog.body, Along(Anchor::kBottom, kControlHeight), 16);
-    auto& stay = Button(answers, "Stay", Sized(0, 0), {"Stay", "", Emphasis::Primary}, [&root = dialog.root] { MyHome::CloseDialog(root); });
+    auto& stay = Button(answers, "Stay", Sized(0, 0), {"Stay", "", Emphasis::Primary},
+                        [&root = dialog.root] { MyHome::CloseDialog(root); });
     Button(answers, "Quit", Sized(0, 0), {"Quit", "power", Emphasis::Danger}, MyHome::QuitPress);
     ClickOnCancel(stay);
     StartCursorOn(dialog.root, stay);

@@ -7,7 +7,7 @@
 namespace korvel::content::menu {
 namespace {
 
-constexpr Vec2 kCardRow{1216, 372};
+constexpr Vec2 kCardRow{1216, 400};
 constexpr float kFriendlyWidth = 376;
 /// The strip at the foot of a card that says how its mode stands.
 constexpr float kStatusHeight = 64;
@@ -37,9 +37,10 @@ ModeCard AddModeCard(RectTransform& row, GameMode mode, float width) {
     face.color = look.color;
     face.border = {1, Rgb(0xFFFFFF, 0.22f)};
 
-    Rays(card, At(Anchor::kTop, {0, 0}, Vec2(260)), Rgb(0xFFFFFF, 0.55f));
-    Image& picture = Picture(card, At(Anchor::kBottom, {0, 136}, {216, 270}), look.picture);
-    Label(card, At(Anchor::kBottomLeft, {22, 108}, {220, 20}), look.kicker, Styled(kCaption).Size(15).Left().In(kAccent));
+    Rays(card, Along(Anchor::kTop, 280), Rgb(0xFFFFFF, 0.55f));
+    Image& picture = Picture(card, At(Anchor::kBottom, {0, 132}, {206, 258}), look.picture);
+    Label(card, At(Anchor::kBottomLeft, {22, 108}, {220, 20}), look.kicker,
+          Styled(kCaption).Size(15).Left().In(kAccent));
     Label(card, Along(Anchor::kBottom, 40, 70), look.title, Styled(kTitle).Size(30).Left()).GetRect().sizeDelta.x = -40;
     Box(card, Along(Anchor::kBottom, 1, kStatusHeight), kLine);
     return {card, picture, Group(card, "Status", Between({0, 0}, {1, 0}, {20, -kStatusHeight, 20, 0}))};
@@ -71,7 +72,7 @@ void AddTournamentCard(RectTransform& row, TournamentScreen& screen) {
 
 ui::InteractiveUIElement& AddFriendlyCard(RectTransform& row, MainMenuPanel& panel) {
     const ModeCard card = AddModeCard(row, GameMode::Friendly, kFriendlyWidth);
-    card.picture.GetRect().Place(Anchor::kCenter, {0, 88}, Vec2(244));
+    card.picture.GetRect().Place(Anchor::kCenter, {0, 64}, Vec2(226));
     card.picture.Owner().Add<Hover>();
     AddInvitation(card.status, "Pick two nations and play");
     return MakeClickable(card.rect, [&panel] { panel.FriendlyPress(); });
@@ -90,12 +91,13 @@ void AddProfileChip(RectTransform& page, Profile& profile, Object& dialog) {
 
 void AddBottomBar(RectTransform& page, MyHome& home, Object& settings) {
     RectTransform& bar = Row(page, At(Anchor::kBottom, {0, 24}, {kCardRow.x, kControlHeight}), 12);
-    Button(bar, "Open Settings", Sized(200, 0), {"Settings", "settings"}, [&settings] { MyHome::OpenDialog(settings); });
+    Button(bar, "Open Settings", Sized(200, 0), {"Settings", "settings"},
+           [&settings] { MyHome::OpenDialog(settings); });
     Button(bar, "Open Exit", Sized(164, 0), {"Exit", "power"}, [&home] { home.ExitPress(); });
     Group(bar, "Gap", Sized(0, 0));
-    Button(bar, "Rate Us", Sized(170, 0), {"Rate us", "star"}, MyHome::RateUsPress);
-    Button(bar, "More Games", Sized(220, 0), {"More games", "apps"}, MyHome::MoreGamePress);
-    Button(bar, "Privacy", Sized(170, 0), {"Privacy", "lock"}, MyHome::PrivacyPress);
+    Button(bar, "Rate Us", Sized(184, 0), {"Rate us", "star"}, MyHome::RateUsPress);
+    Button(bar, "More Games", Sized(240, 0), {"More games", "apps"}, MyHome::MoreGamePress);
+    Button(bar, "Privacy", Sized(184, 0), {"Privacy", "lock"}, MyHome::PrivacyPress);
 }
 
 }  // namespace
@@ -106,9 +108,9 @@ void BuildHomePage(const Menus& menus, Object& settings, Object& profile) {
     menus.home.homePanel = &page.Owner();
     Scrim(page, 0.1f).Owner().Get<Image>()->gradientTo = WithAlpha(kNight, 0.7f);
 
-    Picture(page, At(Anchor::kCenter, {0, 246}, {544, 170}), "Pictures/Menu/Logo.png");
+    Picture(page, At(Anchor::kCenter, {0, 256}, {544, 170}), "Pictures/Menu/Logo.png");
     AddProfileChip(page, menus.profile, profile);
-    RectTransform& cards = Row(page, At(Anchor::kCenter, {0, -64}, kCardRow), 16);
+    RectTransform& cards = Row(page, At(Anchor::kCenter, {0, -54}, kCardRow), 16);
     StartCursorOn(page.Owner(), AddFriendlyCard(cards, menus.panel));
     for (TournamentScreen* screen : menus.panel.tournaments) AddTournamentCard(cards, *screen);
     AddBottomBar(page, menus.home, settings);

@@ -37,7 +37,8 @@ void BuildBanner(RectTransform& canvas, AdsManager& ads, LocalAdScreens& screens
     Image& frame = Box(canvas, At(Anchor::kTopRight, {-kMargin, -18}, {328, 58}), WithAlpha(kNight, 0.7f), 6);
     frame.border = {1, kLine};
     RectTransform& banner = Group(canvas, "Banner", At(Anchor::kTopRight, {-kMargin - 4, -22}, {320, 50}));
-    Label(Box(banner, At(Anchor::kLeft, {10, 0}, {84, 28}), kRaised, 4).GetRect(), Fill(), "Test ad", Styled(kCaption).Size(15).In(kInk));
+    Label(Box(banner, At(Anchor::kLeft, {10, 0}, {84, 28}), kRaised, 4).GetRect(), Fill(), "Test ad",
+          Styled(kCaption).Size(15).In(kInk));
     Label(banner, Fill({.left = 106}), "A banner would stand here", Styled(kBody).Size(18).Left().In(kMuted));
 
     ads.BannerAdCanvas = &frame.Owner();
@@ -47,13 +48,17 @@ void BuildBanner(RectTransform& canvas, AdsManager& ads, LocalAdScreens& screens
 }
 
 void BuildConsentForm(RectTransform& canvas, LocalAdScreens& screens) {
-    const Dialog form = NewDialog(canvas, "Consent", "Your privacy", {720, 340}, Depth::kConsent);
-    Label(form.body, Fill({.bottom = 84}),
+    const Dialog form = NewDialog(canvas, "Consent", "Your privacy", {1120, 212}, Depth::kConsent);
+    // Along the bottom, to leave a new player the sight of the splash.
+    form.body.Parent()->Place(Anchor::kBottom, {0, 24}, form.body.Parent()->sizeDelta);
+    form.root.Find("Scrim")->Get<Image>()->color.a = 0.25f;
+    Label(form.body, Fill({.top = -8, .right = 400}),
           "May ads be chosen to suit your interests? This build shows only test ads and sends nothing anywhere, "
           "whichever you answer. Your answer is kept on this device.",
           Styled(kParagraph).Aligned(Anchor::kTopLeft));
-    RectTransform& answers = Row(form.body, Along(Anchor::kBottom, kControlHeight), 16);
-    StartCursorOn(form.root, Button(answers, "Decline", Sized(0, 0), {"Decline"}, [&screens] { screens.AnswerConsent(false); }));
+    RectTransform& answers = Row(form.body, At(Anchor::kBottomRight, {0, 0}, {372, kControlHeight}), 12);
+    StartCursorOn(form.root,
+                  Button(answers, "Decline", Sized(0, 0), {"Decline"}, [&screens] { screens.AnswerConsent(false); }));
     Button(answers, "Accept", Sized(0, 0), {"Accept"}, [&screens] { screens.AnswerConsent(true); });
     screens.consentForm = &form.root;
 }
