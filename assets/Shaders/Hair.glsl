@@ -1,36 +1,31 @@
 // Hair and beards. A vertex's red says how fully the hair hides the skin, its green how much light reaches it.
 #include "Include/Common.glsl"
 #include "Include/Lighting.glsl"
+#include "Include/Figure.glsl"
 
-VARYING vec3 position;
-VARYING vec3 normal;
 VARYING vec2 uv;
-VARYING vec3 finish;  // cover, openness, fog
+VARYING float cover;
 
 #ifdef VERTEX
 
 void main() {
     Vertex vertex = WorldVertex();
-    position = vertex.position;
-    normal = vertex.normal;
     uv = meshUv;
-    finish = vec3(meshColor.rg, FogAmount(position));
-    gl_Position = ToClip(position);
+    cover = meshColor.r;
+    PlaceFigure(vertex.position, vertex.normal, mix(1.0, meshColor.g, cover), 0.1 * cover);
 }
 
 #else
-
-#include "Include/Figure.glsl"
 
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform vec4 _SkinColor;
 
+const float kPlainStrand = 0.72;
+
 void main() {
-    float strands = texture(_MainTex, uv).r * 1.4;
-    vec3 color = mix(_SkinColor.rgb, _Color.rgb * strands * finish.y, finish.x);
-    float gloss = 0.1 * finish.x * strands * strands;
-    fragColor = vec4(ApplyFog(ShadeFigure(color, position, normalize(normal), gloss), finish.z), 1.0);
+    vec3 hair = _Color.rgb * texture(_MainTex, uv).r / kPlainStrand;
+    fragColor = ShadeFigure(mix(_SkinColor.rgb, hair, cover));
 }
 
 #endif

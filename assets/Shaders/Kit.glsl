@@ -2,12 +2,11 @@
 // tools/art/footballer, where a vertex's red names its part and its green says how much light reaches it.
 #include "Include/Common.glsl"
 #include "Include/Lighting.glsl"
+#include "Include/Figure.glsl"
 
-VARYING vec3 position;
-VARYING vec3 normal;
-VARYING vec4 uv;     // xy: in the pictures; zw: on the body at rest (m)
+VARYING vec2 uv;
+VARYING vec3 back;   // xy: the place on the body at rest (m); z: positive on the back of a lettered shirt
 VARYING vec4 cover;  // What is seen instead of the kit's colours, and how much of it.
-VARYING vec4 finish;  // openness, gloss, fog, and a value that is positive on the back of a lettered shirt
 
 #ifdef VERTEX
 
@@ -41,18 +40,14 @@ float Swell(int part) {
 void main() {
     Vertex vertex = WorldVertex();
     int part = int(meshColor.r * 8.0 + 0.5);
-    position = vertex.position + vertex.normal * Swell(part);
-    normal = vertex.normal;
-    uv = vec4(meshUv, meshPosition.xy);
+    uv = meshUv;
+    back = vec3(meshPosition.xy, part == kShirt ? -meshPosition.z * _HasLettering : 0.0);
     cover = CoverOf(part);
     float gloss = part == kBoot ? 0.3 : part >= kSkin ? 0.09 : 0.03;
-    finish = vec4(meshColor.g, gloss, FogAmount(position), part == kShirt ? -meshPosition.z * _HasLettering : 0.0);
-    gl_Position = ToClip(position);
+    PlaceFigure(vertex.position + vertex.normal * Swell(part), vertex.normal, meshColor.g, gloss);
 }
 
 #else
-
-#include "Include/Figure.glsl"
 
 uniform sampler2D _MaskTexture;
 uniform sampler2D _DetailTexture;
@@ -65,22 +60,21 @@ const float kPlainDetail = 0.9;
 
 /// Prints a square picture on the back of the shirt, `size` wide around the height `middle` (m).
 vec3 Print(vec3 cloth, sampler2D picture, float middle, float size) {
-    vec2 offset = vec2(uv.z, middle - uv.w) / size;
+    vec2 offset = vec2(back.x, middle - back.y) / size;
     vec4 ink = texture(picture, offset + 0.5, -0.5);  // The bias keeps far numbers legible.
-    bool isOnPrint = finish.w > 0.0 && max(abs(offset.x), abs(offset.y)) < 0.5;
+    bool isOnPrint = back.z > 0.0 && max(abs(offset.x), abs(offset.y)) < 0.5;
     return isOnPrint ? mix(cloth, ink.rgb, ink.a) : cloth;
 }
 
 void main() {
-    vec3 color = mix(_FirstColor.rgb, _SecondColor.rgb, texture(_MaskTexture, uv.xy).r);
+    vec3 color = mix(_FirstColor.rgb, _SecondColor.rgb, texture(_MaskTexture, uv).r);
     color = Print(color, _PlayerNumberRenderTexture, 1.205, 0.27);
     color = Print(color, _PlayerNameRenderTexture, 1.368, 0.25);
     color = mix(color, cover.rgb, cover.a);
 
     // The detail picture shades the colour, or paints over it where it is clear.
-    vec4 detail = texture(_DetailTexture, uv.xy);
-    color = mix(vec3(1.0), color, detail.a) * detail.rgb * (finish.x / kPlainDetail);
-    fragColor = vec4(ApplyFog(ShadeFigure(color, position, normalize(normal), finish.y), finish.z), 1.0);
+    vec4 detail = texture(_DetailTexture, uv);
+    fragColor = ShadeFigure(mix(vec3(1.0), color, detail.a) * detail.rgb / kPlainDetail);
 }
 
 #endif
