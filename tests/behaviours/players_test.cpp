@@ -115,9 +115,9 @@ TEST_F(Players, ASlideWinsTheBallOnlyFromAnOutfieldOpponentInReachAndAlwaysCosts
         EXPECT_EQ(won.count, slide.wins);
         EXPECT_EQ(holder.IsHoldingBall(), !slide.wins);
         EXPECT_FALSE(tackler.IsPhysicsEnabled());
-        StepFor(0.1s);
-        EXPECT_TRUE(tackler.IsPhysicsEnabled());
-        StepFor(1.1s);
+        EXPECT_TRUE(StepUntil([&] { return tackler.IsPhysicsEnabled(); }, 0.1s));
+        tackler.Controller().SetPhysicsEnabled(false);
+        StepFor(1.5s);
     }
 }
 

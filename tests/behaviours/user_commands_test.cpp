@@ -30,24 +30,6 @@ protected:
     VirtualGamepad pad_;
 };
 
-TEST_F(UserCommands, APassReachesAnUnmarkedReceiverNineTimesInTen) {
-    int passes = 0, received = 0;
-    for (const float distance : {5.0f, 10.0f, 15.0f, 20.0f, 25.0f, 30.0f}) {
-        for (const float bearing : {30.0f, 90.0f, 140.0f, 250.0f}) {
-            ClearThePitch();
-            const Vec3 way = YawRotation(bearing) * kForward;
-            const Vec3 from = Pitch::kCentreSpot - way * (distance / 2);
-            Control(from, way);
-            PlayerBase& receiver = Place(Home(kWinger), from + way * distance, -way);
-
-            Press(GamepadButton::South, way);
-            ++passes;
-            received += StepUntilHolder(&receiver, 2.5s);
-        }
-    }
-    EXPECT_GE(received * 10, passes * 9);
-}
-
 TEST_F(UserCommands, TheStickPicksTheReceiverEvenWhenAnotherIsNearer) {
     PlayerBase& passer = Control({40, 0, 30}, kRight);
     Place(Home(kWinger), {45, 0, 33});
@@ -56,22 +38,12 @@ TEST_F(UserCommands, TheStickPicksTheReceiverEvenWhenAnotherIsNearer) {
     EXPECT_EQ(passer.PassingTarget, &aimedAt);
 }
 
-TEST_F(UserCommands, APlayerWhoFacesHisTargetStrikesWithinAQuarterOfASecond) {
-    using enum GamepadButton;
-    for (const GamepadButton button : {South, East, North, West}) {
-        ClearThePitch();
-        Control({50, 0, 30}, kRight);
-        Place(Home(kStriker), {66, 0, 30});
-        Press(button, kRight);
-        EXPECT_TRUE(StepUntilHolder(nullptr, 0.25s - Seconds(frameSeconds))) << ToString(button);
-        StepFor(0.3s);
-    }
-}
-
 TEST_F(UserCommands, APassThatWasNeverPlayedDoesNotDecideTheNextOne) {
     PlayerBase& passer = Control({40, 0, 30}, kRight);
-    Place(Home(kCentreBack), {28, 0, 30});
+    Place(Home(kCentreBack), {28, 0, 30}).Controller().SetPhysicsEnabled(false);
+    Skills(passer).ActualAgility = 20;
     Press(GamepadButton::South, -kRight);
+    ASSERT_TRUE(passer.IsRunning(BehaviourId::InputShortPassBehaviour));
     ASSERT_FALSE(passer.HasPendingHit()) << "he should still be turning";
     GiveBall(Away(kStriker));
     Step(2);

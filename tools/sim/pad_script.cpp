@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "match/ball/ball.h"
+#include "match/flow/pitch.h"
 #include "match/team/game_team.h"
 #include "presentation/cameras/camera_system.h"
 
@@ -47,7 +48,11 @@ void PadScript::Play() {
     if (me == nullptr) return;
 
     if (me->IsHoldingBall() || status != MatchStatus::Playing) HoldTackle(false);
-    if (status == MatchStatus::Playing) return me->IsHoldingBall() ? Attack(*me) : WinTheBallBack(*me);
+    if (status == MatchStatus::Playing) {
+        if (me->IsHoldingBall()) return Attack(*me);
+        const PlayerBase* holder = team_.Context().ball->HolderPlayer;
+        return holder != nullptr && holder->IsGKUntouchable() ? BackOff(*me) : WinTheBallBack(*me);
+    }
     if (status == MatchStatus::WaitingForKickOff && me->IsHoldingBall()) return TakeRestart(*me);
     PushStick(Vec3(0.0f));
 }
@@ -61,6 +66,12 @@ void PadScript::Attack(const PlayerBase& me) {
 
     PushStick(toGoal);
     if (isInRange) Tap(GamepadButton::West);
+}
+
+void PadScript::BackOff(const PlayerBase& me) {
+    // A keeper holds on to the ball for as long as an opponent is near him, and a teammate is only in his way.
+    HoldTackle(false);
+    PushStick(Pitch::kCentreSpot - me.Position());
 }
 
 void PadScript::WinTheBallBack(const PlayerBase& me) {

@@ -17,6 +17,7 @@ public:
 private:
     void TakeRestart(const match::PlayerBase& me);
     void Attack(const match::PlayerBase& me);
+    void BackOff(const match::PlayerBase& me);
     void WinTheBallBack(const match::PlayerBase& me);
 
     const match::PlayerBase* ControlledPlayer() const;
