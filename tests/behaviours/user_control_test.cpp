@@ -57,6 +57,7 @@ protected:
             Put(*Them().GamePlayers[slot], {84.0f, 0.0f, static_cast<float>(slot)});
             Them().GamePlayers[slot]->Controller().SetPhysicsEnabled(false);
         }
+        Them().GamePlayers[0]->Controller().SetPhysicsEnabled(false);
         Put(holder, position, facing);
         holder.Controller().SetPhysicsEnabled(true);
         Ball().ResetBall(position + facing * 0.5f);
@@ -136,7 +137,8 @@ TEST_F(UserControl, APassFindsTheFreeManThatTheStickPointsAt) {
             PlayerBase& receiver = Mate(1 + tried % 8);
             GiveBallTo(Mate(9), middle - direction * distance * 0.5f, direction);
             Put(receiver, middle + direction * distance * 0.5f, -direction);
-            PushStick(direction * 0.25f);
+            // Past the dead zone and far enough to aim, but not to walk.
+            PushStick(direction * 0.34f);
             Step(2);
             pad.Tap(GamepadButton::South);
 
