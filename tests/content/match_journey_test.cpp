@@ -174,6 +174,21 @@ TEST_F(PauseMenu, ItNeverComesBetweenTheUserAndTheStatistics) {
     ExpectTimeRuns();
 }
 
+TEST_F(PauseMenu, ACameraChosenWhileACornerIsArrangedIsKept) {
+    StartMatch();
+    ASSERT_TRUE(StepUntilStatus(MatchStatus::Playing));
+    Ball().Release();
+    Ball().LastTouchedPlayer = Match().GameTeam1->GamePlayers[2];
+    LaunchBall({0.5f, 3.0f, 8.0f}, {-15.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(StepUntil([] { return CameraSystem::Current()->CurrentCameraType() == "Corner"; }, 5s));
+
+    match::MatchPause::Pause();
+    The<MatchPausePanel>().matchCameraSelector->Next();
+    ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
+    Step(5);
+    EXPECT_EQ(CameraSystem::Current()->CurrentCameraType(), "Tele");
+}
+
 TEST_F(PauseMenu, TheStoredCameraAndQualityHoldFromTheFirstFrameOrFallBack) {
     struct Case {
         std::optional<int> stored;

@@ -239,7 +239,8 @@ TEST_F(DrawnUi, BoxesAreFilledRoundedFadedAndMaskedInOneBatchWithText) {
     const Rect letter = Ink(frame, {{0, 200}, {200, 300}});
     EXPECT_LE(Distance(letter.Center(), {100, 250}), 1.0f);
     EXPECT_NEAR(letter.Size().y, 25.6f, 1.0f);
-    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+    // The background, the masked box, and all the rest.
+    EXPECT_EQ(Graphics::Stats().drawCalls, 3);
 }
 
 TEST_F(DrawnUi, AnOutlineSurroundsTheLettersOfATextTextureEvenly) {

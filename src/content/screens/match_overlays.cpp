@@ -14,6 +14,13 @@ constexpr float kCornerMargin = 28.0f;
 constexpr Vec2 kScorerSize{220.0f, 28.0f};
 constexpr Vec2 kBannerSize{224.0f, 50.0f};
 
+using SlideFrom = ui::UIAnimations::SlideFrom;
+
+/// An overlay flies in from an edge of the picture, and fades where it stands.
+RectTransform& OverlayBody(ui::Panel& panel, SlideFrom edge) {
+    return PanelBody(panel, 0.3f).Add<ui::UIAnimations>(edge).GetRect();
+}
+
 /// The dark plate that an overlay is built on.
 RectTransform& Plate(RectTransform& parent, const Spot& spot) {
     Image& plate = Slab(parent, spot, Rgb(0x1A2B50, 0.95f));
@@ -91,14 +98,14 @@ TacticPresenter& AddTacticBanner(RectTransform& parent, Side side) {
 
 void AddCornerScoreboard(RectTransform& canvas) {
     auto& panel =
-        Group(canvas, "Scoreboard", At(Anchor::kTopLeft, {kCornerMargin, -22}, {500, 42})).Add<LiveScoreboardPanel>();
-    RectTransform& body = PanelBody(panel, 0.3f);
+        Group(canvas, "Scoreboard", At(Anchor::kTopLeft, {kCornerMargin, -22}, {520, 42})).Add<LiveScoreboardPanel>();
+    RectTransform& body = OverlayBody(panel, SlideFrom::Left);
     RectTransform& teams = Plate(body, Fill({.left = 90}));
     for (const Side side : kSides) {
         RectTransform& half = side.Half(teams, 44);
         panel.teamColors[side.id] = &Slab(half, side.Mirror(Along(Anchor::kLeft, 16)), kWhite);
         panel.teamNames[side.id] =
-            &Label(half, side.Mirror(Fill({.left = 26, .right = 10})), "", Styled(kHeading).Size(21));
+            &Label(half, side.Mirror(Fill({.left = 26, .right = 10})), "", Styled(kHeading).Size(20));
     }
     AddScore(teams, Sized(88, 42), 30, panel);
 
@@ -124,14 +131,14 @@ void BuildScorerRow(Object& root) {
 }
 
 BigScorePanel& AddInformationBoard(RectTransform& canvas) {
-    auto& panel = Group(canvas, "Information Board", At(Anchor::kTop, {0, -78}, {660, 60})).Add<BigScorePanel>();
+    auto& panel = Group(canvas, "Information Board", At(Anchor::kTop, {0, -78}, {636, 60})).Add<BigScorePanel>();
     panel.scorerElementAsset = kScorerRowTemplate;
-    RectTransform& plate = Plate(PanelBody(panel, 0.3f), Fill());
+    RectTransform& plate = Plate(OverlayBody(panel, SlideFrom::Top), Fill());
     for (const Side side : kSides) {
         RectTransform& half = side.Half(plate, 64);
         panel.teamLogos[side.id] = &Picture(half, side.Mirror(At(Anchor::kLeft, {20, 0}, {56, 46})));
         panel.teamNames[side.id] =
-            &Label(half, side.Mirror(Fill({.left = 84, .right = 14})), "", Styled(kTitle).Size(29));
+            &Label(half, side.Mirror(Fill({.left = 84, .right = 14})), "", Styled(kTitle).Size(28));
 
         RectTransform& scorers = Column(half, At(Anchor::kBottom, {-11, -4}, {kScorerSize.x, 0}), 3);
         scorers.pivot = Anchor::kTop;
@@ -145,8 +152,8 @@ BigScorePanel& AddInformationBoard(RectTransform& canvas) {
 }
 
 void AddLiveStatistics(RectTransform& canvas) {
-    auto& panel = Group(canvas, "Live Statistics", At(Anchor::kBottom, {0, 22}, {520, 80})).Add<LiveStatistics>();
-    RectTransform& plate = Plate(PanelBody(panel, 0.3f), Fill());
+    auto& panel = Group(canvas, "Live Statistics", At(Anchor::kBottom, {0, 22}, {492, 80})).Add<LiveStatistics>();
+    RectTransform& plate = Plate(OverlayBody(panel, SlideFrom::Bottom), Fill());
     Slab(plate, Sized(2, 56), Rgb(0xFFFFFF, 0.2f));
     for (const Side side : kSides) panel.sides[side.id] = AddLiveSide(side.Half(plate), side);
 

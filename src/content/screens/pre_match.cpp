@@ -32,6 +32,9 @@ KitSolver& AddKit(RectTransform& card, Side side, UpcomingMatchPanel& panel) {
         rect.Span({1, 0}, {1, 1}, {-kKitWidth, kHeaderHeight + 14, 16, 16});
     }));
     Label(column, Along(Anchor::kTop, 30), side.IsAway() ? "Away" : "Home", kCaption);
+    // A pool of light, so that a dark kit stands out from the card.
+    Box(column, At(Anchor::kCenter, {0, 22}, {130, 190}), kClear, 65).shadow = {.blur = 60,
+                                                                                .color = Rgb(0x8FB4FF, 0.3f)};
     KitSolver& kit = column.Add<KitSolver>();
     kit.kitImages = {&Picture(column, Fill({-16, 30, -16, kControlHeight + 10}))};
     Button(column, side.IsAway() ? "Away Kit" : "Home Kit", Along(Anchor::kBottom, kControlHeight), {"Kit", "swap"},
@@ -41,6 +44,7 @@ KitSolver& AddKit(RectTransform& card, Side side, UpcomingMatchPanel& panel) {
 
 TeamVisual& AddTeamCard(RectTransform& half, Side side, UpcomingMatchPanel& panel) {
     RectTransform& card = Card(half, Fill());
+    card.Add<ui::UIAnimations>(side.IsAway() ? ui::UIAnimations::SlideFrom::Right : ui::UIAnimations::SlideFrom::Left);
     TeamVisual& visual = card.Add<TeamVisual>();
     AddHeader(card, side, visual);
     visual.kitSolver = &AddKit(card, side, panel);

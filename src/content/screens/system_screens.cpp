@@ -46,12 +46,12 @@ void AddBigLoading(RectTransform& canvas) {
     panel.appearAnimation = {ui::UIAnimation::Fade(*panel.canvasGroup, 1.0f, 0.01f).From(1.0f)};
     Backdrop(body);
     AddSpinner(body, {0, 30}, 170);
-    Label(body, At(Anchor::kCenter, {0, -96}, {300, 40}), "Loading", Styled(kCaption).Size(22));
+    Label(body, At(Anchor::kCenter, {0, -96}, {240, 40}), "Loading", Styled(kCaption).Size(22));
     // On the way to a match it shows the fixture.
     for (const Side side : kSides) {
         auto& badge = body.Add<presentation::TeamBadge>(side.id);
-        badge.logoImage = &Picture(body, side.Mirror(At(Anchor::kCenter, {-400, 34}, {200, 170})));
-        badge.nameText = &Label(body, side.Mirror(At(Anchor::kCenter, {-400, -96}, {300, 50})), "", kTitle);
+        badge.logoImage = &Picture(body, side.Mirror(At(Anchor::kCenter, {-300, 34}, {200, 170})));
+        badge.nameText = &Label(body, side.Mirror(At(Anchor::kCenter, {-300, -96}, {300, 50})), "", kTitle);
     }
 }
 

@@ -45,8 +45,9 @@ Atlas::Sprite Atlas::Icon(const std::string& assetPath, int size) {
 }
 
 void Atlas::StartPage() {
-    const Bitmap blank(Int2(kSize), WithAlpha(kWhite, 0.0f));
-    previousPage_ = std::exchange(page_, std::make_shared<Texture>(blank, TextureOptions{.hasMipmaps = false}));
+    Bitmap blank(Int2(kSize), WithAlpha(kWhite, 0.0f));
+    previousPage_ =
+        std::exchange(page_, std::make_shared<Texture>(std::move(blank), TextureOptions{.hasMipmaps = false}));
     glyphs_.clear();
     icons_.clear();
     cursor_ = Int2(0);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/run_state.h"
+#include "engine/render/material.h"
 #include "engine/ui/painter.h"
 
 namespace korvel {
@@ -14,6 +16,10 @@ int AxisOf(Image::Direction direction) {
 bool IsReversed(Image::Direction direction) {
     return direction == Image::Direction::Left || direction == Image::Direction::Down;
 }
+
+struct PlainMaterial : Material {
+    PlainMaterial() : Material("Shaders/OverlayPlain.glsl") {}
+};
 
 /// The triangles of a rounded, leaning box, made of contours at any distance from its edge. Edges are smoothed by
 /// fading over one pixel between two contours, which costs the fragment shader nothing.
@@ -38,7 +44,8 @@ public:
         for (int corner = 0; corner < 4; ++corner) {
             for (int i = 0; i < cornerPoints_; ++i) {
                 const float angle = (corner + i / std::max(cornerPoints_ - 1.0f, 1.0f)) * kPi / 2;
-                const Vec2 offset = kCorners[corner] * (half - radius) + Vec2(std::cos(angle), std::sin(angle)) * radius;
+                const Vec2 offset =
+                    kCorners[corner] * (half - radius) + Vec2(std::cos(angle), std::sin(angle)) * radius;
                 OverlayVertex vertex = shade(box_.Center() + offset);
                 vertex.position = painter_.placement.ToScreen(box_.Center() + offset + Vec2(offset.y * lean_, 0.0f));
                 vertex.color = painter_.Faded(vertex.color);
@@ -61,6 +68,14 @@ public:
         painter_.overlay.AddTriangles({material, texture, painter_.scissor}, vertices_, indices_);
     }
 
+    /// Small boxes share the glyphs' batch. For a large one, a draw call costs less than reading white from the atlas.
+    void SubmitPlain() const {
+        constexpr float kLargeArea = 200.0f * 200.0f;
+        const Vec2 pixels = box_.Size() * painter_.PixelsPerUnit();
+        if (pixels.x * pixels.y < kLargeArea) return Submit(nullptr, &Atlas::Get().Page());
+        Submit(&RunState<PlainMaterial>(), nullptr);
+    }
+
 private:
     std::uint32_t ContourPoints() const { return 4 * cornerPoints_; }
 
@@ -70,7 +85,8 @@ private:
         const std::uint32_t inner = outer - count;
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::uint32_t next = (i + 1) % count;
-            indices_.insert(indices_.end(), {inner + i, outer + i, outer + next, inner + i, outer + next, inner + next});
+            indices_.insert(indices_.end(),
+                            {inner + i, outer + i, outer + next, inner + i, outer + next, inner + next});
         }
     }
 
@@ -114,12 +130,13 @@ Rect SnapToPixels(Rect box, const Placement& placement) {
 void PaintShadow(const Image& image, const Painter& painter, Rect box) {
     const auto& [blur, color, offset] = image.shadow;
     BoxMesh mesh(painter, {box.min + offset, box.max + offset}, image.radius, image.slant, blur);
-    for (const auto& [distance, opacity] : {std::pair{-1.0f, 1.0f}, {-0.5f, 0.85f}, {0.0f, 0.5f}, {0.5f, 0.15f}, {1.0f, 0.0f}}) {
+    for (const auto& [distance, opacity] :
+         {std::pair{-1.0f, 1.0f}, {-0.5f, 0.85f}, {0.0f, 0.5f}, {0.5f, 0.15f}, {1.0f, 0.0f}}) {
         mesh.AddContour(distance * blur, Plain(color, opacity));
     }
     const bool isInsideHidden = image.color.a > 0.85f && Length(offset) <= blur;
     if (!isInsideHidden) mesh.FillInside();
-    mesh.Submit(nullptr, &Atlas::Get().Page());
+    mesh.SubmitPlain();
 }
 
 /// `picture` is the box as it would be when full, which the texture and the gradient span.
@@ -142,7 +159,8 @@ void PaintFace(const Image& image, const Painter& painter, Rect box, Rect pictur
     mesh.AddContour(-fringe, shade(1.0f));
     mesh.FillInside();
     if (!liesOnPixels) mesh.AddContour(fringe, shade(0.0f));
-    mesh.Submit(image.material.get(), isPlain ? &Atlas::Get().Page() : image.texture.get());
+    if (isPlain) return mesh.SubmitPlain();
+    mesh.Submit(image.material.get(), image.texture.get());
 }
 
 void PaintBorder(const Image& image, const Painter& painter, Rect box) {
@@ -153,7 +171,7 @@ void PaintBorder(const Image& image, const Painter& painter, Rect box) {
     mesh.AddContour(-width + pixel / 2, Plain(image.border.color, 1.0f));
     mesh.AddContour(-pixel / 2, Plain(image.border.color, 1.0f));
     mesh.AddContour(pixel / 2, Plain(image.border.color, 0.0f));
-    mesh.Submit(nullptr, &Atlas::Get().Page());
+    mesh.SubmitPlain();
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "foundation/data/field_positions.h"
-#include "match/flow/match_events.h"
 #include "foundation/startup/front_end_services.h"
 #include "match/ball/ball.h"
+#include "match/flow/match_events.h"
 #include "match/flow/match_manager.h"
 #include "match/flow/match_stage.h"
 #include "match/statistics/statistics_manager.h"
@@ -135,7 +135,10 @@ void SetPieces::Corner(int cornerIndex) {
 
 Task<> SetPieces::ArrangeCorner(int cornerIndex) {
     EventManager::Trigger(RefereeShortWhistleEvent{});
-    CutAndResume([this, usual = Stage().CurrentCameraType()] { match_.RunDuringMatch(Stage().SwitchCamera(usual)); });
+    CutAndResume([this, usual = Stage().CurrentCameraType()] {
+        // The user may have paused meanwhile and chosen another camera.
+        if (Stage().CurrentCameraType() == "Corner") match_.RunDuringMatch(Stage().SwitchCamera(usual));
+    });
     match_.SetOutColliders(false);
     match_.ball->ResetBall(match_.cornerSpots[cornerIndex]);
 
