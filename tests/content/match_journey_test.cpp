@@ -5,6 +5,7 @@
 #include "foundation/data/preference_keys.h"
 #include "foundation/input/game_input.h"
 #include "match/flow/match_pause.h"
+#include "match/team/game_team.h"
 #include "presentation/cameras/camera_system.h"
 #include "presentation/match_panels/match_pause_panel.h"
 #include "presentation/match_panels/match_statistics.h"
