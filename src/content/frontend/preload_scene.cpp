@@ -109,17 +109,24 @@ void BuildAdService(Object& root) {
 
 void BuildLogo(RectTransform& canvas) {
     constexpr Vec2 kSize{832, 260};
+    constexpr float kBeamWidth = 150;
     RectTransform& logo = Picture(canvas, At(Anchor::kCenter, {0, 40}, kSize), "Pictures/Menu/Logo.png").GetRect();
     logo.Add<CanvasGroup>().alpha = 0.0f;
     logo.Add<AudioSource>().clip = Clip("splash");
 
     auto& animation = logo.Add<LoginAnimation>();
-    RectTransform& beam = Group(logo, "Light", Sized(70, kSize.y));
+    RectTransform& beam = Group(logo, "Light", Sized(kBeamWidth, kSize.y));
     beam.Owner().SetActive(false);
     animation.mask = &beam.Add<Mask>();
     animation.lightEffect = &beam.Add<LoginLightEffect>();
     animation.lightEffect->beam = &beam;
-    animation.lightEffect->litLogo = &Picture(beam, Sized(kSize.x, kSize.y), "Pictures/Menu/LogoLit.png").GetRect();
+    // Faint copies through ever narrower windows add up to a beam with soft edges.
+    for (float width = kBeamWidth; width > 0; width -= 25) {
+        RectTransform& window = Group(beam, "Window", Sized(width, kSize.y)).Add<Mask>().GetRect();
+        Image& lit = Picture(window, Sized(kSize.x, kSize.y), "Pictures/Menu/LogoLit.png");
+        lit.color.a = 0.22f;
+        animation.lightEffect->litLogos.push_back(&lit.GetRect());
+    }
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ void LoginLightEffect::Update() {
     timer_ += Time::Delta();
     if (timer_ >= kSweepPeriod) timer_ = 0.0f;
 
-    const float reach = (litLogo->sizeDelta.x + beam->sizeDelta.x) / 2.0f;
+    const float reach = (beam->Parent()->sizeDelta.x + beam->sizeDelta.x) / 2.0f;
     beam->anchoredPosition.x = Lerp(-reach, reach, timer_ / kSweepLength);
-    litLogo->anchoredPosition.x = -beam->anchoredPosition.x;
+    for (RectTransform* litLogo : litLogos) litLogo->anchoredPosition.x = -beam->anchoredPosition.x;
 }
 
 Task<> LoginAnimation::Play() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/audio/audio.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -27,8 +29,8 @@ class LoginLightEffect : public Component {
 public:
     /// Moves across its parent, and shows through a mask what the light falls on.
     RectTransform* beam = nullptr;
-    /// The lit logo, inside the beam; it is held still while the beam moves.
-    RectTransform* litLogo = nullptr;
+    /// Copies of the lit logo inside the beam. They are held still while it moves.
+    std::vector<RectTransform*> litLogos;
 
     void Update() override;
 

@@ -46,7 +46,7 @@ def logo(is_lit):
   </filter>
   <g filter="{"none" if is_lit else "url(#shadow)"}">
     <g transform="skewX(-12)" fill="{ink}" fill-rule="evenodd">{letters}</g>
-    {ball(accent, "#9DB" if is_lit else "#0B1530")}
+    {ball(accent, "#0B1530")}
     <g transform="skewX(-12)" fill="{accent}">
       <path d="M0 131L262 121V141L0 135z"/>
       <text x="284" y="143" font-family="Roboto Condensed" font-weight="bold" font-size="34" letter-spacing="17.5">FOOTBALL</text>

@@ -1,0 +1,186 @@
+#include "foundation/data/preference_keys.h"
+#include "frontend/front_end_test.h"
+#include "support/log_capture.h"
+
+namespace korvel::frontend {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+enum class Supply { Ready, Absent, FailsToShow };
+
+/// What the networks were asked for.
+struct Ledger {
+    std::vector<std::string> loads;
+    std::vector<std::string> showings;
+};
+
+Task<AdEnding> ShowBriefly(Supply supply, Ledger& ledger, std::string name) {
+    ledger.showings.push_back(name);
+    if (supply == Supply::FailsToShow) co_return AdEnding::FailedToShow;
+    co_await Delay(1s);
+    co_return AdEnding::Closed;
+}
+
+struct ScriptedAd : IFullScreenAd {
+    ScriptedAd(Supply supply, Ledger& ledger, std::string unit) : supply(supply), ledger(ledger), unit(std::move(unit)) {}
+
+    bool CanShow() const override { return true; }
+    Task<AdEnding> Show() override { return ShowBriefly(supply, ledger, unit); }
+
+    Supply supply;
+    Ledger& ledger;
+    std::string unit;
+};
+
+struct ScriptedFirstNetwork : IFirstAdNetwork {
+    ScriptedFirstNetwork(Supply supply, Ledger& ledger) : supply(supply), ledger(ledger) {}
+
+    std::string TestUnit(AdFormat format) const override { return std::string(ToString(format)); }
+    Task<> Initialize() override { co_await NextFrame(); }
+    Task<std::shared_ptr<IBannerView>> LoadBanner(std::string) override { co_return nullptr; }
+    Task<std::shared_ptr<IFullScreenAd>> LoadAd(AdFormat, std::string unitId) override {
+        ledger.loads.push_back(unitId);
+        co_return supply == Supply::Absent ? nullptr : std::make_shared<ScriptedAd>(supply, ledger, unitId);
+    }
+
+    Supply supply;
+    Ledger& ledger;
+};
+
+struct ScriptedSecondNetwork : ISecondAdNetwork {
+    ScriptedSecondNetwork(Supply supply, Ledger& ledger) : supply(supply), ledger(ledger) {}
+
+    Task<bool> Initialize(std::string, bool) override { co_return true; }
+    Task<bool> Load(std::string) override { co_return supply != Supply::Absent; }
+    Task<AdEnding> Show(std::string placement) override { return ShowBriefly(supply, ledger, placement); }
+
+    Supply supply;
+    Ledger& ledger;
+};
+
+class Advertising : public FrontEndTest {
+protected:
+    void LaunchWith(Supply first, Supply second) {
+        ledger = {};
+        Service<IFirstAdNetwork>::Provide(std::make_unique<ScriptedFirstNetwork>(first, ledger));
+        Service<ISecondAdNetwork>::Provide(std::make_unique<ScriptedSecondNetwork>(second, ledger));
+        Launch();
+    }
+
+    Ledger ledger;
+};
+
+TEST_F(Advertising, StartUpGetsThroughOnceWhateverTheNetworksDo) {
+    using enum Supply;
+    struct Case {
+        bool isFirstRun;
+        Supply first, second;
+        std::vector<std::string> showings;
+    };
+    const Case cases[] = {
+        {true, Ready, Ready, {"AppOpen"}},
+        {true, Absent, Ready, {}},
+        {true, FailsToShow, Ready, {"AppOpen"}},
+        {false, Ready, Ready, {"Interstitial"}},
+        {false, FailsToShow, Ready, {"Interstitial"}},
+        {false, Absent, Ready, {"Interstitial_Android"}},
+        {false, Absent, FailsToShow, {"Interstitial_Android"}},
+        {false, Absent, Absent, {}},
+    };
+    for (const Case& start : cases) {
+        SCOPED_TRACE(&start - cases);
+        Restart();
+        const LogCapture log(Log::Level::Info);
+        Prefs::kHasStartedBefore.Set(!start.isFirstRun);
+        LaunchWith(start.first, start.second);
+        WaitFor("Home Page");
+        StepFor(4s);
+        EXPECT_EQ(ledger.showings, start.showings);
+        EXPECT_EQ(log.Count("Main Menu Event Trigger"), 1);
+        EXPECT_EQ(FindShown("Ad Lead-in"), nullptr);
+    }
+}
+
+TEST_F(Advertising, ARequestDuringTheLeadInAddsNoAdAndTheNextIsLoadedAfterwards) {
+    const LogCapture log(Log::Level::Info);
+    Prefs::kHasStartedBefore.Set(true);
+    LaunchWith(Supply::Ready, Supply::Ready);
+    WaitFor("Ad Lead-in");
+    Ads().ShowInterstitialAd();
+    WaitFor("Home Page");
+    StepFor(4s);
+    EXPECT_THAT(ledger.showings, ElementsAre("Interstitial"));
+    EXPECT_EQ(log.Count("Main Menu Event Trigger"), 1);
+
+    Ads().ShowInterstitialAd();
+    StepFor(1900ms);
+    EXPECT_EQ(ledger.showings.size(), 1u);
+    StepFor(200ms);
+    EXPECT_EQ(ledger.showings.size(), 2u);
+}
+
+TEST_F(Advertising, RewardedAdsShowOnRequestAndReload) {
+    LaunchWith(Supply::Ready, Supply::Ready);
+    StepFor(200ms);
+    Await(AdsManager::Current()->ShowFirstRewardedAd());
+    Await(AdsManager::Current()->ShowSecondRewardedAd());
+    EXPECT_THAT(ledger.showings, ElementsAre("Rewarded", "Rewarded_Android"));
+    EXPECT_EQ(std::ranges::count(ledger.loads, "Rewarded"), 2);
+}
+
+TEST_F(Advertising, OutsideTestModeASmallDeviceGetsTheStaticInterstitial) {
+    for (const auto& [memory, unit] : {std::pair{3072, &AdSettings::staticInterstitialID}, {3073, &AdSettings::interstitialID}}) {
+        options.memoryMegabytes = memory;
+        Restart();
+        AdSettings::Current().enableTestMode = false;
+        LaunchWith(Supply::Ready, Supply::Absent);
+        StepFor(200ms);
+        EXPECT_THAT(ledger.loads, Contains(AdSettings::Current().*unit));
+    }
+}
+
+TEST_F(Advertising, ConsentIsAskedUntilItIsAnsweredAndHoldsNothingUp) {
+    Launch();
+    WaitFor("Consent");
+    WaitFor("Close Ad");
+
+    Restart();
+    LaunchToHome(InputMethod::Mouse);
+    EXPECT_NE(FindShown("Banner"), nullptr);
+
+    Restart();
+    Launch();
+    EXPECT_FALSE(StepUntil([] { return FindShown("Consent") != nullptr; }, 5s));
+}
+
+TEST_F(Advertising, OneSettingGivesAGameWithoutAds) {
+    AdSettings::Current().failEveryLoad = true;
+    Launch();
+    const auto isAnyAdUp = [] { return FindShown("Consent") || FindShown("Ad") || FindShown("Ad Lead-in") || FindShown("Banner"); };
+    EXPECT_FALSE(StepUntil(isAnyAdUp, 8s));
+    Use(InputMethod::Mouse);
+    Press({"Open Exit"});
+    EXPECT_FALSE(StepUntil(isAnyAdUp, 3s));
+}
+
+TEST_F(Advertising, AnAdTakesAllInputUntilAnyDeviceClosesIt) {
+    LaunchToHome(InputMethod::Keyboard);
+    for (const InputMethod method : kEnumValues<InputMethod>) {
+        SCOPED_TRACE(ToString(method));
+        Use(method);
+        Press({"Open Exit"});
+        VirtualDevices::TapKey(Key::Enter);
+        VirtualDevices::TapKey(Key::Escape);
+        VirtualDevices::Click(FindShown("Quit")->Get<RectTransform>()->ScreenPosition());
+        WaitFor("Close Ad");
+        Press({"Close Ad"});
+        EXPECT_EQ(FindShown("Ad"), nullptr);
+        EXPECT_FALSE(engine->IsQuitRequested());
+        Press({"Stay"});
+    }
+}
+
+}  // namespace
+}  // namespace korvel::frontend

@@ -1,0 +1,178 @@
+#include "engine/core/time.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
+#include "frontend/front_end_test.h"
+#include "frontend/home/my_audio_manager.h"
+#include "frontend/home/my_home.h"
+#include "frontend/setup/main_menu_panel.h"
+#include "support/sound_log.h"
+#include "ui/navigation/snappable.h"
+
+namespace korvel::frontend {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+using Home = FrontEndTest;
+
+class HomeByDevice : public FrontEndTest, public testing::WithParamInterface<InputMethod> {};
+
+TEST_P(HomeByDevice, SettingsAndProfileAreKeptAndReachTheMatch) {
+    LaunchWithoutAds(GetParam());
+    Press({"Open Settings"});
+    EXPECT_THAT(TextsOf("Settings"), IsSupersetOf({"SemiPro", "Home", "Morning"}));
+    Press({"Difficulty/Next", "Your side/Next", "Time of day/Back", "Sound Tab", "Music Switch"});
+    hands->GoBack("Settings/Close");
+    Press({"Open Profile", "Change Flag", "Flag Dialog/Canada"});
+    hands->GoBack("Flag Dialog/Close");
+    hands->GoBack("Profile/Close");
+
+    Restart();
+    LaunchWithoutAds(GetParam());
+    EXPECT_EQ(CountryFlags::Current().countries[Prefs::kFlagIndex.Get()].name, "Canada");
+    EXPECT_EQ(MyAudioManager::Current()->MenuMusic->volume, 0.0f);
+    EXPECT_EQ(AudioListener::Volume(), 1.0f);
+
+    Press({"Friendly", "Away Picker/Next"});
+    const std::string away = Scene::FindActive<MainMenuPanel>()->awayTeam->SelectedTeam().TeamName;
+    OpenFixture();
+    KickOff();
+    const MatchCreateRequest& request = Match().CurrentMatchDetails()->matchEvent.details;
+    EXPECT_EQ(request.awayTeam->TeamName, away);
+    EXPECT_EQ(request.aiLevel, AILevel::Professional);
+    EXPECT_EQ(request.userTeam, UserTeam::Away);
+    EXPECT_EQ(request.dayTime, DayTimes::Night);
+    EXPECT_TRUE(MyAudioManager::Current()->GameplayMusic->IsPlaying());
+
+    hands->Pause();
+    Press({"Leave Match"});
+    WaitFor("Home Page");
+    EXPECT_FALSE(MyAudioManager::Current()->GameplayMusic->IsPlaying());
+    EXPECT_TRUE(MyAudioManager::Current()->MenuMusic->IsPlaying());
+    Press({"Open Exit", "Quit"});
+    EXPECT_TRUE(engine->IsQuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, HomeByDevice, testing::ValuesIn(kEnumValues<InputMethod>),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
+
+TEST_F(Home, ANameIsTwoToTenCharactersAndIsSavedAsTyped) {
+    LaunchWithoutAds();
+    EXPECT_THAT(TextsOf("Open Profile"), Contains("Player"));
+    Press({"Open Profile", "Change Name"});
+    VirtualDevices::TypeText("Ö");
+    Step(2);
+    EXPECT_EQ(FindShown("Done"), nullptr);
+    VirtualDevices::TypeText("ÖÖÖÖÖÖÖÖzzz");
+    Step(2);
+    Press({"Done"});
+    EXPECT_EQ(Preferences::GetString("name"), "ÖÖÖÖÖÖÖÖÖz");
+    EXPECT_THAT(TextsOf("Open Profile"), Contains("ÖÖÖÖÖÖÖÖÖz"));
+}
+
+TEST_F(Home, AFriendlyOpensOnTwoDifferentNations) {
+    LaunchWithoutAds();
+    Press({"Club", "Home"});
+    MainMenuPanel& menu = *Scene::FindActive<MainMenuPanel>();
+    for (int opening = 0; opening < 200; ++opening) {
+        menu.FriendlyPress();
+        ASSERT_NE(menu.homeTeam->SelectedId(), menu.awayTeam->SelectedId());
+        ASSERT_LT(std::max(menu.homeTeam->SelectedId(), menu.awayTeam->SelectedId()), 31);
+    }
+}
+
+TEST_F(Home, WildStoredValuesFallBackAndLeaveTheRestAlone) {
+    for (const char* key : {"newuserset", "tourstart", "T2tourstart"}) Preferences::SetInt(key, 1);
+    for (const char* key : {"flagindex", "modeindex", "roundindex", "playerindex", "SETTING_SIDE", "mastersound"}) {
+        Preferences::SetInt(key, 1'000'000);
+    }
+    for (const char* key : {"T2playerindex", "tgoalindex", "SETTING_DAYTIME"}) Preferences::SetInt(key, -7);
+    Preferences::SetString("SETTING_AILEVEL", "hard");
+    Preferences::SetInt("name", 3);
+    Preferences::SetInt("tmatchwin", 12);
+
+    LaunchWithoutAds();
+    Press({"Open Profile"});
+    EXPECT_THAT(TextsOf("Profile"), IsSupersetOf({"none", "0", "0", "0", "12"}));
+    Press({"Profile/Close", "Open Settings"});
+    EXPECT_THAT(TextsOf("Settings"), IsSupersetOf({"Legendary", "Home", "Morning"}));
+    Press({"Settings/Close", "European", "Play"});
+    OpenFixture();
+}
+
+TEST_F(Home, LinksOpenOnlyWithANetwork) {
+    std::vector<std::string> opened;
+    options.openLink = [&opened](const std::string& link) { opened.push_back(link); };
+    for (const bool isReachable : {false, true}) {
+        options.isNetworkReachable = isReachable;
+        Restart();
+        LaunchWithoutAds();
+        Press({"Privacy", "Rate Us", "More Games"});
+    }
+    const LinkSettings& links = LinkSettings::Current();
+    EXPECT_THAT(opened, ElementsAre(links.privacyPolicy, links.storePage + "org.korvel.Korvel", links.developerPage));
+}
+
+TEST_F(Home, GoalClipsAlternateAtMostOnceInTenSecondsAndFollowTheMusicSwitch) {
+    LaunchWithoutAds();
+    Time::SetScale(1.0f);
+    const SoundLog log;
+    const auto scoreAfter = [this](Seconds wait) {
+        StepFor(wait);
+        MatchClips().PlayGoalclip();
+    };
+    scoreAfter(0s);
+    scoreAfter(9s);
+    Prefs::kMusicOff.Set(true);
+    scoreAfter(2s);
+    MatchClips().PlayThrowclip();
+    Prefs::kMusicOff.Set(false);
+    scoreAfter(0s);
+    MatchClips().PlayThrowclip();
+    MatchClips().PlayThrowclip();
+
+    const auto clip = [](const char* name) { return testing::Field(&SoundLog::Sound::path, testing::HasSubstr(name)); };
+    EXPECT_THAT(log.sounds, ElementsAre(clip("goal_1"), clip("goal_2"), clip("throw_in"), clip("throw_in")));
+}
+
+/// Controls stay on the screen and out from under the banner, and no text is cut short.
+void ExpectAllFits(std::string_view path) {
+    SCOPED_TRACE(path);
+    const Object& screen = *FindShown(path);
+    const Rect banner = FindShown("Banner")->Get<RectTransform>()->ScreenRect();
+    for (const ui::ISnappable* control : screen.GetAllInChildren<ui::ISnappable>()) {
+        if (!control->Element().IsActiveAndEnabled()) continue;
+        const Rect rect = control->Element().GetRect().ScreenRect();
+        const Rect window{{0, 0}, Screen::Size()};
+        EXPECT_TRUE(window.Contains(rect.min) && window.Contains(rect.max)) << control->Element().Owner().Name();
+        EXPECT_FALSE(rect.Overlaps(banner)) << control->Element().Owner().Name();
+    }
+    for (const Text* label : screen.GetAllInChildren<Text>()) {
+        EXPECT_FALSE(label->IsActiveAndEnabled() && label->Overflows()) << label->text;
+    }
+}
+
+TEST_F(Home, EveryScreenFitsEveryShapeOfWindow) {
+    LaunchToHome(InputMethod::Mouse);
+    Press({"Club", "Play", "Home", "European", "Play", "Home"});
+    for (const Int2 size : {Int2{854, 480}, {1560, 720}, {1024, 768}, {2560, 1440}}) {
+        Screen::Resize(size);
+        Step();
+        ExpectAllFits("Home Page");
+        for (const char* card : {"Friendly", "International", "European", "Club"}) {
+            Press({card});
+            ExpectAllFits("Pages");
+            Press({"Home"});
+        }
+        for (const std::string dialog : {"Settings", "Profile"}) {
+            Press({"Open " + dialog});
+            ExpectAllFits(dialog);
+            Press({dialog + "/Close"});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvel::frontend

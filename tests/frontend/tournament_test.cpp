@@ -1,0 +1,168 @@
+#include "frontend/tournaments/tournament.h"
+
+#include <set>
+
+#include "engine/platform/preferences.h"
+#include "frontend/front_end_test.h"
+#include "frontend/setup/main_menu_panel.h"
+#include "match/flow/pitch.h"
+#include "support/engine_test.h"
+
+namespace korvel::frontend {
+namespace {
+
+using testing::Contains;
+
+std::vector<int> TeamsIn(const Tournament& tournament, int round) {
+    std::vector<int> teams;
+    for (int place = 0; place < Tournament::PlacesIn(round); ++place) {
+        teams.push_back(tournament.TeamAt(round, place).value_or(-1));
+    }
+    return teams;
+}
+
+using StoredBracket = EngineTest;
+
+TEST_F(StoredBracket, KeepsTheEstablishedKeysAndDrawsEachRoundOnce) {
+    const Tournament cup(kEuropeanRules);
+    cup.Start(40);
+    EXPECT_EQ(Preferences::GetInt("T2playerindex"), 40);
+    EXPECT_EQ(cup.Opponent(), Preferences::GetInt("t2teamr1a2"));
+    EXPECT_EQ(cup.TeamAt(1, 1), std::nullopt);
+
+    cup.PlayerWinthematch();
+    cup.DrawWhatIsDue();
+    const std::vector<int> quarterFinals = TeamsIn(cup, 1);
+    cup.DrawWhatIsDue();
+    EXPECT_EQ(TeamsIn(cup, 1), quarterFinals);
+    EXPECT_EQ(Preferences::GetInt("T2secondindex"), 1);
+    EXPECT_THAT(Preferences::GetInt("t2teamr2c2"),
+                testing::AnyOf(Preferences::GetInt("t2teamr1c3"), Preferences::GetInt("t2teamr1c4")));
+    EXPECT_FALSE(Tournament(kClubRules).IsUnderWay());
+}
+
+TEST_F(StoredBracket, OneThatCannotBePlayedCountsAsNotStarted) {
+    const Tournament cup(kInternationalRules);
+    const std::function<void()> damages[] = {
+        [] { Preferences::SetInt("playerindex", 32); },
+        [] { Preferences::SetInt("tteamr1a2", 5); },
+        [] { Preferences::SetInt("tteamr1d4", 100); },
+        [] { Preferences::SetString("tteamr1b1", "Brazil"); },
+        [] { Preferences::SetInt("tteamr2a2", Preferences::GetInt("tteamr1d1")); },
+        [] { Preferences::SetInt("tourstart", 7); },
+    };
+    for (const auto& damage : damages) {
+        cup.Start(5);
+        cup.PlayerWinthematch();
+        cup.DrawWhatIsDue();
+        ASSERT_TRUE(cup.IsUnderWay());
+        damage();
+        EXPECT_FALSE(cup.IsUnderWay()) << &damage - damages;
+    }
+}
+
+TEST_F(StoredBracket, ARoundThatRanAheadOfItsDrawsIsCaughtUpAndAWildOneIsTheFirst) {
+    const Tournament cup(kClubRules);
+    cup.Start(50);
+    Preferences::SetInt("T3roundindex", 3);
+    Preferences::SetInt("T3fourthindex", 1);
+    cup.DrawWhatIsDue();
+    EXPECT_TRUE(cup.IsUnderWay());
+    EXPECT_THAT(TeamsIn(cup, 0), Contains(cup.Opponent()));
+
+    Preferences::SetInt("T3roundindex", 99);
+    EXPECT_EQ(cup.Opponent(), cup.TeamAt(0, 1));
+    EXPECT_EQ(cup.TeamAt(1, 1), std::nullopt);
+}
+
+struct Cup {
+    const char* card;
+    const TournamentRules* rules;
+    InputMethod method;
+};
+
+void PrintTo(const Cup& cup, std::ostream* stream) { *stream << cup.card; }
+
+class TournamentJourney : public FrontEndTest, public testing::WithParamInterface<Cup> {
+protected:
+    static MainMenuPanel& Menu() { return *Scene::FindActive<MainMenuPanel>(); }
+
+    void StartTheProgramAgain() {
+        Restart();
+        LaunchWithoutAds(GetParam().method);
+    }
+
+    /// Picks a team and starts; the bracket must be that team's, among its own kind.
+    void StartFromThePicker() {
+        Press({GetParam().card, "Home Picker/Next"});
+        const int picked = Menu().homeTeam->SelectedId();
+        // Neither may be taken for a pick.
+        Press({"Open Settings", "Time of day/Next", "Settings/Close", "Play"});
+
+        const std::vector<int> teams = TeamsIn(cup, 0);
+        EXPECT_EQ(teams.front(), picked);
+        EXPECT_EQ(std::set(teams.begin(), teams.end()).size(), 16u);
+        for (const int team : teams) {
+            ASSERT_TRUE(cup.Rules().teams.Contains(team)) << team;
+            EXPECT_THAT(TextsOf("Bracket"), Contains(TeamWithId(team).TeamName));
+        }
+    }
+
+    /// From the bracket, through a match that one goal decides, to the home screen.
+    void PlayTie(int scoringTeamId) {
+        const std::string opponent = TeamWithId(*cup.Opponent()).TeamName;
+        OpenFixture();
+        KickOff();
+        const MatchCreateRequest& request = Match().CurrentMatchDetails()->matchEvent.details;
+        EXPECT_EQ(request.homeTeam->TeamName, TeamWithId(cup.UserTeam()).TeamName);
+        EXPECT_EQ(request.awayTeam->TeamName, opponent);
+
+        ScoreGoal(scoringTeamId);
+        PlayUntil([] { return Status() == match::MatchStatus::Playing; });
+        Match().matchSpeed = 1000.0f;
+        LaunchBall({match::Pitch::kLength / 2.0f, 15.0f, match::Pitch::kWidth / 2.0f}, Vec3(0.0f));
+        WaitForStatistics();
+        QuitToHome();
+    }
+
+    const Tournament cup{*GetParam().rules};
+};
+
+TEST_P(TournamentJourney, RunsFromThePickerToTheTrophyAndStartsAgain) {
+    LaunchWithoutAds(GetParam().method);
+    StartFromThePicker();
+
+    const std::optional<int> firstOpponent = cup.Opponent();
+    PlayTie(1);
+    Press({GetParam().card});
+    EXPECT_EQ(cup.Round(), 0);
+    EXPECT_EQ(cup.Opponent(), firstOpponent);
+
+    for (int round = 0; round <= Prefs::kFinalRound; ++round) {
+        PlayTie(0);
+        const std::optional<int> nextOpponent = cup.Opponent();
+        StartTheProgramAgain();
+        ASSERT_EQ(cup.Round(), round + 1);
+        EXPECT_EQ(cup.Opponent(), nextOpponent);
+        EXPECT_THAT(TextsOf(GetParam().card), Contains(cup.IsWon() ? "Completed" : fmt::format("ROUND {}", round + 2)));
+        Press({GetParam().card});
+    }
+
+    EXPECT_EQ(FindShown("Play"), nullptr);
+    Menu().Play();
+    StepFor(1s);
+    EXPECT_EQ(FindShown("Start Match"), nullptr);
+
+    Press({"Restart", "Open Profile"});
+    EXPECT_THAT(TextsOf("Profile/Contents"), testing::IsSupersetOf({"4", "4", "1", "1"}));
+    Press({"Profile/Close"});
+    StartFromThePicker();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TournamentJourney,
+                         testing::Values(Cup{"International", &kInternationalRules, InputMethod::Keyboard},
+                                         Cup{"European", &kEuropeanRules, InputMethod::Touch},
+                                         Cup{"Club", &kClubRules, InputMethod::Gamepad}));
+
+}  // namespace
+}  // namespace korvel::frontend
