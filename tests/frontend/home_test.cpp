@@ -39,7 +39,7 @@ TEST_P(HomeByDevice, SettingsAndProfileAreKeptAndReachTheMatch) {
     const std::string away = Scene::FindActive<MainMenuPanel>()->awayTeam->SelectedTeam().TeamName;
     OpenFixture();
     KickOff();
-    const MatchCreateRequest& request = Match().CurrentMatchDetails()->matchEvent.details;
+    const MatchCreateRequest& request = Match().CurrentMatchDetails().matchEvent.details;
     EXPECT_EQ(request.awayTeam->TeamName, away);
     EXPECT_EQ(request.aiLevel, AILevel::Professional);
     EXPECT_EQ(request.userTeam, UserTeam::Away);

@@ -113,7 +113,7 @@ protected:
         const std::string opponent = TeamWithId(*cup.Opponent()).TeamName;
         OpenFixture();
         KickOff();
-        const MatchCreateRequest& request = Match().CurrentMatchDetails()->matchEvent.details;
+        const MatchCreateRequest& request = Match().CurrentMatchDetails().matchEvent.details;
         EXPECT_EQ(request.homeTeam->TeamName, TeamWithId(cup.UserTeam()).TeamName);
         EXPECT_EQ(request.awayTeam->TeamName, opponent);
 
