@@ -157,7 +157,7 @@ void ExpectAllFits(std::string_view path) {
 TEST_F(Home, EveryScreenFitsEveryShapeOfWindow) {
     LaunchToHome(InputMethod::Mouse);
     Press({"Club", "Play", "Home", "European", "Play", "Home"});
-    for (const Int2 size : {Int2{854, 480}, {1560, 720}, {1024, 768}, {2560, 1440}}) {
+    for (const Int2& size : {Int2{854, 480}, {1560, 720}, {1024, 768}, {2560, 1440}}) {
         Screen::Resize(size);
         Step();
         ExpectAllFits("Home Page");

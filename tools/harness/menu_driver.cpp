@@ -7,6 +7,13 @@ constexpr auto kFadeTime = 500ms;
 /// Several times what a match takes.
 constexpr int kLongestMatchSeconds = 1200;
 
+/// At a restart, and when time is up but the referee waits for the ball to come back to midfield.
+bool IsHeldUp() {
+    const match::MatchManager* match = match::MatchManager::Current();
+    if (match == nullptr) return false;
+    return match->MatchFlags == match::MatchStatus::WaitingForKickOff || match->Minutes() >= 90.0f;
+}
+
 }  // namespace
 
 void MenuDriver::Restart() {
@@ -57,9 +64,7 @@ void MenuDriver::KickOff() {
 void MenuDriver::PlayUntil(const std::function<bool()>& condition) {
     for (int second = 0; second < kLongestMatchSeconds; ++second) {
         if (StepUntil(condition, 1s)) return;
-        const bool isWaiting =
-            match::MatchManager::Current() != nullptr && Status() == match::MatchStatus::WaitingForKickOff;
-        if (isWaiting) hands->Pass();
+        if (IsHeldUp()) hands->Pass();
     }
     throw std::runtime_error(fmt::format("The match stands still in minute {:.0f}, with status {} and the ball at {}",
                                          Match().Minutes(), static_cast<int>(Status()), Ball().Position()));

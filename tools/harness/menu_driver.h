@@ -27,7 +27,7 @@ public:
     void OpenFixture();
     /// From the pre-match screen to running play.
     void KickOff();
-    /// Lets the match run until the condition holds, taking the user's restarts and nothing more.
+    /// Lets the match run until the condition holds, passing only where it would otherwise wait for the user.
     void PlayUntil(const std::function<bool()>& condition);
     /// From the final whistle to the statistics.
     void WaitForStatistics();
