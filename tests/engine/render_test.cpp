@@ -81,6 +81,7 @@ TEST_F(Rendering, AFrameHoldsWhatTheCameraSeesWhereItSaysItIs) {
 TEST_F(Rendering, EqualMeshesShareACallAndThoseOutOfSightCostNothing) {
     for (const float x : {-2.0f, 0.0f, 2.0f, 50.0f}) AddQuad({x, 0.0f, 0.0f}, kRed, unlit);
     AddQuad({0.0f, 0.0f, -9.0f}, kRed, unlit);
+    engine->Draw();  // The first frame draws everything, to compile the shaders.
     engine->Draw();
     EXPECT_EQ(Graphics::Stats().drawCalls, 1);
     EXPECT_EQ(Graphics::Stats().triangles, 6);

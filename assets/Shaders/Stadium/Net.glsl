@@ -30,6 +30,6 @@ void main() {
     vec2 cords = clamp((halfWidth - abs(fract(cells + 0.5) - 0.5)) / pixel + 0.5, 0.0, 1.0) * (0.5 * kCord / halfWidth);
     // Where cells are too small to draw they become an even veil.
     cords = mix(cords, vec2(kCord), smoothstep(0.3, 0.6, pixel));
-    fragColor = vec4(light, Saturate(1.35 * (cords.x + cords.y)));
+    fragColor = vec4(light, Saturate(1.1 * (cords.x + cords.y)));
 }
 #endif

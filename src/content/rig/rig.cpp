@@ -32,6 +32,15 @@ Camera& BuildMainCamera(Object& object) {
     return camera;
 }
 
+/// It sees no meshes, only the canvases that are given to it.
+void BuildInterfaceCamera(Object& object) {
+    Camera& camera = object.Add<Camera>();
+    camera.cullingMask = 0;
+    camera.clearMode = ClearMode::DepthOnly;
+    camera.depth = 1;
+    object.Add<UICamera>();
+}
+
 void BuildTransition(Object& object, Camera& camera) {
     object.Add<Canvas>(theme::Order::kCameraCut);
     RectTransform& picture = RectTransform::Create("Picture", object);
@@ -46,6 +55,7 @@ void BuildRig(Object& root) {
     root.Add<match::MatchEngineLoader>();
     theme::AddSnapCursor(root);
     Camera& camera = BuildMainCamera(root.AddChild("MainCamera"));
+    BuildInterfaceCamera(root.AddChild("UICamera"));
     BuildTransition(root.AddChild("CameraTransition"), camera);
 }
 

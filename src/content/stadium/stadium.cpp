@@ -26,7 +26,7 @@ constexpr int kBodies = 25;
 class Surroundings : public Component {
 public:
     void OnEnable() override {
-        constexpr float kSunKeptOut = 0.8f;
+        constexpr float kSunKeptOut = 0.55f;
         RenderSettings::Current().sky = StadiumMaterial("Sky");
         ShaderGlobals().SetVector("_RoofOpening", {kCentreSpot.x, kCentreSpot.z, kRoofOpening * 0.5f});
         ShaderGlobals().SetVector("_RoofShape", {kRoofHeight, kRoofCornerRadius, kSunKeptOut, 0.0f});
@@ -41,7 +41,7 @@ public:
 void BuildStands(Object& root) {
     root.Add<Surroundings>();
     const auto model = Model::Load("Models/Stadium.glb");
-    for (const char* part : {"Structure", "Crowd", "Boards", "Lamps"}) AddScenery(root, part, model->GetMesh(part));
+    for (const char* part : {"Structure", "Crowd", "Boards", "Lamps", "Glare"}) AddScenery(root, part, model->GetMesh(part));
 }
 
 /// Stands for the lamps along one corner of the roof.
@@ -49,13 +49,13 @@ Light& AddFloodlight(Object& parent, Vec2 corner) {
     const Vec3 toCorner{corner.x * kLength * 0.5f, 0.0f, corner.y * kWidth * 0.5f};
     Object& object = parent.AddChild("Floodlight");
     object.SetPosition(kCentreSpot + toCorner * 1.1f + kUp * 34.0f);
-    object.SetRotation(LookRotation(kCentreSpot + toCorner * 0.35f - object.Position()));
+    object.SetRotation(LookRotation(kCentreSpot + toCorner * 0.42f - object.Position()));
 
     Light& light = object.Add<Light>(LightType::Spot);
     light.color = Rgb(0xF0F6FF);
     light.intensity = 0.0f;
     light.range = 150.0f;
-    light.spotAngle = 105.0f;
+    light.spotAngle = 84.0f;
     light.castsShadows = true;
     return light;
 }

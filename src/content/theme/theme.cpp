@@ -1,6 +1,7 @@
 #include "content/theme/theme.h"
 
 #include "engine/render/texture.h"
+#include "presentation/graphics/cameras.h"
 
 namespace korvel::content::theme {
 namespace {
@@ -63,7 +64,9 @@ Spot Along(Vec2 edge, float thickness, float margin) {
 Spot Sized(float width, float height) { return At(Anchor::kCenter, {0, 0}, {width, height}); }
 
 RectTransform& NewCanvas(Object& parent, std::string name, int order) {
-    return parent.AddChild(std::move(name)).Add<Canvas>(order).GetRect();
+    Canvas& canvas = parent.AddChild(std::move(name)).Add<Canvas>(order);
+    canvas.Owner().Add<presentation::UICanvas>();
+    return canvas.GetRect();
 }
 
 RectTransform& Group(RectTransform& parent, std::string name, const Spot& spot) {

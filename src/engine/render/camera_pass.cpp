@@ -8,6 +8,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/quality.h"
 #include "engine/render/shadow_maps.h"
+#include "engine/render/smoothed_target.h"
 #include "engine/render/texture.h"
 
 namespace korvel {
@@ -85,13 +86,12 @@ public:
         DescribeLight(lights, frame_);
         // A flat picture of decals or a map has no use for shadows.
         const bool wantsShadows = Quality::Current().shadowMapSize > 0 && !camera.isOrthographic;
+        variant_ = {.quality = Quality::Level(), .lamps = CountLamps(lights)};
         Collect(camera, wantsShadows);
         if (HasSky(camera)) AddSky();
 
         if (Quality::Current().shadowMapSize == 0) shadowMaps_.Release();
-        variant_ = {.quality = Quality::Level(),
-                    .lamps = CountLamps(lights),
-                    .hasShadows = wantsShadows && shadowMaps_.Draw(casters_, lights, frame_)};
+        variant_.hasShadows = wantsShadows && shadowMaps_.Draw(casters_, lights, frame_);
         for (const Drawable& drawable : visible_) Gpu::PrepareTextures(*drawable.material);
         Gpu::PrepareTextures(ShaderGlobals());
     }
@@ -121,7 +121,8 @@ private:
             Drawable drawable = Describe(*renderer, camera);
             if (drawable.mesh == nullptr) continue;
             const Bounds shadowed{drawable.bounds.center, drawable.bounds.extents + kShadowMargin};
-            const bool isVisible = frustum.Touches(drawable.bounds);
+            // A shader is compiled when it is first used: better at once than in the middle of play.
+            const bool isVisible = frustum.Touches(drawable.bounds) || !drawable.material->GetShader().WasUsedAt(variant_);
             const bool casts = wantsShadows && renderer->castsShadows && frustum.Touches(shadowed);
             if (!isVisible && !casts) continue;
 
@@ -160,41 +161,6 @@ private:
     GpuObject uniforms_;
 };
 
-/// A place to draw with several samples for each pixel, before they are averaged into a texture.
-class MultisampleBuffer {
-public:
-    GLuint Framebuffer(Int2 size, int samples) {
-        if (size != size_ || samples != samples_) {
-            size_ = size;
-            samples_ = samples;
-            framebuffer_ = GpuObject(GpuObject::Kind::Framebuffer);
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
-            color_ = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8);
-            depth_ = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
-        }
-        return framebuffer_.Name();
-    }
-
-    void ResolveInto(RenderTexture& target) const {
-        Gpu::BeginPass(target.BeginDrawing(false), size_);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Name());
-        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-
-private:
-    GpuObject Attach(GLenum attachment, GLenum format) const {
-        GpuObject buffer(GpuObject::Kind::Renderbuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, format, size_.x, size_.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
-        return buffer;
-    }
-
-    GpuObject framebuffer_, color_, depth_;
-    Int2 size_{0};
-    int samples_ = 0;
-};
-
 }  // namespace
 
 void FrameBlock::Upload(GpuObject& buffer) const {
@@ -203,17 +169,16 @@ void FrameBlock::Upload(GpuObject& buffer) const {
 }
 
 void DrawCameras(const std::vector<const Camera*>& cameras, RenderTexture& target) {
+    // Smoothing replaces the whole picture, so it is only for one that is painted all over: one with a sky.
+    const bool hasSky = cameras.front()->clearMode == ClearMode::Sky;
+    SmoothedTarget smoothed(target, hasSky ? Quality::Current().antialiasing : Quality::Antialiasing::None);
     CameraPass& pass = RunState<CameraPass>();
-    MultisampleBuffer& multisampled = RunState<MultisampleBuffer>();
-    // The samples start from nothing, so they are only for a picture that is painted all over: one with a sky.
-    const int samples = cameras.front()->clearMode == ClearMode::Sky ? Quality::Current().samples : 1;
-    const Int2 size = target.Size();
     for (const Camera* camera : cameras) {
-        pass.Prepare(*camera, size);
-        Gpu::BeginPass(samples > 1 ? multisampled.Framebuffer(size, samples) : target.BeginDrawing(true), size);
+        pass.Prepare(*camera, target.Size());
+        smoothed.BeginPass();
         pass.Draw(*camera);
     }
-    if (samples > 1) multisampled.ResolveInto(target);
+    smoothed.Resolve();
 }
 
 }  // namespace korvel

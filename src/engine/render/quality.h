@@ -6,20 +6,26 @@
 /// How much work goes into a picture. Shaders see the level as the constant QUALITY.
 namespace korvel::Quality {
 
+enum class Antialiasing {
+    None,
+    EdgeFilter,  ///< Softens the steps that it finds in the finished picture.
+    Multisampling,
+};
+
 struct Settings {
     std::string_view name;
-    int samples;        ///< For each pixel; more than one smooths edges.
+    Antialiasing antialiasing;
     int shadowMapSize;  ///< In pixels; none at 0.
     bool hasLampShadows;
     int anisotropy;  ///< Above 1, keeps the ground sharp at a shallow angle.
 };
 
 inline constexpr std::array<Settings, 5> kLevels{{
-    {"Low", 1, 0, false, 1},
-    {"Medium", 1, 0, false, 1},
-    {"High", 4, 2048, false, 1},
-    {"Very High", 4, 2048, true, 4},
-    {"Ultra", 4, 4096, true, 16},
+    {"Low", Antialiasing::None, 0, false, 1},
+    {"Medium", Antialiasing::EdgeFilter, 0, false, 1},
+    {"High", Antialiasing::Multisampling, 2048, false, 1},
+    {"Very High", Antialiasing::Multisampling, 2048, true, 4},
+    {"Ultra", Antialiasing::Multisampling, 3072, true, 16},
 }};
 inline constexpr int kLevelCount = static_cast<int>(kLevels.size());
 inline constexpr int kDefaultLevel = 1;

@@ -174,6 +174,12 @@ Shader::Shader(std::string_view assetPath) : path_(assetPath) {
     Assets::DiskPath(path_);  // A missing shader is reported now, with or without a display.
 }
 
+bool Shader::WasUsedAt(const ShaderVariant& variant) const {
+    return std::ranges::any_of(programs_, [&](const Program& program) {
+        return program.Variant().quality == variant.quality && program.Variant().lamps == variant.lamps;
+    });
+}
+
 const Program& Shader::Compiled(const ShaderVariant& variant) {
     const auto found = std::ranges::find(programs_, variant, &Program::Variant);
     return found != programs_.end() ? *found : programs_.emplace_back(path_, variant);

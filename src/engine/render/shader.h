@@ -57,6 +57,8 @@ public:
     explicit Shader(std::string_view assetPath);
 
     const Program& Compiled(const ShaderVariant& variant);
+    /// Whether it has been compiled for that quality level and number of lamps.
+    bool WasUsedAt(const ShaderVariant& variant) const;
 
 private:
     std::string path_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/painter.h"
 
 namespace korvel {
@@ -40,6 +41,7 @@ public:
     CanvasPainter(const Canvas& canvas, int order) : canvas_(canvas) { sortingOrder = order; }
 
     void Paint(Overlay& overlay) override {
+        if (canvas_.worldCamera && !canvas_.worldCamera->IsActiveAndEnabled()) return;
         if (canvas_.IsEnabled()) PaintTree(canvas_.GetRect(), {overlay, canvas_.GetRect().Resolve()});
     }
 

@@ -4,6 +4,8 @@
 
 namespace korvel {
 
+class Camera;
+
 /// The root of a UI tree. It covers the screen, at the scale at which the reference area just fits: a wider or taller
 /// window has more units, never fewer. Canvases do not nest; several may stand side by side under a plain object.
 class Canvas : public UiComponent {
@@ -19,6 +21,9 @@ public:
 
     /// A higher order is drawn later and pointed at first.
     explicit Canvas(int sortOrder = 0);
+
+    /// If it has one, the canvas is drawn only while that camera is on.
+    Handle<const Camera> worldCamera;
 
     void OnEnable() override;
     void OnDisable() override;

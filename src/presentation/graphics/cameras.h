@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "foundation/loading/singletons.h"
 
 namespace korvel::presentation {
@@ -20,5 +21,13 @@ class MainCamera : public AbstractCamera<MainCamera> {};
 
 /// Sees the interface.
 class UICamera : public AbstractCamera<UICamera> {};
+
+/// Hands the interface camera to the canvas on the same object.
+class UICanvas : public Component {
+public:
+    void OnEnable() override {
+        if (UICamera* camera = UICamera::Current()) Owner().Get<Canvas>()->worldCamera = &camera->GetCamera();
+    }
+};
 
 }  // namespace korvel::presentation

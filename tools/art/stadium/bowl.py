@@ -11,7 +11,7 @@ from painting import rgb
 from turf import LENGTH, MARGIN_X, MARGIN_Z, WIDTH
 
 CONCRETE, DARK, STEEL = rgb(0xB4B6BA), rgb(0x161A24), rgb(0xE4E8EE)
-NAVY, TRACK = rgb(0x18264C), rgb(0x27467E)
+NAVY, TRACK, GLASS = rgb(0x20346A), rgb(0x2A4678), rgb(0x8CB4D8)
 WHITE = np.ones(3)
 
 # The front wall follows a rectangle with round corners; depths are measured outward from it.
@@ -21,6 +21,7 @@ ROOF_HEIGHT, ROOF_FRONT, BACK = 18.0, 6.0, 18.5
 BOARD_HEIGHT, TUNNEL_WIDTH = 0.95, 6.0
 # How much of the crowd's picture a row shows, from the floor to above the raised hands (m).
 CROWD_HEIGHT = 1.75
+TURN, TURNED_SPACING = np.radians(22.0), 0.72
 
 
 @dataclass
@@ -37,8 +38,8 @@ class Tier:
                 np.interp(index, (0, self.rows), self.brightness))
 
 
-LOWER = Tier(0.3, 0.9, 12, 0.42, (1.0, 0.68))
-UPPER = Tier(9.3, 9.0, 11, 0.55, (0.88, 0.5))
+LOWER = Tier(0.3, 0.9, 12, 0.42, (1.0, 0.78))
+UPPER = Tier(9.3, 9.0, 11, 0.55, (0.92, 0.6))
 
 
 @dataclass
@@ -59,12 +60,11 @@ class Bay:
         """The corners of the band between two (depth, height) points of the stand's profile."""
         return self.ends(*upper, inset) + self.ends(*lower, inset)[::-1]
 
-    def width(self, depth):
-        return np.linalg.norm(np.subtract(*self.ends(depth, 0.0)))
+    def is_near(self):
+        return self.left_out[2] + self.right_out[2] < -0.1
 
     def has_tunnel(self):
-        middle = (self.left + self.right) / 2
-        return abs(middle[0] - LENGTH / 2) < 1.0 and middle[2] < WIDTH / 2
+        return self.is_near() and abs(self.left[0] + self.right[0] - LENGTH) < 1.0
 
 
 def _bays():
@@ -86,7 +86,7 @@ def _graded(color, bottom, top):
 
 class Bowl:
     def __init__(self):
-        self.structure, self.crowd, self.boards, self.lamps = Quads(), Quads(), Quads(), Quads()
+        self.structure, self.crowd, self.boards, self.lamps, self.glare = (Quads() for _ in range(5))
         self._random = np.random.default_rng(6)
         self._next_advert = 0
         self._add_boards()
@@ -97,7 +97,7 @@ class Bowl:
             self._add_dugout(LENGTH / 2 + side * 12.0)
 
     def write(self, model):
-        for name in ("structure", "crowd", "boards", "lamps"):
+        for name in ("structure", "crowd", "boards", "lamps", "glare"):
             getattr(self, name).write(model, name.capitalize())
 
     def _add_advert(self, corners, brightness=1.0):
@@ -138,28 +138,60 @@ class Bowl:
             self.structure.add(bay.strip((0, 1.35), (0.2, 1.42)), STEEL)
             self.structure.add(bay.strip((0.2, 1.42), (LOWER.depth, LOWER.height)), CONCRETE * 0.6)
         self._add_tier(bay, LOWER, first_row)
+        # The cameras look in from the near side, so there the stand ends with the lower tier.
+        if bay.is_near():
+            depth, floor, _ = LOWER.row(LOWER.rows)
+            self.structure.add(bay.strip((depth, floor), (BACK, floor)), CONCRETE * 0.5)
+            return
+        self._add_banner(bay)
         self._add_boxes(bay)
         self._add_tier(bay, UPPER, 0)
         self._add_roof(bay)
 
     def _add_tier(self, bay, tier, first_row):
-        is_home_end = (bay.left[0] + bay.right[0]) / 2 < LENGTH / 2
+        is_end_on = tier is LOWER and abs(bay.left_out[0] + bay.right_out[0]) > 1.0
+        add_row = self._add_turned_spectators if is_end_on else self._add_spectators
         for row in range(first_row, tier.rows):
             depth, floor, brightness = tier.row(row)
             edge = (depth + ROW_DEPTH, floor)
-            self.structure.add(bay.strip((depth, floor), edge), CONCRETE * brightness * 0.9)
-            self.structure.add(bay.strip(edge, (edge[0], floor + tier.rise)), CONCRETE * brightness * 0.66)
-            picture_row = self._random.integers(2) + 2 * (is_home_end == (self._random.random() < 0.2))
-            self._add_spectators(bay, depth + 0.45, floor, brightness, picture_row)
+            self.structure.add(bay.strip((depth, floor), edge), CONCRETE * brightness * 0.62)
+            self.structure.add(bay.strip(edge, (edge[0], floor + tier.rise)), CONCRETE * brightness * 0.5)
+            add_row(*bay.ends(depth + 0.45, floor, AISLE), brightness, self._choose_supporters(bay))
 
-    def _add_spectators(self, bay, depth, floor, brightness, picture_row):
+    def _add_spectators(self, left, right, brightness, picture_row):
+        """One card with as many of them as fit between the two points."""
         first = self._random.integers(crowd.SEATS)
-        last = first + round((bay.width(depth) - 2 * AISLE) / crowd.SEAT_WIDTH)
+        last = first + round(np.linalg.norm(right - left) / crowd.SEAT_WIDTH)
         u0, u1 = first / crowd.SEATS, last / crowd.SEATS
         bottom = (picture_row + 0.99) / crowd.ROWS
         top = bottom - CROWD_HEIGHT / crowd.SEAT_WIDTH * crowd.CELL[0] / crowd.CELL[1] / crowd.ROWS
-        self.crowd.add(bay.strip((depth, floor), (depth + 0.35, floor + CROWD_HEIGHT), AISLE), WHITE * brightness,
+        back = np.cross(right - left, UP) / np.linalg.norm(right - left)
+        rise = UP * CROWD_HEIGHT + back * 0.35
+        self.crowd.add((left + rise, right + rise, right, left), WHITE * brightness,
                        ((u0, top), (u1, top), (u1, bottom), (u0, bottom)))
+
+    def _add_turned_spectators(self, left, right, brightness, picture_row):
+        """The cameras look along the rows behind the goals, so there each has a card of his own, turned their way."""
+        inward = np.sign(LENGTH / 2 - left[0])
+        half = np.array((np.cos(TURN), 0.0, inward * np.sin(TURN))) * crowd.SEAT_WIDTH / 2
+        for seat in np.linspace(left, right, round(np.linalg.norm(right - left) / TURNED_SPACING) + 1):
+            seat = seat + (self._random.uniform(-0.2, 0.2), 0.0, 0.0)
+            self._add_spectators(seat - half, seat + half, brightness, picture_row)
+
+    def _add_banner(self, bay):
+        """A supporters' flag hung over the front wall."""
+        colors = [rgb(code) for code in crowd.COLORS[self._choose_supporters(bay)]]
+        left, right = bay.ends(-0.05, 1.4)
+        along = (right - left) / np.linalg.norm(right - left)
+        start = left + (right - left) * self._random.uniform(0.05, 0.6)
+        for stripe in range(self._random.choice((3, 5))):
+            a, b = start + along * 0.6 * stripe, start + along * 0.6 * (stripe + 1)
+            self.structure.add((a, b, b - UP * 1.05, a - UP * 1.05), _graded(colors[stripe % 2], 0.7, 0.9))
+
+    def _choose_supporters(self, bay):
+        """A row of the crowd's picture: each half of the ground mostly wears its own side's colours."""
+        is_home_half = bay.left[0] + bay.right[0] < LENGTH
+        return self._random.integers(2) + 2 * (is_home_half == (self._random.random() < 0.2))
 
     def _add_boxes(self, bay):
         """Between the tiers: a row of windows under a ribbon of adverts."""
@@ -180,9 +212,6 @@ class Bowl:
         self.structure.add(bay.strip((depth, floor), (BACK, ROOF_HEIGHT - 0.8)), _graded(NAVY, 0.9, 0.5))
         self.structure.add(bay.strip((BACK, ROOF_HEIGHT - 0.8), (ROOF_FRONT, ROOF_HEIGHT)), _graded(STEEL, 0.4, 0.95))
         self.structure.add(bay.strip((ROOF_FRONT, ROOF_HEIGHT), (ROOF_FRONT - 0.3, ROOF_HEIGHT + 1.1)), STEEL)
-        # The cameras hang where the near roof's girders and lamps would be.
-        if bay.left_out[2] < -0.1 or bay.right_out[2] < -0.1:
-            return
         self.structure.add_beam(bay.ends(BACK, ROOF_HEIGHT - 1.6)[0], bay.ends(ROOF_FRONT, ROOF_HEIGHT - 0.2)[0], 0.3,
                                 0.5, STEEL)
         left, right = bay.ends(ROOF_FRONT - 0.25, ROOF_HEIGHT + 0.1)
@@ -190,19 +219,28 @@ class Bowl:
         for offset in (-1.5, -0.5, 0.5, 1.5):
             a = (left + right) / 2 + along * (offset - 0.35)
             self.lamps.add((a, a + along * 0.7, a + along * 0.7 - UP * 0.55, a - UP * 0.55), WHITE)
+        self.glare.add(bay.strip((ROOF_FRONT - 0.6, ROOF_HEIGHT - 3.2), (ROOF_FRONT - 0.6, ROOF_HEIGHT + 2.8), -1.0), WHITE)
 
     def _add_tunnel(self, bay, rows):
         depth, height, _ = LOWER.row(rows)
-        for a, b in zip(bay.ends(0.0, height / 2), bay.ends(BACK, height / 2)):
-            self.structure.add_beam(a, b, 0.4, height, NAVY)
-        self.structure.add_beam(*bay.ends(depth / 2, height), depth, 0.3, NAVY * 1.4)
-        self.structure.add(bay.strip((BACK, 0.0), (BACK, height)), DARK)
+        for a, b in zip(bay.ends(0.0, 0.7), bay.ends(depth, 0.7)):
+            self.structure.add_beam(a, b, 0.4, 1.4, NAVY)
+        self.structure.add_beam(*bay.ends(depth / 2 + 1.0, height / 2), depth - 2.0, height, NAVY)
+        self.structure.add(bay.strip((0.95, 0.0), (0.95, height - 0.8), 1.6), DARK * 0.3)
         self._next_advert = 0
-        self._add_advert(bay.strip((-0.05, height - 0.7), (-0.05, height + 0.4)))
+        self._add_advert(bay.strip((0.95, height - 0.75), (0.95, height), 1.6))
+        self._next_advert = 0
+        # The name on its roof is for the cameras, which see it from behind.
+        self._add_advert(np.roll(bay.strip((1.3, height + 0.02), (2.7, height + 0.02), 0.2), 2, axis=0), 0.85)
 
     def _add_dugout(self, x):
-        z, half = -MARGIN_Z - 2.6, 3.2
-        self.structure.add_beam((x - half, 0.9, z - 0.7), (x + half, 0.9, z - 0.7), 0.1, 1.8, NAVY)
-        self.structure.add_beam((x - half, 1.85, z - 0.2), (x + half, 1.85, z - 0.2), 1.2, 0.08, rgb(0x9CB8D4))
+        """A bench under a curved canopy."""
+        z, half = -MARGIN_Z - 3.2, 3.2
+        arch = [np.array((0.0, 1.7 * np.sin(angle), z + 1.3 * (1 - np.cos(angle)))) for angle in np.linspace(0, 1.6, 6)]
+        left, right = np.array((x - half, 0.0, 0.0)), np.array((x + half, 0.0, 0.0))
+        for step, (low, high) in enumerate(zip(arch, arch[1:])):
+            self.structure.add((left + high, right + high, right + low, left + low), GLASS * (0.5 + 0.1 * step))
+            for rib in np.linspace(left, right, 6):
+                self.structure.add_beam(rib + low, rib + high, 0.09, 0.09, STEEL)
         for seat in np.linspace(x - half + 0.5, x + half - 0.5, 8):
-            self.structure.add_beam((seat, 0.0, z - 0.3), (seat, 0.6, z - 0.3), 0.55, 0.55, rgb(0xC82830))
+            self.structure.add_beam((seat, 0.0, z + 0.6), (seat, 0.6, z + 0.6), 0.55, 0.55, rgb(0xC82830))

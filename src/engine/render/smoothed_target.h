@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/quality.h"
+
+namespace korvel {
+
+class RenderTexture;
+
+/// Stands between the passes of one picture and its texture, and takes the steps out of its edges.
+class SmoothedTarget {
+public:
+    SmoothedTarget(RenderTexture& target, Quality::Antialiasing method) : target_(target), method_(method) {}
+
+    void BeginPass() const;
+    /// Brings what the passes drew into the texture.
+    void Resolve() const;
+
+private:
+    RenderTexture& target_;
+    Quality::Antialiasing method_;
+};
+
+}  // namespace korvel
