@@ -14,8 +14,8 @@ namespace {
 using namespace match::Pitch;
 using namespace presentation;
 
-/// The gap in the roof of Models/Stadium.glb (m).
-constexpr Vec2 kRoofOpening{115.0f, 88.0f};
+/// The ground (x, z) that the roof of Models/Stadium.glb leaves open. There is no roof on the cameras' side.
+constexpr Rect kRoofOpening{{-15.0f, -100.0f}, {kLength + 15.0f, kWidth + 14.0f}};
 constexpr float kRoofHeight = 19.0f;
 constexpr float kRoofCornerRadius = 16.0f;
 
@@ -26,9 +26,9 @@ constexpr int kBodies = 25;
 class Surroundings : public Component {
 public:
     void OnEnable() override {
-        constexpr float kSunKeptOut = 0.55f;
+        constexpr float kSunKeptOut = 0.5f;
         RenderSettings::Current().sky = StadiumMaterial("Sky");
-        ShaderGlobals().SetVector("_RoofOpening", {kCentreSpot.x, kCentreSpot.z, kRoofOpening * 0.5f});
+        ShaderGlobals().SetVector("_RoofOpening", {kRoofOpening.Center(), kRoofOpening.Size() * 0.5f});
         ShaderGlobals().SetVector("_RoofShape", {kRoofHeight, kRoofCornerRadius, kSunKeptOut, 0.0f});
     }
 
@@ -41,7 +41,8 @@ public:
 void BuildStands(Object& root) {
     root.Add<Surroundings>();
     const auto model = Model::Load("Models/Stadium.glb");
-    for (const char* part : {"Structure", "Crowd", "Boards", "Lamps", "Glare"}) AddScenery(root, part, model->GetMesh(part));
+    for (const char* part : {"Structure", "Crowd", "Boards", "Lamps", "Glare"})
+        AddScenery(root, part, model->GetMesh(part));
 }
 
 /// Stands for the lamps along one corner of the roof.
@@ -49,13 +50,13 @@ Light& AddFloodlight(Object& parent, Vec2 corner) {
     const Vec3 toCorner{corner.x * kLength * 0.5f, 0.0f, corner.y * kWidth * 0.5f};
     Object& object = parent.AddChild("Floodlight");
     object.SetPosition(kCentreSpot + toCorner * 1.1f + kUp * 34.0f);
-    object.SetRotation(LookRotation(kCentreSpot + toCorner * 0.42f - object.Position()));
+    object.SetRotation(LookRotation(kCentreSpot + toCorner * 0.48f - object.Position()));
 
     Light& light = object.Add<Light>(LightType::Spot);
     light.color = Rgb(0xF0F6FF);
     light.intensity = 0.0f;
     light.range = 150.0f;
-    light.spotAngle = 84.0f;
+    light.spotAngle = 94.0f;
     light.castsShadows = true;
     return light;
 }

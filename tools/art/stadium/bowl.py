@@ -227,10 +227,8 @@ class Bowl:
             self.structure.add_beam(a, b, 0.4, 1.4, NAVY)
         self.structure.add_beam(*bay.ends(depth / 2 + 1.0, height / 2), depth - 2.0, height, NAVY)
         self.structure.add(bay.strip((0.95, 0.0), (0.95, height - 0.8), 1.6), DARK * 0.3)
-        self._next_advert = 0
         self._add_advert(bay.strip((0.95, height - 0.75), (0.95, height), 1.6))
-        self._next_advert = 0
-        # The name on its roof is for the cameras, which see it from behind.
+        # The board on its roof is for the cameras, which see it from behind.
         self._add_advert(np.roll(bay.strip((1.3, height + 0.02), (2.7, height + 0.02), 0.2), 2, axis=0), 0.85)
 
     def _add_dugout(self, x):
