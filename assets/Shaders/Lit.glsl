@@ -5,6 +5,7 @@
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform float _Gloss;
+uniform float _LeastLight;  // For what must stand out even in the shade.
 
 VARYING vec3 position;
 VARYING vec3 normal;
@@ -26,7 +27,8 @@ void main() {
 void main() {
     vec4 surface = texture(_MainTex, uv) * color;
     vec3 unitNormal = normalize(normal);
-    vec3 lit = surface.rgb * DiffuseLight(position, unitNormal) + _Gloss * SunGlint(position, unitNormal, 24.0);
+    vec3 light = _LeastLight + (1.0 - _LeastLight) * DiffuseLight(position, unitNormal);
+    vec3 lit = surface.rgb * light + _Gloss * SunGlint(position, unitNormal, 24.0);
     fragColor = vec4(ApplyFog(lit, fog), surface.a);
 }
 #endif

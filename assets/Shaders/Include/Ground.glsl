@@ -24,6 +24,9 @@ void PlaceOnGround(vec3 position) {
     steadyLight.rgb += LampLight(position, kUp);
 #endif
     gl_Position = ToClip(position);
+    // A little darker toward the picture's corners, as through a lens: it leads the eye to the play.
+    vec2 fromMiddle = gl_Position.xy / max(gl_Position.w, 1.0);
+    steadyLight.rgb *= 1.04 - 0.12 * min(dot(fromMiddle, fromMiddle), 2.0);
 }
 #else
 vec3 GroundLight() {

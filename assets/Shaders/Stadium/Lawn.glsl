@@ -6,13 +6,13 @@ uniform vec4 _DarkGrass;
 uniform vec4 _Mowing;               // The width of a stripe along and across the pitch (m).
 uniform float _SHADER_LAYER_COUNT;  // 2 at the lowest quality, 4 more with each level: how deep the grass looks.
 
-VARYING vec4 view;  // xy: where a step down into the grass leads the eye; z: a pixel's width (m); w: fog
+VARYING vec3 view;  // xy: where a step down into the grass leads the eye; z: fog
 
 #ifdef VERTEX
 void main() {
     vec3 position = ObjectToWorld(meshPosition);
     vec3 ray = position - cameraPosition.xyz;
-    view = vec4(ray.xz / max(-ray.y, 2.0), length(ray) * cameraRight.w, FogAmount(position));
+    view = vec3(ray.xz / max(-ray.y, 2.0), FogAmount(position));
     PlaceOnGround(position);
 }
 #else
@@ -38,10 +38,10 @@ vec3 Tufts() {
 }
 
 void main() {
-    float mown = 0.5 + 0.4 * Stripe(ground.x, _Mowing.x, 0.1 + 2.0 * view.z) +
-                 0.1 * Stripe(ground.y, _Mowing.y, 0.1 + 6.0 * view.z);
+    vec2 blur = 0.1 + 1.5 * fwidth(ground);
+    float mown = 0.5 + 0.4 * Stripe(ground.x, _Mowing.x, blur.x) + 0.1 * Stripe(ground.y, _Mowing.y, blur.y);
     vec4 dirt = Dirt();
     vec3 surface = (mix(_DarkGrass.rgb, _LightGrass.rgb, mown) * (1.0 - dirt.a) + dirt.rgb) * Tufts();
-    fragColor = vec4(ApplyFog(surface * GroundLight(), view.w), 1.0);
+    fragColor = vec4(ApplyFog(surface * GroundLight(), view.z), 1.0);
 }
 #endif

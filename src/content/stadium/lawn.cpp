@@ -10,9 +10,6 @@ using namespace match::Pitch;
 using Point = MeshBuilder::Point;
 
 constexpr const char* kDecalLayer = "Decals";
-/// The grass reaches to the boards.
-constexpr Rect kLawn{{-kBoardsBehindGoalLine, -kBoardsBeyondTouchLine},
-                     {kLength + kBoardsBehindGoalLine, kWidth + kBoardsBeyondTouchLine}};
 /// Light is worked out at the ground's vertices, about this far apart (m).
 constexpr float kCellSize = 2.5f;
 /// The grass lies a little low, so that what is laid on the ground never fights with it for depth.
@@ -117,8 +114,12 @@ std::shared_ptr<Texture> BuildDirt(Object& root) {
 }  // namespace
 
 std::vector<Scene::TemplateBuilder> GrassMarks() {
-    return {[](Object& mark) { AddDecal(mark, "KickMark", {0.0f, 0.0f}, {0.55f, 0.7f}); },
-            [](Object& mark) { AddDecal(mark, "TackleMark", {0.0f, 1.3f}, {0.7f, 2.6f}); }};
+    return {[](Object& mark) {
+                AddDecal(mark, "KickMark", {0.0f, 0.0f}, {0.55f, 0.7f});
+            },
+            [](Object& mark) {
+                AddDecal(mark, "TackleMark", {0.0f, 1.3f}, {0.7f, 2.6f});
+            }};
 }
 
 Camera& AddDecalCamera(Object& parent, Rect ground, float pixelsPerMetre) {

@@ -8,8 +8,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "match/flow/pitch.h"
 
 namespace korvel::content {
+
+/// The ground (x, z) that is grass: all the way to the boards.
+inline constexpr Rect kLawn{{-match::Pitch::kBoardsBehindGoalLine, -match::Pitch::kBoardsBeyondTouchLine},
+                            {match::Pitch::kLength + match::Pitch::kBoardsBehindGoalLine,
+                             match::Pitch::kWidth + match::Pitch::kBoardsBeyondTouchLine}};
 
 /// Gathers smooth surfaces into one mesh.
 class MeshBuilder {

@@ -3,6 +3,7 @@
 #include "content/stadium/scenery.h"
 #include "content/stadium/stadium.h"
 #include "content/theme/widgets.h"
+#include "engine/platform/screen.h"
 #include "foundation/loading/loaders.h"
 #include "match/flow/pitch.h"
 #include "presentation/graphics/cameras.h"
@@ -29,7 +30,7 @@ Light& AddPointLight(Object& parent, Vec3 position) {
     Light& light = parent.AddChild("PointLight").Add<Light>(LightType::Point);
     light.Owner().SetPosition(position);
     light.color = Rgb(0xFFD9A8);
-    light.intensity = 0.45f;
+    light.intensity = 0.6f;
     light.range = 24.0f;
     return light;
 }
@@ -38,10 +39,14 @@ void BuildBenchmark(Object& root) {
     using namespace theme;
     constexpr Vec2 kListSize{440.0f, kControlHeight};
     RectTransform& canvas = NewCanvas(root, "Lists", Order::kMenus);
-    auto& benchmark = root.Add<Benchmark>(
-        DropdownList(canvas, "Lighting", At(Anchor::kTopLeft, {kMargin, -kMargin}, kListSize), Benchmark::LightingOptions()),
-        DropdownList(canvas, "Quality", At(Anchor::kTopRight, {-kMargin, -kMargin}, kListSize), Benchmark::QualityOptions()),
-        TimeOfDaySystem::Current()->MainLight);
+    auto& benchmark =
+        root.Add<Benchmark>(DropdownList(canvas, "Lighting", At(Anchor::kTopLeft, {kMargin, -kMargin}, kListSize),
+                                         Benchmark::LightingOptions()),
+                            DropdownList(canvas, "Quality", At(Anchor::kTopRight, {-kMargin, -kMargin}, kListSize),
+                                         Benchmark::QualityOptions()),
+                            TimeOfDaySystem::Current()->MainLight);
+    // The point lights take the floodlights' place.
+    for (Light* floodlight : TimeOfDaySystem::Current()->SpotLight) floodlight->SetEnabled(false);
     for (const float side : {-7.0f, 7.0f}) {
         benchmark.pointLights.push_back(&AddPointLight(root, {7.0f, 7.0f, kCentreSpot.z + side}));
     }
@@ -52,7 +57,7 @@ void BuildBenchmark(Object& root) {
 Task<Benchmark*> LoadBenchmarkScene() {
     const Vec3 from{22.0f, 5.0f, 17.0f};
     const Quat facing = LookRotation(Vec3(0.0f, 3.0f, 34.0f) - from);
-    (co_await ShowStadium(DayTimes::Afternoon, from, facing))->fieldOfView = 45.0f;
+    (co_await ShowStadium(DayTimes::Night, from, facing))->fieldOfView = 45.0f;
     co_return Scene::Instantiate("Benchmark", BuildBenchmark).Get<Benchmark>();
 }
 
@@ -62,7 +67,8 @@ Task<StadiumGrassBaker*> LoadGrassScene() {
     const Quat down = AngleAxis(90.0f, kRight);
     Camera& camera = *co_await ShowStadium(DayTimes::Morning, above, down);
     camera.isOrthographic = true;
-    camera.orthographicSize = kWidth * 0.5f + kBoardsBeyondTouchLine;
+    camera.orthographicSize = kLawn.Size().y * 0.5f;
+    Screen::Resize(kLawn.Size() * (static_cast<float>(Screen::Size().y) / kLawn.Size().y));
     co_return &Object::Create("GrassBaker").Add<StadiumGrassBaker>();
 }
 

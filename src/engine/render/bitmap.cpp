@@ -32,6 +32,10 @@ Bitmap::Bitmap(Int2 size, Color fill)
 Bitmap Bitmap::Load(std::string_view assetPath) { return Decode(Assets::ReadFile(assetPath), assetPath); }
 
 Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name) {
+    // The decoder would add a line of its own to ours.
+    if (bytes.starts_with("\x89PNG") && bytes.rfind("IEND") == bytes.npos)
+        throw AssetError(name, "the picture is cut short");
+
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     const Surface surface = Converted(decoded, SDL_PIXELFORMAT_RGBA32);
     if (!surface || surface->w == 0 || surface->h == 0) throw AssetError(name, "the picture cannot be decoded");

@@ -47,11 +47,13 @@ Mat4 LampView(const Light& lamp, Sphere casters) {
            ComposeMatrix(back * -position, back, Vec3(1.0f));
 }
 
+bool HasShadows(const Light* light) { return light != nullptr && light->castsShadows && light->shadowStrength > 0.0f; }
+
 int CountLayers(const ActiveLights& lights) {
     const int allowed = Quality::Current().hasLampShadows ? static_cast<int>(lights.size()) : 1;
     int layers = 0;
     for (int i = 0; i < allowed; ++i) {
-        if (lights[i] != nullptr && lights[i]->castsShadows) layers = i + 1;
+        if (HasShadows(lights[i])) layers = i + 1;
     }
     return layers;
 }
@@ -71,7 +73,7 @@ bool ShadowMaps::Draw(std::vector<Drawable>& casters, const ActiveLights& lights
     const Mat4 clipToMap = ComposeMatrix(Vec3(0.5f), kNoRotation, Vec3(0.5f));
     for (int i = 0; i < layers; ++i) {
         const Light* light = lights[i];
-        if (light == nullptr || !light->castsShadows) continue;
+        if (!HasShadows(light)) continue;
         const Mat4 view = i == 0 ? SunView(*light, sphere, size_) : LampView(*light, sphere);
         DrawLayer(i, view, casters);
         frame.shadowMatrices[i] = clipToMap * view;

@@ -93,6 +93,8 @@ class Bowl:
         for bay in _bays():
             self._add_bay(bay)
         self._add_ground()
+        self._add_end_wall(CORE_MIN[0], -1)
+        self._add_end_wall(CORE_MAX[0], 1)
         for side in (-1, 1):
             self._add_dugout(LENGTH / 2 + side * 12.0)
 
@@ -123,18 +125,27 @@ class Bowl:
                     self._add_advert([corner + out * 0.26 for corner in (b + top, a + top, a, b)], 0.85)
 
     def _add_ground(self):
-        inner = [np.array((x, 0.0, z)) for x, z in ((-MARGIN_X, WIDTH + MARGIN_Z), (LENGTH + MARGIN_X, WIDTH + MARGIN_Z),
-                                                    (LENGTH + MARGIN_X, -MARGIN_Z), (-MARGIN_X, -MARGIN_Z))]
-        outer = [corner + np.sign(corner - (LENGTH / 2, 0.0, WIDTH / 2)) * 60.0 for corner in inner]
-        for i in range(4):
-            self.structure.add((outer[i - 1], outer[i], inner[i], inner[i - 1]), TRACK)
+        """A frame around the lawn, tucked a little under it so that no crack shows between them."""
+        middle = np.array((LENGTH / 2, -0.04, WIDTH / 2))
+        inner = np.array((LENGTH / 2 + MARGIN_X - 0.5, 0.0, WIDTH / 2 + MARGIN_Z - 0.5))
+        corners = np.array(((-1, 0, 1), (1, 0, 1), (1, 0, -1), (-1, 0, -1)))
+        for a, b in zip(corners, np.roll(corners, -1, axis=0)):
+            self.structure.add(middle + (a * (inner + 60), b * (inner + 60), b * inner, a * inner), TRACK)
+
+    def _add_end_wall(self, x, outward):
+        """Closes the end of the upper tier behind a goal."""
+        near, far = (x + outward * (CORNER_RADIUS + depth) for depth in (UPPER.depth, BACK))
+        self.structure.add_beam((near, UPPER.height / 2, CORE_MIN[1]), (far, UPPER.height / 2, CORE_MIN[1]), 0.3,
+                                UPPER.height, NAVY)
+        self.structure.add_beam((near, UPPER.height - 3.0, CORE_MIN[1]), (far, ROOF_HEIGHT - 6.0, CORE_MIN[1]), 0.4,
+                                6.0, NAVY)
 
     def _add_bay(self, bay):
         first_row = 6 if bay.has_tunnel() else 0
         if bay.has_tunnel():
             self._add_tunnel(bay, first_row)
         else:
-            self.structure.add(bay.strip((0, 0), (0, 1.35)), _graded(NAVY, 0.6, 1.1))
+            self.structure.add(bay.strip((0, -0.1), (0, 1.35)), _graded(NAVY, 0.6, 1.1))
             self.structure.add(bay.strip((0, 1.35), (0.2, 1.42)), STEEL)
             self.structure.add(bay.strip((0.2, 1.42), (LOWER.depth, LOWER.height)), CONCRETE * 0.6)
         self._add_tier(bay, LOWER, first_row)
