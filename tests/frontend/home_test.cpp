@@ -72,6 +72,19 @@ TEST_F(Home, ANameIsTwoToTenCharactersAndIsSavedAsTyped) {
     EXPECT_THAT(TextsOf("Open Profile"), Contains("ÖÖÖÖÖÖÖÖÖz"));
 }
 
+TEST_F(Home, AGamepadLeavesTheNameUntouchedAndScrollsToTheLastFlag) {
+    LaunchWithoutAds(InputMethod::Gamepad);
+    Press({"Open Profile", "Change Name"});
+    hands->GoBack("Name Dialog/Close");
+    EXPECT_EQ(FindShown("Name Dialog"), nullptr);
+    EXPECT_EQ(Prefs::kPlayerName.Get(), "Player");
+
+    Press({"Change Flag", "Flag Dialog/Wales"});
+    EXPECT_EQ(CountryFlags::Current().countries[Prefs::kFlagIndex.Get()].name, "Wales");
+    const Rect viewport = FindShown("Viewport")->Get<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(viewport.Contains(FindShown("Wales")->Get<RectTransform>()->ScreenPosition()));
+}
+
 TEST_F(Home, AFriendlyOpensOnTwoDifferentNations) {
     LaunchWithoutAds();
     Press({"Club", "Home"});

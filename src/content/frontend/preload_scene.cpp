@@ -34,7 +34,7 @@ void BuildAudioService(Object& root) {
 }
 
 void BuildBanner(RectTransform& canvas, AdsManager& ads, LocalAdScreens& screens) {
-    Image& frame = Box(canvas, At(Anchor::kTopRight, {-kMargin, -18}, {328, 58}), WithAlpha(kNight, 0.7f), 6);
+    Image& frame = Box(canvas, At(Anchor::kTopRight, {-kMargin, -18}, {328, 58}), kNight, 6);
     frame.border = {1, kLine};
     RectTransform& banner = Group(canvas, "Banner", At(Anchor::kTopRight, {-kMargin - 4, -22}, {320, 50}));
     Label(Box(banner, At(Anchor::kLeft, {10, 0}, {84, 28}), kRaised, 4).GetRect(), Fill(), "Test ad",

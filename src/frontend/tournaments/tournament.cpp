@@ -34,6 +34,20 @@ std::string Joined(const std::vector<int>& teamIds) {
     return text;
 }
 
+/// Of the quarter-finals' draw only group C is logged.
+void LogToss(int round, int place, const std::vector<int>& tie, int winner) {
+    if (round > 1) {
+        const std::string name = round == kFinalRound ? "Finalroundright" : fmt::format("Thirdround{}", "ABCD"[place]);
+        Log::Info("{}teams elements => {}", name, Joined(tie));
+        Log::Info("Unique random elements => {}", winner);
+    } else if (place / 2 == 2) {
+        const std::string name = fmt::format("SecondroundCteamsMatch{}", place % 2 + 1);
+        Log::Info("{} All => {}", name, Joined(tie));
+        Log::Info("{} New => {}", name, winner);
+        Log::Info("{} Final => {}", name, winner);
+    }
+}
+
 }  // namespace
 
 bool Tournament::IsUnderWay() const {
@@ -117,8 +131,7 @@ void Tournament::Draw(int round) const {
     for (int place = 1; place < PlacesIn(round); ++place) {
         const std::vector<int> tie{Stored(round - 1, 2 * place), Stored(round - 1, 2 * place + 1)};
         const int winner = Random::Pick(tie);
-        Log::Info("{} elements => {}", SlotKey(rules_, round, place), Joined(tie));
-        Log::Info("Unique random elements => {}", winner);
+        LogToss(round, place, tie, winner);
         Store(round, place, winner);
     }
     ForgetDrawsAfter(round);

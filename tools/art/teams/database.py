@@ -11,7 +11,7 @@ from teams import COLORS, SKINS, TEAMS
 ROOT = Path(__file__).resolve().parents[3]
 SCHEMAS = json.loads((ROOT / "assets/Singletons/PositionSkillRules.json").read_text())["PreferredSkillsForOverallCalc"]
 SKIN_COLORS = "SuperBright Bright LightBronze Bronze Dark SuperDark".split()
-KEEPER_COLORS = "lime pink orange teal yellow purple black grey".split()
+KEEPER_COLORS = "lime pink orange teal yellow purple grey".split()
 MEAN_HEIGHTS = {"GK": 189, "CB": 187, "DMF": 182, "ST": 183, "CM": 179}
 
 
@@ -45,15 +45,14 @@ def lettering(shirt, second, pattern):
 
 
 def make_kit(rng, description, worn):
-    """`worn` holds the team's outfield colours, which its keeper keeps clear of."""
+    """`worn` holds the team's outfield colours, which its keeper keeps clear of; black is the referee's."""
     pattern, shirt, second = description.split()
     keeper = rng.choice(sorted(KEEPER_COLORS, key=lambda color: -min(distance(color, other) for other in worn))[:3])
-    trim = "grey" if keeper == "black" else "black"
     return {
         "PreviewTexture": f"Pictures/Kits/{pattern}Preview.png", "KitMaterial": f"Pictures/Kits/{pattern}.png",
         "Color1": COLORS[shirt], "Color2": COLORS[second], "TextColor": COLORS[lettering(shirt, second, pattern)],
         "GKKitMaterial": "Pictures/Kits/Plain.png",
-        "GKColor1": COLORS[keeper], "GKColor2": COLORS[trim], "GKTextColor": COLORS[lettering(keeper, trim, "Plain")],
+        "GKColor1": COLORS[keeper], "GKColor2": COLORS["black"], "GKTextColor": COLORS[lettering(keeper, "black", "Plain")],
     }
 
 
@@ -104,7 +103,7 @@ def make_team(team, formations):
     # Seeded by name, so a nation has one squad in both of its tournaments.
     rng = random.Random(team.name)
     _, shirt, second = team.home.split()
-    worn = [shirt, second, team.away.split()[1]]
+    worn = [shirt, second, *team.away.split()[1:]]
     logo = f"Flags/{team.logo}.png" if team.logo else f"Pictures/Crests/{team.name}.png"
     return {
         "TeamName": team.name,

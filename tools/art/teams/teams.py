@@ -55,7 +55,7 @@ NATIONS = {team.name: team for team in (
     Team("Spain", "es", 85, "4_3_3", "Plain red navy", "Plain cream gold", "spanish", "south"),
     Team("Sweden", "se", 75, "4_4_2", "Plain yellow blue", "Plain navy yellow", "swedish", "north"),
     Team("Switzerland", "ch", 78, "3_4_3", "Plain red white", "Plain white grey", "german german french italian", "north"),
-    Team("Turkey", "tr", 76, "4_2_3_1_A", "Plain red white", "Hoops white grey", "turkish", "south"),
+    Team("Turkey", "tr", 76, "4_2_3_1_A", "Plain red white", "Sleeves white red", "turkish", "south"),
     Team("Ukraine", "ua", 75, "4_1_4_1", "Plain yellow gold", "Plain blue navy", "ukrainian", "north"),
     Team("Uruguay", "uy", 80, "4_4_2", "Plain sky black", "Plain red white", "spanish spanish italian", "south"),
     Team("USA", "us", 75, "4_3_3", "Sash white navy", "Sleeves navy red", "english english spanish", "mixed"),
