@@ -24,8 +24,9 @@ constexpr float kSlowDownRate = 3.0f;
 constexpr float kAnimationRate = 4.0f;
 /// A body that is slowing down halts below this speed (m/s).
 constexpr float kSlowestMove = 0.5f;
-/// Being put down further away than this (m) is a cut to another scene, not a step of a dive.
+/// Being put down further away than this (m) is a cut to another scene. One frame of a dive can go further.
 constexpr float kCutDistance = 2.5f;
+constexpr float kCutDistanceInADive = 5.0f;
 /// A keeper crouches while the ball is this near (m).
 constexpr float kKeeperAlertDistance = 30.0f;
 
@@ -74,7 +75,6 @@ void CodeBasedController::SetPlayer(int number, PlayerBase& player, std::shared_
     PlayerAnimator& animator = parts_.playerAnimator;
     animator.SetFloat(Variable::Agility, static_cast<float>(player.GetMatchPlayer().ActualAgility) / 100.0f);
     animator.SetPersonality(number + entry.height);
-    animator.onBallHit.Connect(*this, [this] { player_->BallHitEvent(); });
     animator.onBallHitLost.Connect(*this, [this] { player_->CancelPendingHit(); });
 }
 
@@ -171,7 +171,8 @@ void CodeBasedController::InstantStop() {
 
 void CodeBasedController::SetInstantPosition(Vec3 position) {
     // Nobody comes to a restart lying on the ground or in the middle of a kick.
-    if (Distance(Flat(position), Owner().Position()) > kCutDistance) parts_.playerAnimator.Interrupt();
+    const float cutDistance = player_->IsOnJump() ? kCutDistanceInADive : kCutDistance;
+    if (Distance(Flat(position), Owner().Position()) > cutDistance) parts_.playerAnimator.Interrupt();
     Owner().SetPosition(Flat(position));
 }
 
@@ -237,6 +238,10 @@ std::optional<Variable> CodeBasedController::HitBall(Vec3 targetVelocity, Variab
                                                      bool disableVolley) {
     return parts_.playerAnimator.PlayBallHitAnimation(targetVelocity, requested, Ball::Current()->Position().y,
                                                       ballHoldTime, disableVolley);
+}
+
+void CodeBasedController::BallHitEvent() {
+    if (player_ != nullptr) player_->BallHitEvent();
 }
 
 bool CodeBasedController::IsAnimationABlocker(std::span<const Variable> clips) const {

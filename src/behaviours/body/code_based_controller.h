@@ -64,6 +64,7 @@ public:
 
     std::optional<match::PlayerAnimatorVariable> HitBall(Vec3 targetVelocity, match::PlayerAnimatorVariable requested,
                                                          float ballHoldTime, bool disableVolley) override;
+    void BallHitEvent() override;
     bool IsAnimationABlocker(std::span<const match::PlayerAnimatorVariable> clips) const override;
 
     void SetOffside(bool isShown) override;

@@ -2,11 +2,19 @@
 
 #include "engine/core/time.h"
 #include "match/flow/pitch.h"
+#include "match/players/player_controller.h"
 #include "presentation/graphics/event_renderers.h"
 
 namespace korvel::behaviours {
 
 using presentation::FootShadow;
+
+PlayerEventReceiver::PlayerEventReceiver(Animator& animator) {
+    animator.onEvent.Connect(*this, [this](std::string_view name) {
+        if (name != kBallHitEvent) return;
+        if (auto* parentPlayer = Owner().GetInParents<match::IPlayerController>()) parentPlayer->BallHitEvent();
+    });
+}
 
 void DribbleAnimator::Animate() {
     rolledDegrees_ += Degrees(std::max(Speed, 0.0f) * Time::Delta() / match::Pitch::kBallRadius);

@@ -12,6 +12,14 @@ class FootShadow;
 // The small components that stand on a body beside its `Animator`.
 namespace korvel::behaviours {
 
+/// Tells the body's player of the contact frame of a kick, throw or header.
+class PlayerEventReceiver : public Component {
+public:
+    static constexpr std::string_view kBallHitEvent = "BallHitEvent";
+
+    explicit PlayerEventReceiver(Animator& animator);
+};
+
 /// Rolls the ball along at a dribbler's feet. Where it lies between his touches is part of each gait.
 class DribbleAnimator : public Component {
 public:

@@ -66,7 +66,9 @@ PlayerAnimator::PlayerAnimator(Animator& animator)
     for (const PlayerAnimatorVariable variable : kEnumValues<PlayerAnimatorVariable>) {
         states_[Index(variable)] = animator.Machine().FindState(0, ToString(variable));
     }
-    animator.onEvent.Connect(*this, &PlayerAnimator::OnAnimationEvent);
+    animator.onEvent.Connect(*this, [this](std::string_view name) {
+        if (name == PlayerEventReceiver::kBallHitEvent) windUp_.reset();
+    });
 }
 
 void PlayerAnimator::SetFloat(PlayerAnimatorVariable variable, float value) {
@@ -147,19 +149,12 @@ PlayerAnimatorVariable PlayerAnimator::FootedAnim(PlayerAnimatorVariable default
     return ParseEnum<PlayerAnimatorVariable>(family + (goesLeft ? "_R" : "_L")).value_or(defaultAnim);
 }
 
-void PlayerAnimator::OnAnimationEvent(std::string_view name) {
-    if (name != "BallHitEvent") return;
-    windUp_.reset();
-    onBallHit();
-}
-
 void PlayerAnimator::ShiftTowardDeadBall() {
     const std::optional<Vec3> ball = std::exchange(deadBall_, std::nullopt);
     const Vec3 shift = animator_.Shift();
     if (ball) {
-        const Vec3 spot = windUp_
-                              ? Vec3(ToString(*windUp_).ends_with("_R") ? kKickSpot.x : -kKickSpot.x, 0.0f, kKickSpot.z)
-                              : kForward * kRunUp;
+        Vec3 spot = windUp_ ? kKickSpot : kForward * kRunUp;
+        if (windUp_ && ToString(*windUp_).ends_with("_L")) spot.x = -spot.x;
         const Vec3 wanted = MoveTowards(Vec3(0.0f), Flat(*ball - Owner().TransformPoint(spot)), kLargestShift);
         const Vec3 eased = Lerp(shift, wanted, kStepUpRate * Time::Delta());
         animator_.SetShift(MoveTowards(shift, eased, kFastestStepUp * Time::Delta()));
@@ -169,16 +164,20 @@ void PlayerAnimator::ShiftTowardDeadBall() {
     }
 }
 
+void PlayerAnimator::FadeInCelebration() {
+    // A beaten keeper needs his arms to land on and to get up with.
+    if (celebrationWeight_ >= wantedCelebrationWeight_ || animator_.CurrentState() != locomotionState_) return;
+    celebrationWeight_ = std::min(celebrationWeight_ + Time::Delta() / kCelebrationFade, wantedCelebrationWeight_);
+    animator_.SetLayerWeight(kCelebrationLayer, celebrationWeight_);
+}
+
 void PlayerAnimator::Animate() {
     ShiftTowardDeadBall();
     if (windUp_ && animator_.CurrentState() != states_[Index(*windUp_)]) {
         windUp_.reset();
         onBallHitLost();
     }
-    if (celebrationWeight_ < wantedCelebrationWeight_) {
-        celebrationWeight_ = std::min(celebrationWeight_ + Time::Delta() / kCelebrationFade, wantedCelebrationWeight_);
-        animator_.SetLayerWeight(kCelebrationLayer, celebrationWeight_);
-    }
+    FadeInCelebration();
     if (ballDribbleAnimator != nullptr) ballDribbleAnimator->Speed = GetFloat(MoveSpeed) - kWalkingPace;
 }
 

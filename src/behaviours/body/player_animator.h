@@ -65,7 +65,7 @@ public:
 
     /// Whether one of these clips plays or is being faded in.
     bool IsCurrentClipBlocker(std::span<const PlayerAnimatorVariable> blockers) const;
-    /// See `IPlayerController::HitBall`. Once it has started a clip, either `onBallHit` or `onBallHitLost` follows.
+    /// See `IPlayerController::HitBall`. Once it has started a clip, its contact frame or `onBallHitLost` follows.
     std::optional<PlayerAnimatorVariable> PlayBallHitAnimation(Vec3 targetVelocity, PlayerAnimatorVariable requested,
                                                                float ballHeight, float ballHoldTime,
                                                                bool disableVolley);
@@ -73,8 +73,6 @@ public:
     /// to choose from is returned as it is.
     PlayerAnimatorVariable FootedAnim(PlayerAnimatorVariable defaultAnim, Vec3 targetVelocity) const;
 
-    /// The contact frame.
-    Signal<> onBallHit;
     /// Something else took over the body before the contact frame.
     Signal<> onBallHitLost;
 
@@ -84,7 +82,7 @@ private:
     int Parameter(PlayerAnimatorVariable variable) const {
         return Owner().IsActiveInHierarchy() ? animatorVariableHashes_[Index(variable)] : StateMachine::kNone;
     }
-    void OnAnimationEvent(std::string_view name);
+    void FadeInCelebration();
     void ShiftTowardDeadBall();
 
     Animator& animator_;

@@ -50,6 +50,7 @@ void BuildBody(Object& body) {
     body.Add<BodyShadows>(animator).footShadowForwardOffset = 0.07f;
 
     auto& playerAnimator = body.Add<PlayerAnimator>(animator);
+    body.Add<PlayerEventReceiver>(animator);
     auto& dribble = body.Add<DribbleAnimator>();
     auto& ballPoint = body.Add<PlayerBallPoint>(
         animator, dribble, std::array<std::string_view, 3>{"BallInHands", "BallOverHead", "BallAtFeet"});

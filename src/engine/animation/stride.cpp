@@ -11,6 +11,8 @@ constexpr float kBankResponse = 6.0f;
 /// Degrees of lean for each m/s² of sideways acceleration, and at most.
 constexpr float kBankPerAcceleration = 2.2f;
 constexpr float kLargestBank = 18.0f;
+/// Below this pace (m/s) he leans less and less.
+constexpr float kLeaningPace = 4.0f;
 /// Turning on the spot is a side step: this far for each radian (m), and at most this fast (m/s).
 constexpr float kTurningCircle = 0.25f;
 constexpr float kFastestShuffle = 0.7f;
@@ -43,9 +45,10 @@ void Stride::Follow(Vec3 position, Vec3 forward, float scale, float speedLimit, 
     pace = Length(velocity_);
     if (pace > 0.0f) Head(Degrees(std::atan2(Dot(velocity_, right), Dot(velocity_, forward))), deltaTime);
 
-    const float swerve = Cross(before, velocity_).y / (std::max(pace, kFastestShuffle) * deltaTime);
-    bank =
-        Ease(bank, std::clamp(swerve * kBankPerAcceleration, -kLargestBank, kLargestBank), kBankResponse * deltaTime);
+    // The acceleration across his path, which a walker takes with his feet rather than by leaning.
+    const float swerve = Cross(before, velocity_).y / (std::max(pace, kLeaningPace) * deltaTime);
+    const float largestBank = kLargestBank * Clamp01(pace / kLeaningPace);
+    bank = Ease(bank, std::clamp(swerve * kBankPerAcceleration, -largestBank, largestBank), kBankResponse * deltaTime);
 }
 
 /// Mixing a run with a backpedal cancels the swing of the legs. Between the two he keeps to one, turned as far as it

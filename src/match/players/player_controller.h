@@ -88,6 +88,8 @@ public:
     /// ball has only just arrived. Returns its right-footed name, or nothing while a clip that blocks hits plays.
     virtual std::optional<PlayerAnimatorVariable> HitBall(Vec3 targetVelocity, PlayerAnimatorVariable requested,
                                                           float ballHoldTime, bool disableVolley) = 0;
+    /// The contact frame of that clip.
+    virtual void BallHitEvent() = 0;
     /// Whether one of these clips plays or is being blended in.
     virtual bool IsAnimationABlocker(std::span<const PlayerAnimatorVariable> clips) const = 0;
 

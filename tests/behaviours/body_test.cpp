@@ -1,0 +1,344 @@
+#include "behaviours/body/player_animator.h"
+#include "behaviours/training_ground.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "match/ball/ball_options.h"
+#include "presentation/graphics/event_renderers.h"
+#include "support/log_capture.h"
+
+namespace korvel::behaviours {
+namespace {
+
+using namespace match;
+using enum PlayerAnimatorVariable;
+
+constexpr float kStep = 0.025f;
+
+Vec3 BonePosition(const Object& body, std::string_view bone) {
+    const Animator& animator = *body.Get<Animator>();
+    return body.TransformPoint(animator.BoneInModel(animator.GetBone(bone)).position);
+}
+
+std::string StateOf(const Object& body) {
+    const Animator& animator = *body.Get<Animator>();
+    return animator.Machine().layers[0].states[animator.CurrentState()].name;
+}
+
+/// A body without a player, moved by the test.
+class Clips : public GameTest {
+protected:
+    Clips() { frameSeconds = 0.01 / Time::Scale(); }
+
+    void Travel(Vec3 velocity, int frames) {
+        animator.SetFloat(Vertical, 1.0f);
+        for (int frame = 0; frame < frames; ++frame) {
+            body.SetPosition(body.Position() + velocity * 0.01f);
+            Step();
+        }
+    }
+
+    Vec3 Bone(std::string_view name) const { return BonePosition(body, name); }
+
+    LogCapture warnings;
+    Object& body = Scene::Instantiate("PlayerController");
+    PlayerAnimator& animator = *body.Get<PlayerAnimator>();
+    const PlayerBallPoint& ballPoint = *body.Get<PlayerBallPoint>();
+};
+
+TEST_F(Clips, EveryTriggerPlaysItsOwnClipAndComesBack) {
+    EXPECT_EQ(warnings.Count("AnimatorEnumHasher"), 0);
+    animator.SetFloat(Agility, 1.0f);
+    frameSeconds = 1.0 / 20.0;
+    for (const auto& [name, kind] : body.Get<Animator>()->Machine().parameters) {
+        if (kind != ParameterKind::Trigger) continue;
+        animator.SetTrigger(ParseEnum<PlayerAnimatorVariable>(name).value());
+        Step();
+        EXPECT_EQ(StateOf(body), name);
+        EXPECT_TRUE(StepUntil([&] { return StateOf(body) == "Locomotion"; }, 2.25s)) << name;
+    }
+}
+
+TEST_F(Clips, EveryHitMeetsTheBallEarlyWithTheRightPartStandingOrRunning) {
+    struct Family {
+        std::string name, part;
+        BallSituation situation = BallSituation::Normal;
+    };
+    int contacts = 0;
+    body.Get<Animator>()->onEvent.Connect(body, [&](std::string_view) { ++contacts; });
+    for (const Family& family : {Family{"Pass", "Toes"},
+                                 {"Shoot", "Toes"},
+                                 {"LongBall", "Toes"},
+                                 {"Volley", "Toes"},
+                                 {"Header", "Head"},
+                                 {"GroundHeader", "Head"},
+                                 {"GKDegage", "Toes", BallSituation::GK},
+                                 {"Throw", "Hand", BallSituation::ThrowIn}}) {
+        for (const auto& [suffix, side, speed] :
+             {std::tuple{"_R", "Right", 0.0f}, {"_L", "Left", 0.0f}, {"_R", "Right", 5.0f}, {"_L", "Left", 2.5f}}) {
+            SCOPED_TRACE(testing::Message() << family.name << suffix << " at " << speed);
+            Travel(kForward * speed, 90);
+            contacts = 0;
+            animator.SetTrigger(ParseEnum<PlayerAnimatorVariable>(family.name + suffix).value());
+            for (int frame = 0; frame < 30 && contacts == 0; ++frame) Travel(kForward * speed, 1);
+            ASSERT_EQ(contacts, 1);
+            // The head's joint is at its base.
+            const Vec3 part = family.part == "Head" ? Bone("Head") + kUp * 0.12f : Bone(side + family.part);
+            EXPECT_LT(Distance(part, ballPoint.GetPosition(family.situation)), Pitch::kBallRadius + 0.13f);
+        }
+    }
+}
+
+TEST_F(Clips, APlantedFootStaysPutAtAnyPaceAndHeading) {
+    body.SetLocalScale({1.1f, 1.05f, 1.1f});
+    for (const float heading : {0.0f, 30.0f, -70.0f, 90.0f, 112.0f, -150.0f, 180.0f}) {
+        for (const float speed : {1.4f, 4.0f, 6.0f}) {
+            const Vec3 velocity = YawRotation(heading) * kForward * speed;
+            Travel(velocity, 70);
+            std::vector<float> slips;
+            for (int frame = 0; frame < 120; ++frame) {
+                const Vec3 before = Bone("RightToes");
+                Travel(velocity, 1);
+                if (before.y < 0.04f) slips.push_back(Length(Flat(Bone("RightToes") - before)) / 0.01f);
+            }
+            ASSERT_GT(slips.size(), 10u);
+            std::ranges::sort(slips);
+            EXPECT_LT(slips[slips.size() / 2], 0.25f + 0.06f * speed) << heading << " degrees at " << speed;
+        }
+    }
+}
+
+TEST_F(Clips, AKeeperDivesToTheNamedSideAndKeepsBothHandsOnTheBall) {
+    animator.LerpHandsTo(1.0f);
+    for (const auto& [dive, side] : {std::pair{GKJumpRight, 1.0f}, {GKJumpLeft, -1.0f}}) {
+        animator.SetTrigger(dive);
+        Step(50);
+        EXPECT_GT((Bone("Head").x - Bone("LeftFoot").x) * side, 1.0f);
+        for (int moment = 0; moment < 10; ++moment) {
+            for (const char* hand : {"LeftHand", "RightHand"}) {
+                EXPECT_LT(Distance(Bone(hand), ballPoint.GetPosition(BallSituation::GK)), 0.24f) << moment;
+            }
+            Step(15);
+        }
+    }
+}
+
+TEST_F(Clips, JoyRaisesTheArmsOfARunnerAndGoesAtOnce) {
+    animator.SetBool(IsHappy, true);
+    animator.SetLayerWeight(1, 1.0f);
+    Travel(kForward * 5.0f, 100);
+    EXPECT_GT(Distance(Bone("LeftHand"), Bone("RightHand")), 1.2f);
+    animator.SetLayerWeight(1, 0.0f);
+    EXPECT_LT(Distance(Bone("LeftHand"), Bone("RightHand")), 1.0f);
+}
+
+TEST_F(Clips, TheHeadTurnsNoFurtherThanANeckAllows) {
+    const Animator& skeleton = *body.Get<Animator>();
+    const auto yawToward = [&](Vec3 target) {
+        for (int frame = 0; frame < 20; ++frame) animator.SetLook(0.5f, target, 1.0f);
+        Step();
+        return SignedAngle(kForward, Flat(skeleton.BoneInModel(skeleton.GetBone("Head")).rotation * kForward));
+    };
+    EXPECT_NEAR(yawToward(YawRotation(-20.0f) * kForward * 30.0f), -20.0f, 5.0f);
+    EXPECT_NEAR(yawToward(YawRotation(150.0f) * kForward * 30.0f), 40.0f, 5.0f);
+}
+
+TEST_F(Clips, AnInactiveBodyIgnoresItsParameters) {
+    animator.SetFloat(Agility, 0.75f);
+    body.SetActive(false);
+    animator.SetFloat(Agility, 1.0f);
+    animator.SetTrigger(Tackled);
+    EXPECT_EQ(animator.GetFloat(Agility), 0.0f);
+    body.SetActive(true);
+    Step();
+    EXPECT_EQ(animator.GetFloat(Agility), 0.75f);
+    EXPECT_EQ(StateOf(body), "Locomotion");
+}
+
+/// A player in a match, steered by the test between frames.
+class Body : public TrainingGround {
+protected:
+    void SetUp() override { Begin(); }
+
+    /// Stands him at `kSpot`, facing and heading along +z.
+    static PlayerBase& Fresh() {
+        PlayerBase& player = Place(Home(kMidfielder), kSpot, kForward);
+        for (int step = 0; step < 10; ++step) player.ProcessMovement(1.0f);
+        return player;
+    }
+
+    static constexpr Vec3 kSpot{30.0f, 0.0f, 20.0f};
+};
+
+TEST_F(Body, IsSizedByItsPlayer) {
+    for (const auto& [slot, share] : {std::pair{kStriker, 1.0f}, {kKeeper, 0.5f}}) {
+        const MatchPlayer& skills = Skills(Home(slot));
+        const CapsuleCollider& capsule = Home(slot).Controller().BodyCollider();
+        EXPECT_NEAR(capsule.radius, 0.5556f * share * skills.Player->weight / 80.0f, 1e-3f);
+        EXPECT_NEAR(capsule.height, 0.008f * skills.Player->height + 0.004f * skills.ActualJump, 1e-3f);
+        EXPECT_EQ(capsule.center.y, capsule.height / 2.0f);
+        EXPECT_NEAR(capsule.Owner().Scale().y * 1.75f, skills.Player->height / 100.0f, 0.04f);
+    }
+}
+
+TEST_F(Body, EffortAndTheSharpnessOfTheTurnSetTheTargetSpeed) {
+    using enum MovementType;
+    for (const auto& [way, effort, expected] : {std::tuple{kForward, Relax, 0.25f},
+                                                {kForward, Normal, 0.75f},
+                                                {kRight, BestHeCanDo, 0.5f},
+                                                {-kForward, BestHeCanDo, 0.0f}}) {
+        PlayerBase& player = Fresh();
+        EXPECT_FALSE(player.MoveTo(kStep, kSpot + way * 10.0f, false, effort));
+        EXPECT_NEAR(player.Controller().TargetMoveSpeed(), expected, 1e-3f);
+        EXPECT_NEAR(Length(player.Direction()), 1.0f, 1e-4f);
+        EXPECT_EQ(player.Forward(), kForward) << "moving does not turn him";
+    }
+    PlayerBase& player = Fresh();
+    EXPECT_TRUE(player.MoveTo(kStep, kSpot + Vec3(player.Controller().BodyCollider().radius - 0.01f, 9.0f, 0.0f)));
+}
+
+TEST_F(Body, SpeedsUpByHisSkillBrakesLikeAnybodyAndStaysPutWhileFrozen) {
+    PlayerBase& player = Fresh();
+    const MatchPlayer& skills = Skills(player);
+    player.MoveTo(kStep, kSpot + kForward * 30.0f);
+    player.ProcessMovement(kStep);
+    const float firstSpeed = skills.GetTopSpeed() * skills.GetAcceleration() * kStep;
+    EXPECT_NEAR(player.MoveSpeed(), firstSpeed, 1e-3f);
+    EXPECT_NEAR(player.Position().z, kSpot.z + firstSpeed * kStep, 1e-4f);
+
+    Match().MatchFlags = MatchStatus::Freeze;
+    const Vec3 frozenAt = player.Position();
+    player.ProcessMovement(1.0f);
+    EXPECT_EQ(player.Position(), frozenAt);
+    EXPECT_EQ(player.Controller().Animator().GetFloat(Vertical), 0.0f);
+    EXPECT_NEAR(player.MoveSpeed(), skills.GetTopSpeed(), 1e-3f);
+
+    player.Stop(1.0f);
+    player.ProcessMovement(0.1f);
+    EXPECT_NEAR(player.MoveSpeed(), skills.GetTopSpeed() * 0.7f, 1e-3f);
+}
+
+TEST_F(Body, HowSquarelyHeMustFaceDependsOnWhatHeHolds) {
+    PlayerBase& player = Fresh();
+    const auto faces = [&](float degrees) { return player.LookTo(0.0f, YawRotation(degrees) * kForward); };
+    EXPECT_TRUE(player.LookTo(kStep, Vec3(0.0f)));
+    EXPECT_TRUE(faces(59.0f));
+    EXPECT_FALSE(faces(61.0f));
+    GiveBall(player);
+    Ball().Owner().SetPosition(kSpot + kUp * 0.5f);
+    EXPECT_TRUE(faces(89.0f));
+    EXPECT_FALSE(faces(91.0f));
+    player.IsThrowHolder = true;
+    EXPECT_TRUE(faces(9.0f));
+    EXPECT_FALSE(faces(11.0f));
+}
+
+TEST_F(Body, TheHitSuitsTheBallAndTheFootItsDirection) {
+    const auto& options = EngineOptions_BallHitAnimations::Current();
+    const float low = options.BALL_HEIGHT_GROUND_HEADER_UNTIL + 0.01f,
+                middle = options.BALL_HEIGHT_VOLLEY_START + 0.01f;
+    const float high = options.BALL_HEIGHT_VOLLEY_END + 0.01f;
+    struct Case {
+        float height, heldFor, sideways;
+        bool disableVolley;
+        PlayerAnimatorVariable named;
+        std::string_view played;
+    };
+    for (const Case& hit : {Case{0.13f, 0.0f, -1.0f, false, Shoot_R, "Shoot_R"},
+                            {0.13f, 0.0f, 0.0f, false, Shoot_R, "Shoot_L"},
+                            {low, 0.0f, 1.0f, false, GroundHeader_R, "GroundHeader_L"},
+                            {middle, 0.0f, -1.0f, false, Volley_R, "Volley_R"},
+                            {middle, 0.0f, -1.0f, true, Header_R, "Header_R"},
+                            {high, 0.0f, 1.0f, false, Header_R, "Header_L"},
+                            {high, 1.0f, 1.0f, false, Shoot_R, "Shoot_L"}}) {
+        IPlayerController& body = Fresh().Controller();
+        Ball().Owner().SetPosition({60.0f, hit.height, 30.0f});
+        EXPECT_EQ(body.HitBall({hit.sideways, 3.0f, 9.0f}, Shoot_R, Time::Now() - hit.heldFor, hit.disableVolley),
+                  hit.named);
+        Step();
+        EXPECT_EQ(StateOf(body.BodyObject()), hit.played);
+    }
+
+    IPlayerController& body = Fresh().Controller();
+    body.Animator().SetBool(ThrowInIdle, true);
+    EXPECT_EQ(body.HitBall(kForward, Pass_R, 0.0f, true), Throw_R);
+    EXPECT_FALSE(body.Animator().GetBool(ThrowInIdle));
+    body.Animator().SetTrigger(options.BallHitActionBlockers.at(0));
+    Step();
+    EXPECT_EQ(body.HitBall(kForward, Pass_R, 0.0f, true), std::nullopt);
+}
+
+TEST_F(Body, AKickThatIsCutShortLeavesNoHitPending) {
+    const std::function<void(IPlayerController&)> interruptions[] = {
+        [](IPlayerController& body) { body.Animator().SetTrigger(Spin); },
+        [](IPlayerController& body) { body.SetInstantPosition(kSpot + kRight * 10.0f); }};
+    for (const auto& interrupt : interruptions) {
+        for (const int frames : {0, 3}) {
+            PlayerBase& player = GiveBall(Fresh());
+            // Keeps him from starting a kick of his own.
+            player.Controller().SetPhysicsEnabled(false);
+            player.Pass(kSpot + kForward * 10.0f, 1.0f);
+            Step(frames);
+            ASSERT_TRUE(player.HasPendingHit());
+            interrupt(player.Controller());
+            Step();
+            EXPECT_FALSE(player.HasPendingHit());
+            StepFor(0.5s);
+            EXPECT_TRUE(player.IsHoldingBall());
+        }
+    }
+}
+
+TEST_F(Body, TheTakerOfARestartIsShownAtTheBallAndNeverMoved) {
+    PlayerBase& player = Fresh();
+    const Vec3 spot = kSpot + Vec3(0.5f, 0.1f, 1.0f);
+    Match().MatchFlags = MatchStatus::WaitingForKickOff;
+    Ball().ResetBall(spot);
+    Ball().Hold(player);
+    player.Cross(kSpot + Vec3(-5.0f, 0.0f, 30.0f));
+    ASSERT_TRUE(StepUntilHolder(nullptr));
+    EXPECT_LT(Distance(BonePosition(player.Controller().BodyObject(), "RightToes"), spot), 0.3f);
+    EXPECT_LT(Distance(player.Position(), kSpot), 0.02f);
+}
+
+TEST_F(Body, AFootsShadowFadesAsItLiftsAndGoesWithTheBody) {
+    const auto shownShadows = [] {
+        auto shadows =
+            presentation::FootShadowRenderer::Current()->Owner().GetAllInChildren<presentation::FootShadow>();
+        std::erase_if(shadows, [](auto* shadow) {
+            return !shadow->IsActiveAndEnabled() || Distance(shadow->Owner().Position(), kSpot) > 1.0f;
+        });
+        return shadows;
+    };
+    Object& body = Scene::Instantiate("PlayerController");
+    Step();
+    for (const auto& [lift, power] : {std::pair{0.1f, 0.05f}, {0.2f, 0.0f}}) {
+        body.SetPosition(kSpot + kUp * lift);
+        World::Get().RunPreDraw();
+        ASSERT_EQ(shownShadows().size(), 2u);
+        EXPECT_NEAR(shownShadows()[0]->Power(), power, 0.01f);
+    }
+    body.Destroy();
+    Step();
+    EXPECT_TRUE(shownShadows().empty());
+}
+
+TEST_F(Clips, LookingAtThePosesDoesNotChangeTheMatch) {
+    const auto play = [&](bool looks) {
+        Restart();
+        frameSeconds = 1.0 / 30.0;
+        StartMatch();
+        for (int frame = 0; frame < 300; ++frame) {
+            Step();
+            if (looks) World::Get().RunPreDraw();
+        }
+        return Ball().Position();
+    };
+    const Vec3 unseen = play(false);
+    EXPECT_GT(Distance(unseen, Pitch::kCentreSpot), 1.0f);
+    EXPECT_EQ(play(true), unseen);
+}
+
+}  // namespace
+}  // namespace korvel::behaviours
