@@ -15,9 +15,8 @@ namespace {
 using namespace theme;
 
 /// Dark enough to carry white type over a sunlit pitch, light enough to follow the ball through.
-const Color kGlass = WithAlpha(kNight, 0.42f);
+const Color kGlass = WithAlpha(kNight, 0.58f);
 constexpr Color kRim = Rgb(0xFFFFFF, 0.45f);
-const Color kPressed = WithAlpha(kAccent, 0.55f);
 constexpr float kRound = 1000.0f;
 /// A thumb that lands this far outside a button still presses it.
 constexpr float kForgiveness = 6.0f;
@@ -74,8 +73,8 @@ RectTransform& KeyButton(RectTransform& parent, std::string name, const Spot& sp
     Image& face = Box(rect, Fill(), kGlass, kRound);
     face.border = {2.5f, rim};
 
-    rect.Add<OnScreenButton>(ControlPath(key)).onPressedChanged.Connect(face, [&face](bool isPressed) {
-        face.color = isPressed ? kPressed : kGlass;
+    rect.Add<OnScreenButton>(ControlPath(key)).onPressedChanged.Connect(face, [&face, rim](bool isPressed) {
+        face.color = isPressed ? WithAlpha(Lerp(kNight, rim, 0.55f), 0.9f) : kGlass;
         face.GetRect().scale = Vec2(isPressed ? 0.93f : 1.0f);
     });
     return face.GetRect();

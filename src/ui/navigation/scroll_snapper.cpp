@@ -47,7 +47,8 @@ void SnapScrollViewExtension::HoldBriefly() {
 
 Vec2 NavigationScrollSnapper::CalculateSnapPosition(const ScrollView& view, Vec2 screenPoint) {
     const Vec2 along = view.horizontal ? Vec2(1.0f, 0.0f) : Vec2(0.0f, 1.0f);
-    return view.content->anchoredPosition - view.GetRect().ScreenToLocal(screenPoint) * along;
+    const Placement window = view.GetRect().Resolve();
+    return view.content->anchoredPosition + (window.local.Center() - window.ToLocal(screenPoint)) * along;
 }
 
 void NavigationScrollSnapper::Follow(ScrollView* view) {

@@ -29,7 +29,7 @@ public:
     static constexpr float SNAP_FOR_SECONDS = 2.0f;
     static constexpr float SNAP_SPEED = 10.0f;
 
-    /// The content's anchored position that brings a screen point to the view's pivot, along the way it scrolls.
+    /// The content's anchored position that brings a screen point to the view's centre, along the way it scrolls.
     static Vec2 CalculateSnapPosition(const ScrollView& view, Vec2 screenPoint);
 
     /// Null for an element that stands in no scroll view.

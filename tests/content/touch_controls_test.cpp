@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/virtual_devices.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/input/game_input.h"
+#include "foundation/input/input_listener.h"
+#include "foundation/input/input_mobile.h"
+#include "match/flow/match_pause.h"
+#include "support/game_test.h"
+
+namespace korvel {
+namespace {
+
+using namespace VirtualDevices;
+
+class TouchControls : public GameTest {
+protected:
+    void Play() {
+        StartMatch({.user = UserTeam::Home});
+        StepFor(2s);
+        spy.RegisterAction("Move", [this](const InputContext& context) { return stick = context.ReadVector(), false; });
+    }
+
+    static InputMobile& Controls() { return *Scene::FindActive<InputMobile>(); }
+    static Vec2 CentreOf(std::string_view name) {
+        return Controls().Owner().Find(name)->Get<RectTransform>()->ScreenPosition();
+    }
+
+    InputListener spy{GameInput::kMatchEngineMap};
+    Vec2 stick{0.0f};
+};
+
+TEST_F(TouchControls, EveryButtonWorksWhileAnotherFingerHoldsTheStick) {
+    Play();
+    const Vec2 thumb{300, 250};
+    PressFinger(0, thumb);
+    MoveFinger(0, thumb + Vec2(0, 300));
+
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Pass", "Pass"},           {"Shoot", "Shoot"},           {"ThroughPass", "ThroughtPass"},
+        {"CrossOrTackle", "Cross"}, {"CrossOrTackle", "Tackle"},  {"ChangePlayer", "ChangePlayer"},
+        {"Defend", "ChangeTacticLow"}, {"Attack", "ChangeTacticHigh"},
+    };
+    for (const auto& [button, action] : buttons) {
+        int presses = 0;
+        InputListener listener(GameInput::kMatchEngineMap);
+        listener.RegisterAction(action, [&](const InputContext& context) { return presses += context.IsPressed(), true; });
+        Tap(CentreOf(button));
+        Step(2);
+        EXPECT_EQ(presses, 1) << action;
+    }
+    EXPECT_LT(Distance(stick, {0, 1}), 0.001f);
+    EXPECT_EQ(GameInput::ActiveSchema(), "Touch");
+
+    ReleaseFinger(0, thumb);
+    Step(2);
+    EXPECT_EQ(stick, Vec2(0.0f));
+}
+
+TEST_F(TouchControls, PausingWithAThumbOnTheStickLeavesNothingHeld) {
+    Play();
+    PressFinger(0, CentreOf("Stick"));
+    MoveFinger(0, CentreOf("Stick") + Vec2(100, 0));
+    Tap(CentreOf("Pause"));
+    StepFor(0.5s);
+    ASSERT_TRUE(match::MatchPause::IsPaused());
+    EXPECT_FALSE(Controls().canvas->IsActiveSelf() || Controls().cancelButton->IsActiveSelf());
+
+    ReleaseFinger(0, {0, 0});
+    TapKey(Key::Escape);
+    StepFor(0.5s);
+    ASSERT_FALSE(match::MatchPause::IsPaused());
+    EXPECT_EQ(stick, Vec2(0.0f));
+
+    Click(CentreOf("Pause"));
+    Step(2);
+    EXPECT_TRUE(match::MatchPause::IsPaused());
+}
+
+TEST_F(TouchControls, TheyMakeWayForAGamepadAndNameTheKeysForAKeyboard) {
+    Play();
+    const auto showsKeys = [] { return Controls().keyboardHints.front()->IsActiveInHierarchy(); };
+    EXPECT_TRUE(showsKeys());
+
+    VirtualGamepad pad;
+    pad.Tap(GamepadButton::LeftShoulder);
+    Step();
+    EXPECT_FALSE(Controls().canvas->IsActiveSelf() || Controls().cancelButton->IsActiveSelf());
+
+    Tap({640, 400});
+    Step();
+    EXPECT_TRUE(Controls().canvas->IsActiveSelf() && Controls().cancelButton->IsActiveSelf());
+    EXPECT_FALSE(showsKeys());
+}
+
+TEST_F(TouchControls, ASpectatorGetsOnlyThePauseButton) {
+    StartMatch();
+    Step();
+    EXPECT_FALSE(Controls().canvas->IsActiveSelf());
+    EXPECT_TRUE(Controls().cancelButton->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace korvel
