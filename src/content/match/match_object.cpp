@@ -20,7 +20,7 @@ constexpr PhysicsMaterial kTurf{.friction = 0.8f, .bounciness = 0.78f};
 constexpr PhysicsMaterial kWoodwork{.friction = 0.3f, .bounciness = 0.8f};
 constexpr PhysicsMaterial kNetting{.friction = 0.9f, .bounciness = 0.08f};
 constexpr PhysicsMaterial kBoards{.friction = 0.5f, .bounciness = 0.35f};
-constexpr PhysicsMaterial kBodies{.friction = 0.2f, .bounciness = 0.35f};
+constexpr PhysicsMaterial kBodies{.friction = 0.2f, .bounciness = 0.55f};
 
 /// Further than the ball can fly, in any direction.
 constexpr float kFar = 150.0f;
@@ -52,7 +52,9 @@ BoxCollider& AddBox(Object& parent, std::string_view name, Vec3 from, Vec3 to, P
     return AddPart<BoxCollider>(parent, name, (from + to) / 2.0f, material, glm::abs(to - from));
 }
 
-void AddZone(Object& parent, std::string_view tag, Vec3 from, Vec3 to) { AddBox(parent, tag, from, to).isTrigger = true; }
+void AddZone(Object& parent, std::string_view tag, Vec3 from, Vec3 to) {
+    AddBox(parent, tag, from, to).isTrigger = true;
+}
 
 // From here to `AddGoal`, the origin is the centre of the goal line, +z points into the pitch and x runs across it.
 
@@ -101,7 +103,8 @@ Object& AddCurtain(Object& goal, std::string name) {
 std::vector<Vec3> AimPoints(const Object& goal) {
     std::vector<Vec3> points;
     for (const float height : {0.35f, 1.7f}) {
-        for (const float across : {-3.0f, -2.1f, 2.1f, 3.0f}) points.push_back(goal.TransformPoint({across, height, 0.0f}));
+        for (const float across : {-3.0f, -2.1f, 2.1f, 3.0f})
+            points.push_back(goal.TransformPoint({across, height, 0.0f}));
     }
     return points;
 }
