@@ -144,11 +144,12 @@ TEST_F(PauseMenu, EveryWayOfClosingItResumesOnce) {
     }
 }
 
-TEST_F(PauseMenu, APauseBehindTheLoadingScreenCanBeResumedWhenItLifts) {
+TEST_F(PauseMenu, BehindTheLoadingScreenItCannotBeWorkedBlindButResumesOnceThatLifts) {
     StartMatch({.user = UserTeam::Home});
     Hands hands(*this, InputMethod::Gamepad);
     hands.Pause();
     ASSERT_TRUE(match::MatchPause::IsPaused() && The<ui::BigLoadingPanel>().IsActive());
+    EXPECT_THROW(hands.Press("Leave Match"), std::runtime_error);
     StepFor(3s);
     EXPECT_EQ(FindShown("Big Loading/Body"), nullptr);
     hands.Press("Resume");

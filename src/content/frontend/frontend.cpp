@@ -2,7 +2,6 @@
 
 #include "content/frontend/menu_parts.h"
 #include "content/screens/screens.h"
-#include "engine/render/texture.h"
 #include "foundation/loading/loaders.h"
 #include "foundation/startup/boot.h"
 #include "frontend/home/my_home.h"
@@ -22,19 +21,11 @@ constexpr ModeLook kModeLooks[kEnumCount<GameMode>] = {
     {"Club", "Tournament", "Club Cup", "Pictures/Menu/ClubTrophy.png", Rgb(0x6B35CC)},
 };
 
-/// Keeps a 16:9 picture just large enough to cover the screen.
-class CoverScreen : public UiComponent {
-    void OnPreDraw() override {
-        const Vec2 growth = Canvas::Size() / Canvas::kReferenceSize;
-        GetRect().sizeDelta = Canvas::kReferenceSize * std::max(growth.x, growth.y);
-    }
-};
-
 void BuildGeneralUI(Object& root) {
     RectTransform& canvas = NewCanvas(root, "Menus", Order::kMenus);
     auto& panel = Group(canvas, "Main Menu").Add<MainMenuPanel>();
     RectTransform& body = PanelBody(panel);
-    StadiumBackdrop(body);
+    Backdrop(body);
 
     const Menus menus{panel, root.Add<MyHome>(), root.Add<Profile>(), Group(body, "Pages"), Group(body, "Dialogs")};
     panel.home = &menus.home;
@@ -51,12 +42,6 @@ void BuildGeneralUI(Object& root) {
 }  // namespace
 
 const ModeLook& LookOf(GameMode mode) { return kModeLooks[Index(mode)]; }
-
-void StadiumBackdrop(RectTransform& parent) {
-    Image& picture = Box(parent, At(Anchor::kCenter, {0, 0}, Canvas::kReferenceSize), kWhite);
-    picture.texture = Texture::Load("Pictures/Menu/Stadium.png", {.hasMipmaps = false});
-    picture.Owner().Add<CoverScreen>();
-}
 
 Image& Rays(RectTransform& parent, const Spot& spot, Color color) {
     Image& rays = Picture(parent, spot, "Pictures/Menu/Rays.png");
@@ -81,7 +66,8 @@ Dialog NewDialog(RectTransform& parent, std::string name, std::string title, Vec
     // Low enough to keep the tallest dialog's corner clear of the banner.
     RectTransform& card = Card(overlay, At(Anchor::kCenter, {0, -20}, size));
     Slab(card, At(Anchor::kTopLeft, {kMargin + 4, -32}, {8, 36}), kAccent);
-    Label(card, At(Anchor::kTopLeft, {kMargin + 26, -18}, {size.x - 160, 64}), std::move(title), Styled(kTitle).Size(36).Left());
+    Label(card, At(Anchor::kTopLeft, {kMargin + 26, -18}, {size.x - 160, 64}), std::move(title),
+          Styled(kTitle).Size(36).Left());
     return {overlay.Owner(), Group(card, "Contents", Fill({kMargin, 100, kMargin, kMargin}))};
 }
 
@@ -94,10 +80,11 @@ Dialog ClosableDialog(RectTransform& parent, std::string name, std::string title
 
 RectTransform& SubPage(const Menus& menus, std::string name, Object& settings) {
     RectTransform& page = Overlay(menus.pages, std::move(name), Depth::kPage);
-    Scrim(page, 0.86f).Owner().Get<Image>()->gradientTo = WithAlpha(kNight, 0.62f);
+    PageShade(page);
     RectTransform& bar = Row(page, At(Anchor::kBottomLeft, {kMargin, 24}, {400, kControlHeight}), 12, Anchor::kLeft);
     ClickOnCancel(Button(bar, "Home", Sized(170, 0), {"Back", "left"}, [&home = menus.home] { home.BackPress(); }));
-    Button(bar, "Open Settings", Sized(kControlHeight, 0), {.icon = "settings"}, [&settings] { MyHome::OpenDialog(settings); });
+    Button(bar, "Open Settings", Sized(kControlHeight, 0), {.icon = "settings"},
+           [&settings] { MyHome::OpenDialog(settings); });
     return page;
 }
 
@@ -112,7 +99,8 @@ ui::InteractiveUIElement& ForwardButton(RectTransform& page, std::string name, s
 
 void RegisterFrontEnd() {
     Scene::Register("GamePreload", menu::BuildPreloadScene, kPreloadSceneIndex);
-    Scene::Register("Startup", [] { Object::Create("Boot").Add<Boot>(); }, frontend::Gamepreload::kNextSceneIndex);
+    Scene::Register(
+        "Startup", [] { Object::Create("Boot").Add<Boot>(); }, frontend::Gamepreload::kNextSceneIndex);
     // The menus outlive scene loads, so the scene behind them has nothing to hold.
     Scene::Register(SceneLoader::kDefaultSceneName, [] {});
     Scene::RegisterTemplate(UILoader::kGeneralUI, menu::BuildGeneralUI);

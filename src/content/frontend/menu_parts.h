@@ -49,8 +49,6 @@ struct Dialog {
     RectTransform& body;
 };
 
-/// The floodlit stadium, cropped to cover a screen of any shape.
-void StadiumBackdrop(RectTransform& parent);
 /// A burst of light, to stand behind something precious.
 Image& Rays(RectTransform& parent, const Spot& spot, Color color);
 

@@ -75,7 +75,7 @@ Object& BuildLeadIn(RectTransform& canvas) {
 
 void BuildAdCard(RectTransform& canvas, LocalAdScreens& screens) {
     RectTransform& ad = Overlay(canvas, "Ad", Depth::kAd);
-    RectTransform& backdrop = Backdrop(ad);
+    RectTransform& backdrop = Scrim(ad, 1.0f);
     RectTransform& card = Card(ad, Sized(560, 380));
     Symbol(card, At(Anchor::kTop, {0, -40}, {64, 64}), "video", kMuted);
     Label(card, At(Anchor::kTop, {0, -116}, {480, 56}), "Test ad", kTitle);
@@ -137,7 +137,7 @@ void BuildPreloadScene() {
 
     Object& root = Object::Create("Preload");
     RectTransform& canvas = NewCanvas(root, "Splash", Order::kMenus);
-    StadiumBackdrop(canvas);
+    Backdrop(canvas);
     Scrim(canvas, 0.35f).Owner().Get<Image>()->gradientTo = WithAlpha(kNight, 0.9f);
     BuildLogo(canvas);
 

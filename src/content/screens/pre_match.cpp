@@ -75,20 +75,21 @@ void AddUpcomingMatch(RectTransform& canvas) {
     auto& panel = Group(canvas, "Upcoming Match").Add<UpcomingMatchPanel>();
     RectTransform& body = MenuBody(panel);
     Backdrop(body);
-    ClickOnCancel(Button(body, "Back", At(Anchor::kTopLeft, {kMargin, -21}, Vec2(kControlHeight)), {.icon = "left"},
-                         [&panel] { panel.BackToMenu(); }));
-    ScreenTitle(body, "Line-ups", "Match day", kControlHeight + 20);
+    PageShade(body);
+    ScreenTitle(body, "Line-ups", "Match day");
 
-    RectTransform& stage = Group(body, "Stage", At(Anchor::kCenter, {0, -40}, {1216, 596}));
-    RectTransform& cards = Group(stage, "Cards", Fill({.bottom = 90}));
+    RectTransform& cards = Group(body, "Cards", At(Anchor::kCenter, {0, 4}, {1216, 512}));
     for (const Side side : kSides) panel.teams[side.id] = &AddTeamCard(side.Half(cards, 42), side, panel);
     Label(Slab(cards, At(Anchor::kTop, {0, -32}, {62, 44}), kAccent).GetRect(), Fill(), "vs",
           Styled(kTitle).Size(28).In(kNight));
 
-    Button(stage, "Watch Ad", At(Anchor::kBottomLeft, {0, 4}, {220, kControlHeight}), {"Watch ad", "video"},
-           UpcomingMatchPanel::myNextAds);
-    auto& start = Button(stage, "Start Match", At(Anchor::kBottom, {0, 0}, {380, 72}),
-                         {"Kick off", "play", Emphasis::Primary}, [&panel] { panel.StartMatch(); });
+    RectTransform& bar = Row(body, Along(Anchor::kBottom, kControlHeight, 24), 12);
+    bar.Owner().Get<Layout>()->padding = Insets::Sides(kMargin);
+    ClickOnCancel(Button(bar, "Back", Sized(170, 0), {"Back", "left"}, [&panel] { panel.BackToMenu(); }));
+    Button(bar, "Watch Ad", Sized(220, 0), {"Watch ad", "video"}, UpcomingMatchPanel::myNextAds);
+    Group(bar, "Gap");
+    auto& start = Button(bar, "Start Match", Sized(260, 0), {"Kick off", "play", Emphasis::Primary},
+                         [&panel] { panel.StartMatch(); });
     MakeNavigable(panel, kSnapLayer, start.Owner());
 }
 

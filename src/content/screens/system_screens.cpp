@@ -2,6 +2,7 @@
 #include "content/screens/screens.h"
 #include "engine/core/time.h"
 #include "presentation/overlays/team_badge.h"
+#include "ui/navigation/snap_layer.h"
 #include "ui/panels/status_panels.h"
 #include "ui/widgets/interactive_element.h"
 
@@ -11,6 +12,7 @@ namespace {
 using namespace theme;
 
 /// Above every menu and dialog.
+constexpr int kLoadingSnapLayer = 27;
 constexpr int kErrorSnapLayer = 28;
 
 class Spin : public UiComponent {
@@ -44,7 +46,10 @@ void AddBigLoading(RectTransform& canvas) {
     RectTransform& body = PanelBody(panel, 0.3f);
     // It hides a world that is half built, so it cannot fade in.
     panel.appearAnimation = {ui::UIAnimation::Fade(*panel.canvasGroup, 1.0f, 0.01f).From(1.0f)};
+    // It has no controls, and keeps the cursor from those it hides.
+    panel.Owner().Add<ui::SnapLayer>(kLoadingSnapLayer);
     Backdrop(body);
+    PageShade(body);
     AddSpinner(body, {0, 30}, 170);
     Label(body, At(Anchor::kCenter, {0, -96}, {240, 40}), "Loading", Styled(kCaption).Size(22));
     // On the way to a match it shows the fixture.

@@ -9,21 +9,13 @@ namespace {
 /// Sideways per unit of height; the italic type's own slope.
 constexpr float kLean = 0.21f;
 
-/// The centre circle and halfway line of a pitch, barely there, behind a screen's contents.
-void AddPitchLines(RectTransform& backdrop) {
-    constexpr Color kChalk = Rgb(0x8FB4FF, 0.06f);
-    RectTransform& lines = Group(backdrop, "Lines", Sized(0, 0));
-    lines.rotation = -Degrees(std::atan(kLean));
-    Box(lines, Sized(620, 620), kClear, 310).border = {3, kChalk};
-    Box(lines, Sized(3, 1600), kChalk);
-}
-
-/// A band of light that leans across the whole height and fades toward the top.
-void AddBeam(RectTransform& backdrop, Vec2 edge, float width, float margin, Color color) {
-    Image& beam = Box(backdrop, Along(edge, width, margin), WithAlpha(color, 0.0f));
-    beam.gradientTo = color;
-    beam.slant = Canvas::kReferenceSize.y * kLean;
-}
+/// Keeps a 16:9 picture just large enough to cover the screen.
+class CoverScreen : public UiComponent {
+    void OnPreDraw() override {
+        const Vec2 growth = Canvas::Size() / Canvas::kReferenceSize;
+        GetRect().sizeDelta = Canvas::kReferenceSize * std::max(growth.x, growth.y);
+    }
+};
 
 }  // namespace
 
@@ -121,17 +113,16 @@ Image& Picture(RectTransform& parent, const Spot& spot, std::string_view assetPa
     return picture;
 }
 
-RectTransform& Backdrop(RectTransform& parent) {
-    Image& sky = Group(parent, "Backdrop").Add<Image>(Rgb(0x0F2148));
-    sky.gradientTo = kNight;
-    sky.raycastTarget = true;
+void Backdrop(RectTransform& parent) {
+    RectTransform& backdrop = Group(parent, "Backdrop");
+    backdrop.Add<Image>(kClear).raycastTarget = true;
+    Image& picture = Box(backdrop, At(Anchor::kCenter, {0, 0}, Canvas::kReferenceSize), kWhite);
+    picture.texture = Texture::Load("Pictures/Menu/Stadium.png", {.hasMipmaps = false});
+    picture.Owner().Add<CoverScreen>();
+}
 
-    RectTransform& backdrop = sky.GetRect();
-    AddPitchLines(backdrop);
-    AddBeam(backdrop, Anchor::kRight, 190, -20, Rgb(0x2C62E8, 0.20f));
-    AddBeam(backdrop, Anchor::kRight, 4, 184, Rgb(0x5C8DFF, 0.55f));
-    AddBeam(backdrop, Anchor::kLeft, 120, -50, Rgb(0x2C62E8, 0.14f));
-    return backdrop;
+void PageShade(RectTransform& parent) {
+    Scrim(parent, 0.86f).Owner().Get<Image>()->gradientTo = WithAlpha(kNight, 0.62f);
 }
 
 RectTransform& Scrim(RectTransform& parent, float opacity) {
@@ -140,8 +131,8 @@ RectTransform& Scrim(RectTransform& parent, float opacity) {
     return scrim.GetRect();
 }
 
-Text& ScreenTitle(RectTransform& parent, std::string title, std::string kicker, float indent) {
-    RectTransform& heading = Group(parent, "Title", At(Anchor::kTopLeft, {kMargin + indent, -24}, {640, 58}));
+Text& ScreenTitle(RectTransform& parent, std::string title, std::string kicker) {
+    RectTransform& heading = Group(parent, "Title", At(Anchor::kTopLeft, {kMargin, -24}, {640, 58}));
     Slab(heading, Along(Anchor::kLeft, 8, 6), kAccent);
     Label(heading, Fill({.left = 34, .top = 1}), std::move(kicker),
           Styled(kCaption).Aligned(Anchor::kTopLeft).In(kAccent));

@@ -80,11 +80,13 @@ Icon& Symbol(RectTransform& parent, const Spot& spot, std::string_view name, Col
 /// Keeps the shape of its texture or material, which may be given later.
 Image& Picture(RectTransform& parent, const Spot& spot, std::string_view assetPath = {});
 
-/// The opaque background of a whole screen. It stops pointers.
-RectTransform& Backdrop(RectTransform& parent);
+/// The floodlit stadium, cropped to cover a screen of any shape. It stops pointers.
+void Backdrop(RectTransform& parent);
+/// Dims the backdrop behind a page of cards.
+void PageShade(RectTransform& parent);
 /// Darkens what is behind a dialog, and stops pointers.
 RectTransform& Scrim(RectTransform& parent, float opacity = 0.75f);
 /// A screen's name in its top left corner, under a smaller line. Returns the name's label.
-Text& ScreenTitle(RectTransform& parent, std::string title, std::string kicker, float indent = 0.0f);
+Text& ScreenTitle(RectTransform& parent, std::string title, std::string kicker);
 
 }  // namespace korvel::content::theme

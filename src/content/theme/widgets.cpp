@@ -33,10 +33,12 @@ public:
     }
 
 private:
+    static constexpr float kDepth = 2.0f;
+
     void Show(bool isPressed) {
         shade_.SetActive(isPressed);
-        GetRect().anchoredPosition.y += isPressed == isPressed_ ? 0.0f : isPressed ? -2.0f : 2.0f;
-        isPressed_ = isPressed;
+        if (std::exchange(isPressed_, isPressed) != isPressed)
+            GetRect().anchoredPosition.y += isPressed ? -kDepth : kDepth;
     }
 
     const ui::InteractiveUIElement& element_;
@@ -234,11 +236,7 @@ ScrollView& ScrollGrid(RectTransform& parent, const Spot& spot, float spacing) {
 }
 
 RectTransform& PanelBody(ui::Panel& panel, float fadeSeconds) {
-    // The panel's own object needs a rectangle too, or the body would hang from nothing.
-    Object& owner = panel.Owner();
-    RectTransform& frame =
-        owner.Get<RectTransform>() != nullptr ? *owner.Get<RectTransform>() : owner.Add<RectTransform>();
-    CanvasGroup& group = Group(frame, "Body").Add<CanvasGroup>();
+    CanvasGroup& group = Group(RectTransform::Of(panel.Owner()), "Body").Add<CanvasGroup>();
     group.alpha = 0.0f;
     group.Owner().SetActive(false);
 

@@ -12,11 +12,6 @@ Placement WholeScreen() {
     return {.local = {-half, half}, .origin = Vec2(Screen::Size()) * 0.5f, .xAxis = {scale, 0}, .yAxis = {0, scale}};
 }
 
-RectTransform& RectOf(Object& object) {
-    RectTransform* rect = object.Get<RectTransform>();
-    return rect != nullptr ? *rect : object.Add<RectTransform>();
-}
-
 }  // namespace
 
 Vec2 Placement::ToLocal(Vec2 screenPoint) const {
@@ -34,6 +29,11 @@ Rect Placement::ScreenBounds() const {
 
 RectTransform& RectTransform::Create(std::string name, Object& parent) {
     return parent.AddChild(std::move(name)).Add<RectTransform>();
+}
+
+RectTransform& RectTransform::Of(Object& object) {
+    RectTransform* rect = object.Get<RectTransform>();
+    return rect != nullptr ? *rect : object.Add<RectTransform>();
 }
 
 RectTransform::RectTransform() {
@@ -112,6 +112,6 @@ bool RectTransform::ClipsChildren() const { return mask_ != nullptr && mask_->Is
 
 bool RectTransform::IsLaidOut() const { return parent_ != nullptr && parent_->layout_ != nullptr && !ignoresLayout; }
 
-UiComponent::UiComponent() : rect_(RectOf(Owner())) {}
+UiComponent::UiComponent() : rect_(RectTransform::Of(Owner())) {}
 
 }  // namespace korvel

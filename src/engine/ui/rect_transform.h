@@ -44,6 +44,8 @@ class RectTransform : public Component {
 public:
     /// A new object under `parent` whose rectangle fills the parent's.
     static RectTransform& Create(std::string name, Object& parent);
+    /// The object's rectangle; it is given one that fills its parent if it has none.
+    static RectTransform& Of(Object& object);
     RectTransform& AddChild(std::string name) { return Create(std::move(name), Owner()); }
     /// Adds a component to the same object.
     template <class T, class... Args>
@@ -117,7 +119,7 @@ private:
     Rect slot_;
 };
 
-/// Base of the components that need a rectangle; it gives the object one that fills its parent if it has none.
+/// Base of the components that need their object to have a rectangle.
 class UiComponent : public Component {
 public:
     RectTransform& GetRect() const { return rect_; }
