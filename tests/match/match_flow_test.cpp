@@ -118,6 +118,21 @@ TEST_F(MatchFlow, TheMostAdvancedOpponentIsMarkedFirstAndOnlyByOneMan) {
     EXPECT_EQ(std::ranges::count(threat.Markers(), &Player(kHome, 0)), 1);
 }
 
+TEST_F(MatchFlow, NobodyRunsThroughTheBoardsOrAwayFromTheBallHeHolds) {
+    KickOff();
+    SitEverybodyOut();
+    PlayerBase& holder = GiveBallTo(kHome, 6, {30, 0, 1});
+    PlayerBase& runner = Player(kHome, 7);
+    runner.Controller().SetInstantPosition({50, 0, 1});
+    for (int frame = 0; frame < 120; ++frame) {
+        for (PlayerBase* player : {&holder, &runner})
+            player->MoveTo(Time::Delta(), player->Position() - kForward * 5.0f);
+        Step();
+    }
+    EXPECT_THAT(Ball().Position(), IsNear(holder.Position(), 1.2f));
+    EXPECT_NEAR(runner.Position().z, -Pitch::kBoardsBeyondTouchLine + 0.5f, 0.4f);
+}
+
 TEST_F(MatchFlow, TheSameSeedPlaysTheSameMatch) {
     const auto play = [this](std::uint64_t seed) {
         options.seed = seed;

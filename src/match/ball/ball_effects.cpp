@@ -30,11 +30,11 @@ void BallEffects::OnEnable() { EventManager::Subscribe(*this, &BallEffects::OnGo
 
 void BallEffects::OnDisable() { EventManager::UnSubscribe(*this, &BallEffects::OnGoal); }
 
-void BallEffects::OnGoal(const GoalEvent&) { netFlashUntil_ = Time::Real() + kNetFlashTime / Time::Scale(); }
+void BallEffects::OnGoal(const GoalEvent&) { netFlashUntil_ = Time::Now() + kNetFlashTime; }
 
 void BallEffects::LateUpdate() {
     ShaderProperties& globals = ShaderGlobals();
-    const bool isOnGoal = Time::Real() < netFlashUntil_;
+    const bool isOnGoal = Time::Now() < netFlashUntil_;
     const float rate = isOnGoal ? kNetsSwellRate : kNetsSettleRate;
     globals.SetFloat(kNetsFactor, Lerp(globals.GetFloat(kNetsFactor), isOnGoal ? 1.0f : 0.0f, Time::Delta() * rate));
 

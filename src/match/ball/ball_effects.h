@@ -26,8 +26,8 @@ private:
     const Rigidbody& ball_;
     Object& shadow_;
     std::shared_ptr<Material> shadowMaterial_;
-    /// The real time until which the nets swell.
-    double netFlashUntil_ = 0.0;
+    /// The scaled time until which the nets swell.
+    float netFlashUntil_ = 0.0f;
 };
 
 }  // namespace korvel::match

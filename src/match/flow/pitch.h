@@ -29,7 +29,8 @@ inline constexpr float kBallRadius = 0.13f;
 inline constexpr float kBoardsBeyondTouchLine = 4.0f;
 inline constexpr float kBoardsBehindGoalLine = 5.0f;
 
-/// The nearest point, at the same height, that lies at least `margin` inside the lines.
+/// The nearest point, at the same height, that lies at least `margin` inside the lines; a negative one allows so much
+/// outside.
 constexpr Vec3 KeepInside(Vec3 point, float margin = 0.0f) {
     return {std::clamp(point.x, margin, kLength - margin), point.y, std::clamp(point.z, margin, kWidth - margin)};
 }

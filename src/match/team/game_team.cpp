@@ -23,6 +23,16 @@ constexpr float kKickLockTime = 0.1f;
 /// A player who is out of play slides to a halt at this share of the usual rate.
 constexpr float kDisabledBraking = 0.25f;
 
+/// How far (m) beyond the lines a player can get: with the ball, and without it.
+constexpr float kHolderRunOff = 1.0f;
+constexpr float kRunOff = Pitch::kBoardsBeyondTouchLine - 0.5f;
+
+/// A held ball stops at the lines, so its holder must not run on without it; and nobody runs through the boards.
+void KeepOnTheGrass(const PlayerBase& player) {
+    const Vec3 allowed = Pitch::KeepInside(player.Position(), player.IsHoldingBall() ? -kHolderRunOff : -kRunOff);
+    if (allowed != player.Position()) player.Controller().SetInstantPosition(allowed);
+}
+
 PlayerList WithPhysics(PlayerSpan players) {
     PlayerList list;
     std::ranges::copy_if(players, std::back_inserter(list), &PlayerBase::IsPhysicsEnabled);
@@ -126,6 +136,7 @@ void GameTeam::Behave(TeamBehaviour situation, float teamDensityX) {
 void GameTeam::StepPlayer(PlayerBase& player) {
     if (!player.IsPhysicsEnabled()) player.Stop(context_.deltaTime * kDisabledBraking);
     player.Behave(IsPlayerInputControlled(player));
+    KeepOnTheGrass(player);
     if (!player.IsPhysicsEnabled() || player.HasPendingHit()) return;
 
     const bool mayAct = player.IsHoldingBall() || match_.CanIMove(context_.teamBehaviour);
