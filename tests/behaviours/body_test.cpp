@@ -135,13 +135,19 @@ TEST_F(Clips, JoyRaisesTheArmsOfARunnerAndGoesAtOnce) {
 
 TEST_F(Clips, TheHeadTurnsNoFurtherThanANeckAllows) {
     const Animator& skeleton = *body.Get<Animator>();
+    const int head = skeleton.GetBone("Head");
+    const auto yaw = [&] { return SignedAngle(kForward, Flat(skeleton.BoneInModel(head).rotation * kForward)); };
     const auto yawToward = [&](Vec3 target) {
         for (int frame = 0; frame < 20; ++frame) animator.SetLook(0.5f, target, 1.0f);
         Step();
-        return SignedAngle(kForward, Flat(skeleton.BoneInModel(skeleton.GetBone("Head")).rotation * kForward));
+        return yaw();
     };
     EXPECT_NEAR(yawToward(YawRotation(-20.0f) * kForward * 30.0f), -20.0f, 5.0f);
     EXPECT_NEAR(yawToward(YawRotation(150.0f) * kForward * 30.0f), 40.0f, 5.0f);
+
+    // Nobody aims his head on the walk off the pitch.
+    Travel(kForward * 3.0f, 120);
+    EXPECT_NEAR(yaw(), 0.0f, 5.0f);
 }
 
 TEST_F(Clips, AnInactiveBodyIgnoresItsParameters) {

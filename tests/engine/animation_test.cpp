@@ -190,9 +190,9 @@ TEST_F(Animation, ALayerMovesOnlyItsBranchByItsWeight) {
 TEST_F(Animation, TheHeadTurnsToItsTargetInStatesThatAllowIt) {
     const auto gaze = [&] { return body.Rotation() * animator.BoneInModel(kHead).rotation * kForward; };
     body.SetRotation(YawRotation(90.0f));
-    animator.SetLookAt({0.0f, 1.5f, 5.0f}, 1.0f);
+    animator.SetLookAt({-5.0f, 1.5f, 0.0f}, 1.0f);
     EXPECT_THAT(gaze(), IsAt(kForward));
-    animator.SetLookAt({0.0f, 1.5f, 5.0f}, 0.5f);
+    animator.SetLookAt({-5.0f, 1.5f, 0.0f}, 0.5f);
     EXPECT_THAT(gaze(), IsAt(Normalized(kForward + kRight)));
     animator.Play(kKicking);
     EXPECT_THAT(gaze(), IsAt(kRight));

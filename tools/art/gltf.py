@@ -43,7 +43,7 @@ class Gltf:
                                "inverseBindMatrices": self._accessor(inverse_binds.reshape(-1, 16))})
 
     def add_mesh(self, name, positions, triangles, normals=None, uvs=None, colors=None, joints=None, weights=None):
-        """`colors` are RGB or RGBA from 0 to 1; `joints` (indices into the skeleton) and `weights` are four a vertex."""
+        """`colors` are RGB or RGBA from 0 to 1; `joints` (places in the skeleton) and `weights` are four each."""
         attributes = {"POSITION": self._accessor(np.asarray(positions) * _MIRROR_VECTOR, target=_VERTICES, bounds=True)}
         if normals is not None:
             attributes["NORMAL"] = self._accessor(np.asarray(normals) * _MIRROR_VECTOR, target=_VERTICES)

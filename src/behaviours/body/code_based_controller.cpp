@@ -27,8 +27,8 @@ constexpr float kSlowestMove = 0.5f;
 /// Being put down further away than this (m) is a cut to another scene. One frame of a dive can go further.
 constexpr float kCutDistance = 2.5f;
 constexpr float kCutDistanceInADive = 5.0f;
-/// A keeper crouches while the ball is this near (m).
-constexpr float kKeeperAlertDistance = 30.0f;
+/// A player is on his toes while the ball is this near (m).
+constexpr float kAlertDistance = 30.0f;
 
 bool IsSame(Vec3 a, Vec3 b) { return SqrLength(a - b) < 1e-10f; }
 
@@ -47,10 +47,15 @@ bool IsAboutToKick(const PlayerBase& player) {
         [&](BehaviourId id) { return player.IsRunning(id); });
 }
 
-bool IsThreatened(const PlayerBase& keeper, const Ball& ball) {
+Stance StanceOf(const PlayerBase& player) {
+    const MatchManager* match = MatchManager::Current();
+    if (player.Team() == nullptr || match == nullptr || match->MatchFlags != MatchStatus::Playing)
+        return Stance::Locomotion;
+    const Ball& ball = *match->ball;
+    if (Distance(ball.Position(), player.Position()) > kAlertDistance) return Stance::Locomotion;
+    if (!player.IsGK()) return Stance::Ready;
     const PlayerBase* lastOnTheBall = ball.HolderPlayer != nullptr ? ball.HolderPlayer : ball.LastHolder;
-    return lastOnTheBall != nullptr && !lastOnTheBall->IsTeammateOf(keeper) &&
-           Distance(ball.Position(), keeper.Position()) < kKeeperAlertDistance;
+    return lastOnTheBall != nullptr && !lastOnTheBall->IsTeammateOf(player) ? Stance::KeeperStance : Stance::Locomotion;
 }
 
 BallSituation HowHeCarries(const PlayerBase& player) {
@@ -202,6 +207,7 @@ void CodeBasedController::AnimateMovement(float deltaTime, bool isFrozen) {
     PlayerAnimator& animator = parts_.playerAnimator;
     animator.SetFloat(Variable::MoveSpeed, std::max(moveSpeed_, kSlowestMove));
     animator.SetBool(Variable::IsHoldingBall, player_->IsHoldingBall());
+    animator.SetStance(StanceOf(*player_));
 
     const Vec3 heading = isFrozen ? Vec3(0.0f) : glm::conjugate(Owner().Rotation()) * Normalized(direction_);
     for (const auto& [variable, share] :
@@ -212,10 +218,8 @@ void CodeBasedController::AnimateMovement(float deltaTime, bool isFrozen) {
 }
 
 void CodeBasedController::Up(float deltaTime, MatchStatus matchStatus, Ball& ball) {
-    const bool isPlaying = matchStatus == MatchStatus::Playing;
-    if (player_->IsGK()) parts_.playerAnimator.SetKeeperReady(isPlaying && IsThreatened(*player_, ball));
     if (!player_->IsHoldingBall()) return;
-    if (isPlaying || player_->IsThrowHolder) {
+    if (matchStatus == MatchStatus::Playing || player_->IsThrowHolder) {
         CarryBall(deltaTime, ball);
     } else {
         parts_.playerAnimator.AddressBall(ball.Position());

@@ -36,11 +36,16 @@ void HeadLook::SetTarget(float deltaTime, Vec3 targetWorldPosition, float weight
     constexpr float kLerpSpeed = 10.0f;
     constexpr float kLargestYaw = 40.0f;
 
-    const Vec3 head = Owner().TransformPoint(head_);
-    const Vec3 forward = Owner().Forward();
-    const float yaw = std::clamp(SignedAngle(forward, Flat(targetWorldPosition - head)), -kLargestYaw, kLargestYaw);
+    const Vec3 way = Flat(targetWorldPosition - Owner().Position());
+    const float yaw = std::clamp(SignedAngle(Owner().Forward(), way), -kLargestYaw, kLargestYaw);
     weight_ = Lerp(weight_, weight, deltaTime);
-    target_ = Lerp(target_, head + kForwardDistance * (YawRotation(yaw) * forward), kLerpSpeed * deltaTime);
+    target_ = Lerp(target_, head_ + kForwardDistance * (YawRotation(yaw) * kForward), kLerpSpeed * deltaTime);
+    isAimed_ = true;
+}
+
+void HeadLook::OnAnimatorIK() {
+    if (!std::exchange(isAimed_, false)) weight_ = std::max(weight_ - Time::Delta(), 0.0f);
+    animator_.SetLookAt(target_, weight_);
 }
 
 void IKController::LerpTo(float target) {

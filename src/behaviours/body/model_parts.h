@@ -57,7 +57,7 @@ private:
     std::array<int, kEnumCount<Situation>> bones_;
 };
 
-/// Turns the head toward what a player watches, as far as a neck allows.
+/// Turns the head toward what a player watches, as far as a neck allows. Left alone, it turns back.
 class HeadLook : public Component {
 public:
     explicit HeadLook(Animator& animator)
@@ -65,14 +65,16 @@ public:
 
     void SetTarget(float deltaTime, Vec3 targetWorldPosition, float weight);
 
-    void OnAnimatorIK() override { animator_.SetLookAt(target_, weight_); }
+    void OnAnimatorIK() override;
 
 private:
     Animator& animator_;
     /// Within the body, at rest: asking where the clips have it would cost a whole pose each frame.
     Vec3 head_;
-    Vec3 target_{0.0f};
+    /// Within the body too, or it would drag the head round whenever he is put somewhere else.
+    Vec3 target_ = head_ + kForward;
     float weight_ = 0.0f;
+    bool isAimed_ = false;
 };
 
 /// Puts a keeper's hands on the ball.

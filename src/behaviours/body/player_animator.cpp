@@ -59,10 +59,9 @@ PlayerAnimatorVariable ChooseHit(PlayerAnimatorVariable requested, float height,
 }  // namespace
 
 PlayerAnimator::PlayerAnimator(Animator& animator)
-    : animator_(animator),
-      animatorVariableHashes_(AnimatorEnumHasher::GetHashes<PlayerAnimatorVariable>(animator)),
-      locomotionState_(GetState(animator, 0, "Locomotion")),
-      keeperState_(GetState(animator, 0, "KeeperStance")) {
+    : animator_(animator), animatorVariableHashes_(AnimatorEnumHasher::GetHashes<PlayerAnimatorVariable>(animator)) {
+    for (const Stance stance : kEnumValues<Stance>)
+        stanceStates_[Index(stance)] = GetState(animator, 0, ToString(stance));
     for (const PlayerAnimatorVariable variable : kEnumValues<PlayerAnimatorVariable>) {
         states_[Index(variable)] = animator.Machine().FindState(0, ToString(variable));
     }
@@ -107,15 +106,14 @@ void PlayerAnimator::SetPersonality(int number) {
     dejectionState_ = GetState(animator_, kCelebrationLayer, number % 3 == 1 ? "HandsOnHead" : "HandsOnHips");
 }
 
-void PlayerAnimator::SetKeeperReady(bool isReady) {
-    const auto [from, to] =
-        isReady ? std::pair{locomotionState_, keeperState_} : std::pair{keeperState_, locomotionState_};
-    if (animator_.CurrentState() == from) animator_.Play(to, kStanceFade);
+void PlayerAnimator::SetStance(Stance stance) {
+    const int current = animator_.CurrentState(), wanted = stanceStates_[Index(stance)];
+    if (current != wanted && std::ranges::count(stanceStates_, current) > 0) animator_.Play(wanted, kStanceFade);
 }
 
 void PlayerAnimator::Interrupt() {
     animator_.SetTrigger(StateMachine::kNone);
-    animator_.Play(locomotionState_);
+    animator_.Play(AtEaseState());
     animator_.SetShift(Vec3(0.0f));
 }
 
@@ -166,7 +164,7 @@ void PlayerAnimator::ShiftTowardDeadBall() {
 
 void PlayerAnimator::FadeInCelebration() {
     // A beaten keeper needs his arms to land on and to get up with.
-    if (celebrationWeight_ >= wantedCelebrationWeight_ || animator_.CurrentState() != locomotionState_) return;
+    if (celebrationWeight_ >= wantedCelebrationWeight_ || animator_.CurrentState() != AtEaseState()) return;
     celebrationWeight_ = std::min(celebrationWeight_ + Time::Delta() / kCelebrationFade, wantedCelebrationWeight_);
     animator_.SetLayerWeight(kCelebrationLayer, celebrationWeight_);
 }

@@ -13,6 +13,9 @@ namespace korvel::behaviours {
 class PlayerGraphic;
 using match::PlayerAnimatorVariable;
 
+/// How a player without the ball carries himself: at ease, on his toes, or crouched in goal. Each names its state.
+KORVEL_ENUM(Stance, Locomotion, Ready, KeeperStance);
+
 struct AnimatorEnumHasher {
     /// For each member of an enumeration, the animator's parameter of the same name, or none.
     template <NamedEnum E>
@@ -56,8 +59,8 @@ public:
     void SetLook(float deltaTime, Vec3 worldPosition, float weight);
     /// Gives him a rhythm and a way of taking a goal badly that his neighbours do not share.
     void SetPersonality(int number);
-    /// Crouches a keeper who is doing nothing else, or lets him stand up again.
-    void SetKeeperReady(bool isReady);
+    /// Takes effect if he is doing nothing else.
+    void SetStance(Stance stance);
     /// A dead ball does not come to his foot, so he is shown stepping round behind it, and up to it as he kicks.
     void AddressBall(Vec3 ballPosition) { deadBall_ = ballPosition; }
     /// Drops whatever he is doing and stands him up.
@@ -82,6 +85,7 @@ private:
     int Parameter(PlayerAnimatorVariable variable) const {
         return Owner().IsActiveInHierarchy() ? animatorVariableHashes_[Index(variable)] : StateMachine::kNone;
     }
+    int AtEaseState() const { return stanceStates_[Index(Stance::Locomotion)]; }
     void FadeInCelebration();
     void ShiftTowardDeadBall();
 
@@ -89,7 +93,7 @@ private:
     std::array<int, kEnumCount<PlayerAnimatorVariable>> animatorVariableHashes_;
     /// The state that each trigger starts has the trigger's name.
     std::array<int, kEnumCount<PlayerAnimatorVariable>> states_;
-    int locomotionState_, keeperState_;
+    std::array<int, kEnumCount<Stance>> stanceStates_;
     /// The hit that has been started and has not reached its contact frame.
     std::optional<PlayerAnimatorVariable> windUp_;
     /// Where the dead ball that he is to kick lies; it has to be told afresh each frame.

@@ -58,7 +58,7 @@ void Animator::SetShift(Vec3 shift) {
 }
 
 void Animator::SetLookAt(Vec3 target, float weight) {
-    lookTarget_ = Owner().InverseTransformPoint(target);
+    lookTarget_ = target;
     lookWeight_ = weight;
     Invalidate();
 }

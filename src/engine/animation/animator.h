@@ -48,7 +48,7 @@ public:
     /// Shows the skeleton this far from its object, in the world's axes. The gaits walk it there.
     void SetShift(Vec3 shift);
     Vec3 Shift() const { return shift_; }
-    /// Turns the head, on top of what the clips do, by as much as `target` lies off the object's forward direction.
+    /// Turns the head, on top of what the clips do, by as much as a point within the model lies off straight ahead.
     void SetLookAt(Vec3 target, float weight);
     /// Makes a hand reach for a pose within the model, by bending the two bones above it.
     void SetHandGoal(int hand, const BonePose& goal, float weight);
@@ -96,7 +96,7 @@ private:
     Stride stride_;
     Vec3 shift_{0.0f}, lastShift_{0.0f};
 
-    Vec3 lookTarget_{0.0f};  ///< Within the model.
+    Vec3 lookTarget_{0.0f};
     float lookWeight_ = 0.0f;
     std::array<Goal, 2> handGoals_;
     std::vector<Vec3> boneScales_;

@@ -38,6 +38,18 @@ GaitBlend ReadGaits(const Data& data, const Model& model) {
     return blend;
 }
 
+/// {"like": an earlier state, "replacing": {clip: clip, ...}}
+GaitBlend ReadVariedGaits(const Data& data, const Model& model, const StateMachine::Layer& layer) {
+    std::optional<GaitBlend> blend = layer.states[Resolve(data["like"], layer.states, "earlier state")].gaits;
+    if (!blend) data["like"].Fail("has no gaits");
+    for (const auto& [name, replacement] : data["replacing"].Members()) {
+        for (std::vector<const Clip*>& gaits : blend->headings) {
+            std::ranges::replace(gaits, &model.GetClip(name), ReadClip(replacement, model));
+        }
+    }
+    return *blend;
+}
+
 /// [{"to": state, "if" or "unless": parameter, "fade": seconds, "runOffAfter": seconds}, ...]
 std::vector<StateMachine::Transition> ReadTransitions(const Data& owner, std::string_view key,
                                                       const StateMachine& machine, const StateMachine::Layer& layer) {
@@ -56,11 +68,13 @@ std::vector<StateMachine::Transition> ReadTransitions(const Data& owner, std::st
 }
 
 /// A state plays the clip of its own name unless it has "clip" or "gaits".
-StateMachine::State ReadState(const std::string& name, const Data& data, const StateMachine& machine) {
+StateMachine::State ReadState(const std::string& name, const Data& data, const StateMachine& machine,
+                              const StateMachine::Layer& layer) {
     const Model& model = *machine.model;
     StateMachine::State state{.name = name};
     if (data.Has("gaits")) {
-        state.gaits = ReadGaits(data["gaits"], model);
+        const Data gaits = data["gaits"];
+        state.gaits = gaits.Has("like") ? ReadVariedGaits(gaits, model, layer) : ReadGaits(gaits, model);
     } else {
         state.clip = data.Has("clip") ? ReadClip(data["clip"], model) : &model.GetClip(name);
     }
@@ -89,7 +103,7 @@ StateMachine::Layer ReadLayer(const Data& data, const StateMachine& machine) {
     StateMachine::Layer layer{.mask = ReadMask(data, machine.model->skeleton)};
     const auto states = data["states"].Members();
     if (states.empty()) data["states"].Fail("needs a state");
-    for (const auto& [name, state] : states) layer.states.push_back(ReadState(name, state, machine));
+    for (const auto& [name, state] : states) layer.states.push_back(ReadState(name, state, machine, layer));
     for (std::size_t i = 0; i < states.size(); ++i) {
         layer.states[i].transitions = ReadTransitions(states[i].second, "transitions", machine, layer);
     }

@@ -25,6 +25,30 @@ def idle():
                  (4.8, dict(hips=(0.025, 0.94, 0), pelvis=(3, -1, -2))), *breaths)
 
 
+READY = dict(STAND, hips=(0, 0.895, -0.03), pelvis=(11, 8, 0), chest=(13, 3, 0), head=(2, 0, 0),
+             lfoot=(-0.21, 0, 0.09), rfoot=(0.21, 0, -0.11), lankle=(3, -8, 0), rankle=(10, 20, 0),
+             larm=(6, 22, 20, 60), rarm=(-4, 22, 20, 64))
+
+
+def _on_his_toes(pose):
+    """Rocking from foot to foot, about to go."""
+    def rocked(side, rise):
+        swing = np.array((5 * side, 0, 0, 4 * side))
+        return dict(hips=np.add(pose["hips"], (0.03 * side, rise, -0.015 * side)),
+                    chest=np.add(pose["chest"], (-80 * rise, 3 * side, -2 * side)),
+                    larm=pose["larm"] + swing, rarm=pose["rarm"] - swing)
+    return _loop({**pose, **rocked(-1, -0.008)}, 2.4, (0.6, rocked(0, 0.012)), (1.2, rocked(1, -0.008)),
+                 (1.8, rocked(0, 0.012)))
+
+
+def ready():
+    return _on_his_toes(READY)
+
+
+def over_the_ball():
+    return _on_his_toes(dict(READY, chest=(17, 3, 0), head=(18, 0, 0), larm=(6, 34, 24, 52), rarm=(-8, 32, 24, 56)))
+
+
 def throw_in_idle():
     return _loop(THROW_STANCE, 3, (1.5, dict(hips=(0.012, 0.935, 0.02), chest=(-7, 0, -1))))
 
@@ -42,7 +66,7 @@ def keeper_stance():
 
 
 def _on_ground(side, x, z, weight=1):
-    return {side + "hand": (x, 0.05, z, weight), side + "wrist": (-65 * weight, 80 * weight)}
+    return {side + "hand": (x, 0.05, z, weight), side + "wrist": (-30 * weight, 80 * weight)}
 
 
 def slide():
@@ -55,8 +79,10 @@ def slide():
                         rankle=(-30, 0, 0), lfoot=(-0.04, 0.05, 0.12), lankle=(24, 10, -30), larm=(-30, 46, 0, 24),
                         rarm=(40, 50, 0, 50), lhand=(-0.47, 0.3, -0.15, 0.3))),
             (0.28, down),
-            (0.55, dict(down, hips=(0, 0.15, 0.18), chest=(-40, -12, -24), rfoot=(0.04, 0.02, 1.10), rarm=(74, 58, 0, 36))),
-            (0.85, dict(down, chest=(-14, -10, -18), pelvis=(-38, -14, -22), rfoot=(0.12, 0.02, 0.84), rarm=(44, 30, 10, 50))),
+            (0.55, dict(down, hips=(0, 0.15, 0.18), chest=(-40, -12, -24), rfoot=(0.04, 0.02, 1.10),
+                        rarm=(74, 58, 0, 36))),
+            (0.85, dict(down, chest=(-14, -10, -18), pelvis=(-38, -14, -22), rfoot=(0.12, 0.02, 0.84),
+                        rarm=(44, 30, 10, 50))),
             (1.2, dict(hips=(-0.08, 0.46, -0.04), pelvis=(14, -16, -14), chest=(42, -16, -20), head=(14, 0, 0),
                        rfoot=(0.16, 0, 0.26), rankle=(0, 10, 0), lfoot=(-0.06, 0.01, -0.26), lankle=(50, -6, -18),
                        larm=(30, 30, 0, 20), rarm=(30, 20, 20, 66), **_on_ground("l", -0.47, -0.05, 0.5))),
@@ -215,9 +241,12 @@ def low_save():
     kneeling = dict(hips=(0, 0.47, -0.14), pelvis=(42, 10, 0), lfoot=(-0.25, 0, 0.04), lankle=(0, -18, 0),
                     rfoot=(0.33, 0, -0.5), rankle=(74, -14, 0))
     return [(0, dict(KEEPER_STANCE, held=(0, 0.2, 0.5, 1))),
-            (0.15, dict(kneeling, chest=(68, 0, 0), head=(50, 0, 0), held=(0, 0.17, 0.46, 1), **both_arms(66, 8, 0, 22))),
-            (0.42, dict(kneeling, chest=(50, 0, 0), head=(36, 0, 0), held=(0, 0.5, 0.36, 0.3), **both_arms(36, 12, 10, 90))),
-            (0.64, dict(hips=(-0.02, 0.78, -0.06), rfoot=(0.22, 0.06, -0.24), lfoot=kneeling["lfoot"], held=(0, 1, 0.3, 0))),
+            (0.15, dict(kneeling, chest=(68, 0, 0), head=(50, 0, 0), held=(0, 0.17, 0.46, 1),
+                        **both_arms(66, 8, 0, 22))),
+            (0.42, dict(kneeling, chest=(50, 0, 0), head=(36, 0, 0), held=(0, 0.5, 0.36, 0.3),
+                        **both_arms(36, 12, 10, 90))),
+            (0.64, dict(hips=(-0.02, 0.78, -0.06), rfoot=(0.22, 0.06, -0.24), lfoot=kneeling["lfoot"],
+                        held=(0, 1, 0.3, 0))),
             (0.9, {})]
 
 
@@ -244,14 +273,14 @@ def hands_on_head():
 
 def hands_on_hips():
     def pose(yaw):
-        return dict(STAND, chest=(12, 0, 0), head=(44, yaw, 0), lwrist=(-35, 60), rwrist=(-35, 60),
-                    lhand=(-0.21, 1.03, -0.01, 1), rhand=(0.21, 1.03, -0.01, 1), **both_arms(-24, 42, 70, 90))
+        return dict(STAND, chest=(12, 0, 0), head=(44, yaw, 0), lwrist=(-62, 10), rwrist=(-62, 10),
+                    lhand=(-0.205, 1.05, 0.0, 1), rhand=(0.205, 1.05, 0.0, 1), **both_arms(-24, 42, 70, 90))
     return _loop(pose(0), 4, (0.8, pose(16)), (1.6, pose(-16)), (2.4, pose(12)), (3.2, pose(-6)))
 
 
 # Each as (keys, frames a second).
-KEYED = {"Idle": (idle, 5), "ThrowInIdle": (throw_in_idle, 5), "KeeperStance": (keeper_stance, 15),
-         "GKMiss": (keeper_miss, 30), "GKBallSave_Low": (low_save, 30), "Joy": (joy, 15),
-         "HandsOnHead": (hands_on_head, 5), "HandsOnHips": (hands_on_hips, 8)}
+KEYED = {"Idle": (idle, 5), "Ready": (ready, 10), "OverTheBall": (over_the_ball, 10), "ThrowInIdle": (throw_in_idle, 5),
+         "KeeperStance": (keeper_stance, 15), "GKMiss": (keeper_miss, 30), "GKBallSave_Low": (low_save, 30),
+         "Joy": (joy, 15), "HandsOnHead": (hands_on_head, 5), "HandsOnHips": (hands_on_hips, 8)}
 # Each as (keys, when he stops sliding).
 FALLS = {"Tackling": (slide, 0.95), "Tackled": (fall, 1.0)}

@@ -42,7 +42,8 @@ class Gait:
 
 WALK = Gait(speed=1.3, duration=1.14, stance=0.58, landing=0.35, roll=(-16, 48),
             swing=((0.3, -0.36, 0.045, 52), (0.58, 0.02, 0.045, 16), (0.85, 0.35, 0.03, -12)),
-            height=0.927, bounce=-0.02, lean=4, twist=7, arms=(-3, 13, 14, 28), pump=(22, 0, 4, 12), track=0.085, push=0.12)
+            height=0.927, bounce=-0.02, lean=4, twist=7, arms=(-3, 13, 14, 28), pump=(22, 0, 4, 12), track=0.085,
+            push=0.12)
 JOG = Gait(speed=3.0, duration=0.84, stance=0.31, landing=0.28, roll=(-5, 52),
            swing=(_swing(0.2, -20, 56, 22), _swing(0.42, 2, 90, 10), _swing(0.65, 35, 78, 0), _swing(0.86, 39, 32, 0)),
            height=0.915, bounce=0.034, lean=10, twist=8, arms=(-12, 20, 18, 88), pump=(35, -2, 5, 14), push=0.3)
@@ -57,7 +58,8 @@ _LOW_SWING = ((0.25, -0.46, 0.10, 58), (0.52, -0.13, 0.14, 42), (0.8, 0.24, 0.07
 BACK_WALK = replace(WALK, duration=0.9, stance=0.55, landing=0.25, roll=(-6, 34), height=0.92, bounce=-0.01, lean=7,
                     swing=((0.3, -0.28, 0.045, 38), (0.7, 0.14, 0.035, 6)), arms=(2, 14, 15, 45), pump=(14, 0, 3, 8),
                     track=0.11, push=0.0)
-BACK_JOG = replace(JOG, speed=2.8, duration=0.64, stance=0.36, landing=0.2, roll=(8, 42), swing=_LOW_SWING, height=0.895,
+BACK_JOG = replace(JOG, speed=2.8, duration=0.64, stance=0.36, landing=0.2, roll=(8, 42), swing=_LOW_SWING,
+                   height=0.895,
                    bounce=0.022, lean=9, arms=(-2, 20, 18, 74), pump=(22, 0, 5, 8), track=0.11, push=0.0)
 BACK_SPRINT = replace(BACK_JOG, speed=4.8, duration=0.54, stance=0.29, landing=0.28, lean=5, pump=(36, 0, 6, 12),
                       swing=((0.25, -0.52, 0.17, 72), (0.52, -0.14, 0.22, 54), (0.8, 0.34, 0.1, 10)))
@@ -153,8 +155,8 @@ def all_gaits():
         for side, sign in (("Right", 1), ("Left", -1))[:2 if "{}" in suffix else 1]:
             for pace, (gait, hips_yaw) in zip(PACES, paces):
                 yield pace + suffix.format(side), gait, sign * heading, sign * hips_yaw
+            yield "KeeperStep" + suffix.format(side), KEEPER_STEP, sign * heading, 0
     for pace, gait in zip(PACES, (WALK, JOG, SPRINT)):
         yield "Dribble" + pace, dribbling(gait), 0, 0
     for side, heading in (("Right", 90), ("Left", -90)):
-        yield "KeeperStep" + side, KEEPER_STEP, heading, 0
         yield "KeeperShuffle" + side, KEEPER_SHUFFLE, heading, 0

@@ -12,7 +12,7 @@ LACES = ((0.0, 0.075, 0.075), (0.0, 0.8, 0.6))
 INSIDE = ((-0.04, 0.045, 0.04), (-1.0, 0.0, 0.0))
 
 RUN_UP = replace(gaits.SPRINT, speed=4.6, duration=0.74, stance=0.25)
-# The phase of the stride in which a running kicker's right foot comes down again.
+# The phase of the stride in which a running kicker lands again: the "exitPhase" of his state in Footballer.json.
 LANDING_PHASE = 1 - RUN_UP.stance / 2
 # The time he takes to fall back into his stride or his stance.
 RECOVERY = 0.18
@@ -102,7 +102,8 @@ def running(kick):
               for time in np.linspace(0, RECOVERY, 7)]
     return [(0, {**in_stride(0.17), "ball": (0.08, BALL_RADIUS, 0.8)}),
             (kick.contact - 0.11, dict(lfoot=(-0.15, 0.09, 0.55), lankle=(-20, -6, 0))),
-            planted(-0.065, -14), planted(-0.04, -2), planted(0, 0), planted(0.06, 12), planted(0.1, 40), planted(0.12, 56),
+            planted(-0.065, -14), planted(-0.04, -2), planted(0, 0), planted(0.06, 12), planted(0.1, 40),
+            planted(0.12, 56),
             (flight, dict(lfoot=(-0.12, 0.2, -0.62), lankle=(88, -6, 0))), *_key_poses(kick), *run_on]
 
 
@@ -122,7 +123,8 @@ def header():
             (0.26, dict(hips=(0, 1.27, -0.04), pelvis=(6, -6, 0), chest=(26, -16, -4), head=(22, -24, -6),
                         **_feet(0.34, 44, 0.04), **both_arms(-24, 40, 10, 72))),
             (0.45, dict(hips=(0, 0.98, -0.02), chest=(14, -6, 0), head=(4, -10, 0), **_feet(0, 26))),
-            (0.55, dict(hips=(0, 0.82, -0.06), pelvis=(18, 0, 0), chest=(24, 0, 0), **_feet(0, 0), **both_arms(14, 26, 10, 52))),
+            (0.55, dict(hips=(0, 0.82, -0.06), pelvis=(18, 0, 0), chest=(24, 0, 0), **_feet(0, 0),
+                        **both_arms(14, 26, 10, 52))),
             (0.8, dict(ball=ball))]
 
 
@@ -133,7 +135,8 @@ def ground_header():
     return [(0, dict(ball=ball)),
             (0.06, dict(hips=(0, 0.87, -0.02), pelvis=(12, 6, 0), chest=(12, 10, 0), head=(-10, 8, 0),
                         lfoot=(-0.15, 0.07, 0.2), **both_arms(30, 36, 0, 70))),
-            (0.14, dict(lunge, hips=(-0.02, 0.79, 0.08), pelvis=(34, 0, 0), chest=(46, -4, 0), head=(14, -8, 0), ball=ball,
+            (0.14, dict(lunge, hips=(-0.02, 0.79, 0.08), pelvis=(34, 0, 0), chest=(46, -4, 0), head=(14, -8, 0),
+                        ball=ball,
                         rankle=(30, 11, 0), **both_arms(-22, 42, 0, 62))),
             (0.25, dict(hips=(-0.03, 0.77, 0.13), pelvis=(38, -6, 0), chest=(54, -14, -4), head=(20, -24, -4),
                         rankle=(38, 11, 0), **both_arms(-40, 40, 0, 46))),
@@ -146,8 +149,10 @@ def volley():
     return [(0, dict(ball=ball)),
             (0.08, dict(hips=(-0.06, 0.92, 0), pelvis=(4, 38, -24), chest=(4, 30, -24), head=(10, 20, -8),
                         rfoot=(0.64, 0.62, -0.30), rankle=(72, 50, -48), larm=(40, 80, 0, 24), rarm=(-30, 40, 0, 36))),
-            (0.16, dict(hips=(-0.08, 0.95, 0.03), pelvis=(-10, -4, -40), chest=(6, 10, -34), head=(18, 18, -14), ball=ball,
-                        lankle=(16, -20, 0), larm=(10, 74, 10, 30), rarm=(-10, 44, 0, 36), **striking(ball, (22, 30, -68)))),
+            (0.16, dict(hips=(-0.08, 0.95, 0.03), pelvis=(-10, -4, -40), chest=(6, 10, -34), head=(18, 18, -14),
+                        ball=ball,
+                        lankle=(16, -20, 0), larm=(10, 74, 10, 30), rarm=(-10, 44, 0, 36),
+                        **striking(ball, (22, 30, -68)))),
             (0.29, dict(hips=(-0.08, 0.96, 0.05), pelvis=(-18, -44, -26), chest=(10, -8, -18), head=(6, -6, -6),
                         rfoot=(-0.36, 0.8, 0.86), rankle=(-26, -36, -46), lankle=(24, -34, 0),
                         larm=(36, 30, 40, 50), rarm=(-48, 50, 0, 28))),
@@ -191,7 +196,8 @@ def drop_kick():
                    follow_through={**LONG_BALL.follow_through, "hips": (-0.06, 0.98, 0.12), "chest": (8, 12, -4),
                                    "rfoot": (-0.08, 1.2, 0.94), "rankle": (-70, -8, 0)})
     return [*standing(kick), *((time, dict(held=(*place, 1), ball=place)) for time, place in
-                               ((0, (0.08, 0.3, BALL_AT_FEET[2])), (0.16, ball + (0, 0.1, 0)), (0.28, ball), (0.86, ball)))]
+                               ((0, (0.08, 0.3, BALL_AT_FEET[2])), (0.16, ball + (0, 0.1, 0)), (0.28, ball),
+                                (0.86, ball)))]
 
 
 GROUND_KICKS = {"Pass": PASS, "Shoot": SHOOT, "LongBall": LONG_BALL}

@@ -19,7 +19,7 @@ import numpy as np
 from scipy.interpolate import CubicHermiteSpline, PchipInterpolator
 from scipy.spatial.transform import Rotation
 
-from footballer.skeleton import BONES, REST, SIDES
+from footballer.skeleton import BONES, REST, SIDES, TIPS
 
 BALL_RADIUS = 0.125  # at the model's scale, which the game enlarges a little
 THIGH = np.linalg.norm(REST["RightLowerLeg"] - REST["RightUpperLeg"])
@@ -42,7 +42,8 @@ _HEEL = np.array((0.0, 0.0, -0.055))
 STAND = dict(
     hips=(0, 0.945, 0), pelvis=(2, 0, 0), chest=(3, 0, 0), head=(2, 0, 0),
     lfoot=(-0.16, 0, 0.02), rfoot=(0.16, 0, -0.04), lankle=(0, -9, 0), rankle=(0, 11, 0),
-    larm=(-4, 15, 22, 27), rarm=(-4, 15, 22, 27), lhand=(0, 0, 0, 0), rhand=(0, 0, 0, 0), lwrist=(8, 10), rwrist=(8, 10),
+    larm=(-4, 15, 22, 27), rarm=(-4, 15, 22, 27), lhand=(0, 0, 0, 0), rhand=(0, 0, 0, 0), lwrist=(8, 10),
+             rwrist=(8, 10),
     ball=BALL_AT_FEET, held=(0, 0, 0, 0), turn=(0,))
 
 
@@ -172,7 +173,8 @@ class _Solver:
         # The shoulder follows an arm that goes up or forward.
         pointing = arm.apply(-UP)
         shrug = 20 * np.clip(pointing[:, 1] + 0.35, 0, 1) - 2
-        self.rotations[side + "Shoulder"] = chest * _about(FORWARD, sign * shrug) * _about(UP, -sign * 10 * pointing[:, 2])
+        self.rotations[side + "Shoulder"] = chest * _about(FORWARD, sign * shrug) * _about(UP,
+                                                                                           -sign * 10 * pointing[:, 2])
 
         forearm = arm * _about(RIGHT, -elbow)
         wrist = self.position(bones[0]) + chest.apply(
@@ -182,10 +184,16 @@ class _Solver:
         self._limb(bones, wrist + (goal[:, :3] - wrist) * goal[:, 3:], (chest * arm).apply(RIGHT), rest_hinge, -1)
 
         self._share_twist(side, _unit(upper))
+        self._hand(side, _unit(lower))
 
+    def _hand(self, side, along):
+        sign, bone = SIDES[side], side + "Hand"
         bend, roll = self._control(side, "wrist").T
-        self.rotations[side + "Hand"] = (self.rotations[bones[1]] * _about(_unit(lower), sign * roll)
-                                         * _about(FORWARD, -sign * bend))
+        free = self.rotations[side + "LowerArm"] * _about(along, sign * roll) * _about(FORWARD, -sign * bend)
+        # A hand that is leant on lies flat, with the fingers forward and a little outward.
+        flat = _aim(TIPS[bone] - REST[bone], -sign * RIGHT, FORWARD + sign * 0.6 * RIGHT, -UP)
+        leaning = self._control(side, "hand")[:, 3] * np.clip(1.25 - self.position(bone)[:, 1] / 0.25, 0, 1)
+        self.rotations[bone] = _between(free, flat, leaning[:, None])
 
     def _share_twist(self, side, along):
         """Leaves half of the upper arm's twist to the elbow: all of it would wring the shoulder of a raised arm."""
@@ -212,5 +220,6 @@ def solve(motion):
     at_chest, held = solver.position("Chest") + world["Chest"].apply(BALL_AT_CHEST), motion["held"]
     in_hands = at_chest + (held[:, :3] - at_chest) * held[:, 3:]
     in_hands[:, 1] = np.maximum(in_hands[:, 1], BALL_RADIUS)
-    translations = {"Hips": turn.apply(motion["hips"]), "BallAtFeet": motion["ball"], "BallInHands": turn.apply(in_hands)}
+    translations = {"Hips": turn.apply(motion["hips"]), "BallAtFeet": motion["ball"],
+                    "BallInHands": turn.apply(in_hands)}
     return {name: _continuous(rotation.as_quat()) for name, rotation in rotations.items()}, translations
