@@ -48,8 +48,8 @@ def classic():
 def ribbon():
     directions = _directions()
     x, y, z = np.moveaxis(directions, 2, 0)
-    wave = y - 1.25 * (x * x - z * z)
-    color = _paint(0xFFFFFF, (0x1450D0, np.abs(wave - 0.17) < 0.13), (0xF03A2E, np.abs(wave + 0.15) < 0.09))
+    wave = y - 0.7 * (x * x - z * z)
+    color = _paint(0xFFFFFF, (0x1450D0, np.abs(wave - 0.24) < 0.2), (0xF03A2E, np.abs(wave + 0.2) < 0.14))
     return _finish(color, directions @ _orbit((1, 0, 0)).T)
 
 
