@@ -33,3 +33,10 @@ foreach(index RANGE ${last_country})
 endforeach()
 
 add_custom_target(korvel_assets ALL DEPENDS ${flags})
+
+# The list of every asset, which the game checks its copy against at start-up.
+file(GLOB_RECURSE asset_paths CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/assets" "${PROJECT_SOURCE_DIR}/assets/*")
+string(REPLACE "${KORVEL_ASSET_DIR}/" "" flag_paths "${flags}")
+list(APPEND asset_paths ${flag_paths})
+list(JOIN asset_paths "\",\n\"" quoted_paths)
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/asset_paths.inc" CONTENT "\"@quoted_paths@\"\n" @ONLY)

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/asset_check.h"
 #include "app/game.h"
 #include "engine/platform/engine.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) try {
 
     korvel::Engine engine({.title = "Korvel", .icon = "Pictures/Icon.png", .seed = std::random_device()()});
     korvel::app::WireGame();
+    korvel::app::CheckAssets();
     korvel::app::LaunchGame();
     engine.Run();
     return 0;

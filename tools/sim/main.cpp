@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/asset_check.h"
+#include "harness/game_driver.h"
 #include "harness/size_option.h"
 #include "sim/simulation.h"
 
@@ -14,6 +16,11 @@ void AddLevelOption(CLI::App& command, const std::string& name, AILevel& level) 
     const std::vector<std::string> members(kEnumNames<AILevel>.begin(), kEnumNames<AILevel>.end());
     command.add_option_function<std::string>(name, store, "Level of that side; Legendary unless given")
         ->check(CLI::IsMember(members));
+}
+
+void CheckAssetsInARunOfTheirOwn() {
+    const harness::GameDriver game;
+    app::CheckAssets();
 }
 
 }  // namespace
@@ -40,6 +47,7 @@ int main(int argc, char** argv) try {
     harness::AddSizeOption(command, settings.size);
     CLI11_PARSE(command, argc, argv);
 
+    CheckAssetsInARunOfTheirOwn();
     bool hasFailed = false;
     for (int k = 0; k < matches; ++k) {
         const sim::Outcome outcome = sim::Simulate(settings, seed + k);

@@ -170,6 +170,11 @@ Shader& Shader::Find(std::string_view assetPath) {
     return (found != library.end() ? found : library.try_emplace(std::string(assetPath), assetPath).first)->second;
 }
 
+void Shader::Verify(std::string_view assetPath) {
+    Shader& shader = Find(assetPath);
+    if (Gpu::IsAvailable()) shader.Compiled({});
+}
+
 Shader::Shader(std::string_view assetPath) : path_(assetPath) {
     Assets::DiskPath(path_);  // A missing shader is reported now, with or without a display.
 }

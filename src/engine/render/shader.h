@@ -53,6 +53,8 @@ class Shader {
 public:
     /// The one shader of that path. Throws an `AssetError` if the file is missing.
     static Shader& Find(std::string_view assetPath);
+    /// Throws an `AssetError` if the file is missing or, where there is a display, does not compile.
+    static void Verify(std::string_view assetPath);
 
     explicit Shader(std::string_view assetPath);
 

@@ -1,0 +1,125 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/assets/data.h"
+#include "engine/platform/temporary_folder.h"
+
+namespace korvel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const fs::path kBuildFolder = fs::read_symlink("/proc/self/exe").parent_path();
+
+struct Finished {
+    int status;
+    /// Standard output and standard error together.
+    std::vector<std::string> lines;
+};
+
+/// Runs the built programs as a user would, in a folder and with a profile of their own.
+class Programs : public testing::Test {
+protected:
+    Finished Start(std::string_view programAndFlags, std::string_view environment = "") const {
+        const std::string command = fmt::format("cd '{0}' && env {1} XDG_DATA_HOME='{0}' timeout 240 '{2}'/{3} 2>&1",
+                                                scratch.Path(), environment, kBuildFolder.string(), programAndFlags);
+        std::FILE* output = popen(command.c_str(), "r");
+        std::vector<std::string> lines;
+        for (std::array<char, 2048> line; std::fgets(line.data(), line.size(), output) != nullptr;) {
+            lines.emplace_back(line.data());
+        }
+        const int status = pclose(output);
+        return {WEXITSTATUS(status), lines};
+    }
+
+    /// Starts the game on assets in which one file has other contents, or is missing.
+    Finished StartWithChanged(const std::string& path, std::optional<std::string> contents) const {
+        const fs::path assets = fs::path(scratch.Path()) / "assets";
+        fs::remove_all(assets);
+        fs::copy(kBuildFolder / "assets", assets, fs::copy_options::recursive);
+        EXPECT_TRUE(fs::remove(assets / path)) << path << " is no asset";
+        if (contents) std::ofstream(assets / path) << *contents;
+        return Start("korvel", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy KORVEL_ASSETS=assets");
+    }
+
+    TemporaryFolder scratch;
+};
+
+TEST_F(Programs, AnswerForThemselvesAndTurnDownBadFlags) {
+    EXPECT_THAT(Start("korvel --version").lines, ElementsAre(testing::StartsWith("Korvel 1.")));
+    EXPECT_EQ(Start("korvel --help").status, 0);
+    for (const std::string flags : {"--matches 0", "--home-level Godlike", "--size 12", "--fps -1", "--nonsense"}) {
+        const Finished sim = Start("korvel-sim " + flags);
+        EXPECT_NE(sim.status, 0) << flags;
+        EXPECT_THAT(sim.lines, testing::Contains(HasSubstr("Usage"))) << flags;
+    }
+}
+
+TEST_F(Programs, TheGameSaysInOneLineThatThereIsNoDisplay) {
+    const Finished game = Start("korvel", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(game.status, 1);
+    EXPECT_THAT(game.lines, ElementsAre(HasSubstr("no usable display")));
+}
+
+TEST_F(Programs, WholeMatchesFinishAndEachDependsOnItsSeedAlone) {
+    const Finished three = Start("korvel-sim --matches 3 --seed 40");
+    const Finished last = Start("korvel-sim --seed 42");
+    ASSERT_EQ(three.status, 0);
+    ASSERT_EQ(three.lines.size(), 3u) << "a line for each match, and no warning";
+
+    std::vector<std::string> hashes;
+    for (const std::string& line : three.lines) {
+        const Data match = Data::Parse(line, "korvel-sim");
+        EXPECT_TRUE(match["finished"].As<bool>());
+        EXPECT_LT(match["longest_stall_seconds"].As<float>(), 15.0f);
+        hashes.push_back(match["hash"].As<std::string>());
+    }
+    EXPECT_NE(hashes[0], hashes[1]);
+    EXPECT_THAT(last.lines, ElementsAre(HasSubstr(hashes[2])));
+}
+
+TEST_F(Programs, AMatchIsPlayedToItsEndThroughAGamepad) {
+    const Finished sim = Start("korvel-sim --pad --away-level SemiPro");
+    ASSERT_EQ(sim.status, 0);
+    EXPECT_GT(Data::Parse(sim.lines.at(0), "korvel-sim")["passes"].Items()[0].As<int>(), 10);
+}
+
+TEST_F(Programs, DrawingAMatchDoesNotChangeIt) {
+    const auto hashOf = [&](const std::string& flags) {
+        const Finished sim = Start("korvel-sim --seed 7 --fps 20 --size 320x180 --seconds 8 " + flags);
+        EXPECT_EQ(sim.status, 0);
+        return Data::Parse(sim.lines.at(0), "korvel-sim")["hash"].As<std::string>();
+    };
+    EXPECT_EQ(hashOf("--render"), hashOf(""));
+}
+
+class BrokenAsset : public Programs, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BrokenAsset, EndsTheGameWithOneLineThatNamesIt) {
+    std::vector<std::optional<std::string>> ruins{std::nullopt, "{ not what it should be"};
+    if (std::string_view(GetParam()).ends_with(".json")) ruins.emplace_back("7");
+    for (const auto& contents : ruins) {
+        const Finished game = StartWithChanged(GetParam(), contents);
+        EXPECT_EQ(game.status, 1) << contents.value_or("missing");
+        EXPECT_THAT(game.lines, ElementsAre(HasSubstr(GetParam())));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OfEachKind, BrokenAsset,
+                         testing::Values("Animation/Footballer.json", "Cameras/Corner.json", "Database/03-Brazil.json",
+                                         "Flags/br.png", "Fonts/RobotoCondensed-Bold.ttf", "Input/engine.json",
+                                         "Lighting/Night.json", "Match/Ball.json", "Materials/Referee.json",
+                                         "Models/Footballer.glb", "Pictures/Icons/apps.svg",
+                                         "Shaders/Include/Common.glsl", "Singletons/EngineSettings.json",
+                                         "Sounds/Frontend/click.ogg", "Sounds/MatchSounds.json",
+                                         "Tactics/ManagerTactics.json"));
+
+}  // namespace
+}  // namespace korvel
