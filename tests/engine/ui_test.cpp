@@ -243,6 +243,20 @@ TEST_F(DrawnUi, BoxesAreFilledRoundedFadedAndMaskedInOneBatchWithText) {
     EXPECT_EQ(Graphics::Stats().drawCalls, 3);
 }
 
+TEST_F(DrawnUi, TextIsStillDrawnWhenTheAtlasFillsUpInMidFrame) {
+    const auto addLabel = [&](float x, float size) {
+        canvas.AddChild("Label").Place(Anchor::kBottomLeft, {x, 0}, {600, 720}).Add<Text>("M", TextStyle{.size = size});
+    };
+    addLabel(0, 50);
+    for (float size = 600; size < 640; ++size) addLabel(2000, size);
+    addLabel(600, 50);
+
+    const Bitmap frame = Graphics::CaptureScreen();
+    const Rect first = Ink(frame, {{250, 300}, {350, 400}});
+    EXPECT_NEAR(first.Size().y, 35.5f, 1.0f);
+    EXPECT_EQ(Ink(frame, {{850, 300}, {950, 400}}).Size(), first.Size());
+}
+
 TEST_F(DrawnUi, AnOutlineSurroundsTheLettersOfATextTextureEvenly) {
     for (const float outline : {0.0f, 6.0f}) {
         Box(canvas, {outline * 50, 0}, {128, 128}).Owner().Get<Image>()->texture =

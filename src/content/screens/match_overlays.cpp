@@ -23,8 +23,8 @@ RectTransform& OverlayBody(ui::Panel& panel, SlideFrom edge) {
 
 /// The dark plate that an overlay is built on.
 RectTransform& Plate(RectTransform& parent, const Spot& spot) {
-    Image& plate = Slab(parent, spot, Rgb(0x1A2B50, 0.95f));
-    plate.gradientTo = WithAlpha(kNight, 0.95f);
+    Image& plate = Slab(parent, spot, Rgb(0x1A2B50));
+    plate.gradientTo = kNight;
     plate.shadow = {.blur = 6, .color = Rgb(0x000000, 0.3f), .offset = {0, -3}};
     return plate.GetRect();
 }
@@ -116,7 +116,7 @@ void AddCornerScoreboard(RectTransform& canvas) {
 void BuildScorerRow(Object& root) {
     RectTransform& rect = root.Add<RectTransform>();
     rect.sizeDelta = kScorerSize;
-    Slab(rect, Sized(kScorerSize.x, kScorerSize.y), WithAlpha(kSurface, 0.94f));
+    Slab(rect, Sized(kScorerSize.x, kScorerSize.y), kSurface);
     Symbol(rect, At(Anchor::kLeft, {12, 0}, {18, 18}), "ball", kAccent);
 
     auto& row = root.Add<ScoreboardScorerMember>();

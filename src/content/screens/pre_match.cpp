@@ -74,6 +74,8 @@ void BuildSquadRow(Object& root) {
 void AddUpcomingMatch(RectTransform& canvas) {
     auto& panel = Group(canvas, "Upcoming Match").Add<UpcomingMatchPanel>();
     RectTransform& body = MenuBody(panel);
+    // It follows a page with the same backdrop, which would blink.
+    OpenWithoutFade(panel);
     Backdrop(body);
     PageShade(body);
     ScreenTitle(body, "Line-ups", "Match day");

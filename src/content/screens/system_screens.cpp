@@ -45,7 +45,7 @@ void AddBigLoading(RectTransform& canvas) {
     auto& panel = Group(canvas, "Big Loading").Add<ui::BigLoadingPanel>();
     RectTransform& body = PanelBody(panel, 0.3f);
     // It hides a world that is half built, so it cannot fade in.
-    panel.appearAnimation = {ui::UIAnimation::Fade(*panel.canvasGroup, 1.0f, 0.01f).From(1.0f)};
+    OpenWithoutFade(panel);
     // It has no controls, and keeps the cursor from those it hides.
     panel.Owner().Add<ui::SnapLayer>(kLoadingSnapLayer);
     Backdrop(body);

@@ -252,6 +252,11 @@ RectTransform& MenuBody(ui::Panel& panel) {
     return PanelBody(panel);
 }
 
+void OpenWithoutFade(ui::Panel& panel) {
+    panel.appearAnimation = {};
+    panel.OnAppearingEvent.Connect(panel, [&panel] { panel.canvasGroup->alpha = 1.0f; });
+}
+
 void MakeNavigable(ui::Panel& panel, int layer, Object& first) {
     panel.Owner().Add<ui::SnapLayer>(layer).SetSnapTarget(first);
 }

@@ -59,6 +59,8 @@ ScrollView& ScrollGrid(RectTransform& parent, const Spot& spot, float spacing);
 RectTransform& PanelBody(ui::Panel& panel, float fadeSeconds = 0.2f);
 /// The same, with the sounds of a menu.
 RectTransform& MenuBody(ui::Panel& panel);
+/// For a panel that has its body.
+void OpenWithoutFade(ui::Panel& panel);
 /// Has the snap cursor work the panel's controls while it is open, starting on `first`. The highest layer wins.
 void MakeNavigable(ui::Panel& panel, int layer, Object& first);
 

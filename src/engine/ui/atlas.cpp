@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/time.h"
 
 namespace korvel {
 namespace {
@@ -45,9 +46,10 @@ Atlas::Sprite Atlas::Icon(const std::string& assetPath, int size) {
 }
 
 void Atlas::StartPage() {
-    Bitmap blank(Int2(kSize), WithAlpha(kWhite, 0.0f));
-    previousPage_ =
-        std::exchange(page_, std::make_shared<Texture>(std::move(blank), TextureOptions{.hasMipmaps = false}));
+    if (std::exchange(fullPagesFrame_, Time::Frame()) != Time::Frame()) fullPages_.clear();
+    fullPages_.push_back(std::move(page_));
+    page_ =
+        std::make_shared<Texture>(Bitmap(Int2(kSize), WithAlpha(kWhite, 0.0f)), TextureOptions{.hasMipmaps = false});
     glyphs_.clear();
     icons_.clear();
     cursor_ = Int2(0);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/texture.h"
 #include "engine/ui/typeface.h"
@@ -42,8 +43,9 @@ private:
     Sprite Add(const Raster& raster);
 
     std::shared_ptr<Texture> page_;
-    /// What was painted earlier in the frame may still refer to it.
-    std::shared_ptr<Texture> previousPage_;
+    /// The pages that filled up in one frame, since what was painted earlier in it still refers to them.
+    std::vector<std::shared_ptr<Texture>> fullPages_;
+    long fullPagesFrame_ = 0;
     std::map<GlyphKey, Sprite> glyphs_;
     std::map<std::pair<int, std::string>, Sprite> icons_;
     Int2 cursor_{0};
