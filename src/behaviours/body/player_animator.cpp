@@ -25,7 +25,7 @@ constexpr float kRunUp = 0.85f;
 constexpr float kLargestShift = 2.0f;
 /// How quickly he gets there (1/s), and at most (m/s).
 constexpr float kStepUpRate = 18.0f;
-constexpr float kFastestStepUp = 6.0f;
+constexpr float kFastestStepUp = 8.0f;
 constexpr float kShiftLostPerMetre = 0.3f;
 
 int GetState(const Animator& animator, int layer, std::string_view name) {

@@ -131,9 +131,10 @@ const std::vector<BonePose>& Animator::Pose() const {
 }
 
 void Animator::SampleClips() const {
-    const Quat lean = AngleAxis(-stride_.bank, YawRotation(stride_.heading) * kForward);
+    const Vec3 bank = glm::conjugate(Owner().Rotation()) * stride_.bank;
+    const Quat lean = FromToRotation(kUp, kUp + bank * Radians(1.0f));
     const BonePose root{Owner().InverseTransformPoint(Owner().Position() + shift_),
-                        Mix(kNoRotation, YawRotation(stride_.twist) * lean, Allowed(&StateMachine::State::banking))};
+                        Mix(kNoRotation, lean * YawRotation(stride_.twist), Allowed(&StateMachine::State::banking))};
     const Skeleton& skeleton = machine_->model->skeleton;
     pose_.resize(skeleton.size());
     for (int bone = 0; bone < std::ssize(skeleton); ++bone) {

@@ -24,9 +24,8 @@ constexpr float kSwivelReluctance = 7.0f;
 constexpr float kSwivelTime = 0.2f;
 
 /// Easing never arrives by itself, and arithmetic on the tiny numbers that it ends in is very slow.
-template <class T>
-T Ease(const T& value, const T& target, float share) {
-    return glm::length(target - value) < 1e-3f ? target : Lerp(value, target, share);
+Vec3 Ease(Vec3 value, Vec3 target, float share) {
+    return Distance(value, target) < 1e-3f ? target : Lerp(value, target, share);
 }
 
 }  // namespace
@@ -46,9 +45,10 @@ void Stride::Follow(Vec3 position, Vec3 forward, float scale, float speedLimit, 
     if (pace > 0.0f) Head(Degrees(std::atan2(Dot(velocity_, right), Dot(velocity_, forward))), deltaTime);
 
     // The acceleration across his path, which a walker takes with his feet rather than by leaning.
-    const float swerve = Cross(before, velocity_).y / (std::max(pace, kLeaningPace) * deltaTime);
-    const float largestBank = kLargestBank * Clamp01(pace / kLeaningPace);
-    bank = Ease(bank, std::clamp(swerve * kBankPerAcceleration, -largestBank, largestBank), kBankResponse * deltaTime);
+    const Vec3 across = Cross(kUp, Normalized(velocity_));
+    const float lean = Dot(velocity_ - before, across) / deltaTime * kBankPerAcceleration;
+    const Vec3 wanted = across * std::clamp(lean, -kLargestBank, kLargestBank) * Clamp01(pace / kLeaningPace);
+    bank = Ease(bank, wanted, kBankResponse * deltaTime);
 }
 
 /// Mixing a run with a backpedal cancels the swing of the legs. Between the two he keeps to one, turned as far as it

@@ -17,8 +17,8 @@ public:
     float twist = 0.0f;
     /// In the model's own metres per second.
     float pace = 0.0f;
-    /// Degrees by which he leans into a bend, positive to the right of his path.
-    float bank = 0.0f;
+    /// His lean into a bend: which way, in the world's axes, and by how many degrees.
+    Vec3 bank{0.0f};
     /// How much of the current stride is done, 0 to 1.
     float phase = 0.0f;
     /// The idle's clock (s).

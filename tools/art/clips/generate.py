@@ -39,9 +39,8 @@ def all_clips():
         yield name, phases * gait.duration, gaits.stride(gait, phases, heading, hips_yaw), {"travelSpeed": gait.speed}
 
     for name, kick in kicks.GROUND_KICKS.items():
-        yield from _both_sides(f"{name}_R", f"{name}_L", *_from_keys(kicks.standing(kick), HIT_FRAME_RATE,
-                                                                     kick.duration),
-                               {"events": {"BallHitEvent": kick.contact}})
+        standing = _from_keys(kicks.standing(kick), HIT_FRAME_RATE, kick.duration)
+        yield from _both_sides(f"{name}_R", f"{name}_L", *standing, {"events": {"BallHitEvent": kick.contact}})
         yield from _both_sides(f"Running{name}_R", f"Running{name}_L", *_from_keys(kicks.running(kick), HIT_FRAME_RATE),
                                {"travelSpeed": kicks.RUN_UP.speed})
     for name, (contact, keys) in kicks.OTHER_HITS.items():

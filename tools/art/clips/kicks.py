@@ -103,8 +103,8 @@ def running(kick):
     return [(0, {**in_stride(0.17), "ball": (0.08, BALL_RADIUS, 0.8)}),
             (kick.contact - 0.11, dict(lfoot=(-0.15, 0.09, 0.55), lankle=(-20, -6, 0))),
             planted(-0.065, -14), planted(-0.04, -2), planted(0, 0), planted(0.06, 12), planted(0.1, 40),
-            planted(0.12, 56),
-            (flight, dict(lfoot=(-0.12, 0.2, -0.62), lankle=(88, -6, 0))), *_key_poses(kick), *run_on]
+            planted(0.12, 56), (flight, dict(lfoot=(-0.12, 0.2, -0.62), lankle=(88, -6, 0))),
+            *_key_poses(kick), *run_on]
 
 
 def _feet(lift, pitch, back=0.0):
@@ -136,8 +136,7 @@ def ground_header():
             (0.06, dict(hips=(0, 0.87, -0.02), pelvis=(12, 6, 0), chest=(12, 10, 0), head=(-10, 8, 0),
                         lfoot=(-0.15, 0.07, 0.2), **both_arms(30, 36, 0, 70))),
             (0.14, dict(lunge, hips=(-0.02, 0.79, 0.08), pelvis=(34, 0, 0), chest=(46, -4, 0), head=(14, -8, 0),
-                        ball=ball,
-                        rankle=(30, 11, 0), **both_arms(-22, 42, 0, 62))),
+                        ball=ball, rankle=(30, 11, 0), **both_arms(-22, 42, 0, 62))),
             (0.25, dict(hips=(-0.03, 0.77, 0.13), pelvis=(38, -6, 0), chest=(54, -14, -4), head=(20, -24, -4),
                         rankle=(38, 11, 0), **both_arms(-40, 40, 0, 46))),
             (0.38, lunge), (0.49, dict(lfoot=(-0.15, 0.06, 0.17))), (0.6, dict(ball=ball))]
@@ -150,8 +149,7 @@ def volley():
             (0.08, dict(hips=(-0.06, 0.92, 0), pelvis=(4, 38, -24), chest=(4, 30, -24), head=(10, 20, -8),
                         rfoot=(0.64, 0.62, -0.30), rankle=(72, 50, -48), larm=(40, 80, 0, 24), rarm=(-30, 40, 0, 36))),
             (0.16, dict(hips=(-0.08, 0.95, 0.03), pelvis=(-10, -4, -40), chest=(6, 10, -34), head=(18, 18, -14),
-                        ball=ball,
-                        lankle=(16, -20, 0), larm=(10, 74, 10, 30), rarm=(-10, 44, 0, 36),
+                        ball=ball, lankle=(16, -20, 0), larm=(10, 74, 10, 30), rarm=(-10, 44, 0, 36),
                         **striking(ball, (22, 30, -68)))),
             (0.29, dict(hips=(-0.08, 0.96, 0.05), pelvis=(-18, -44, -26), chest=(10, -8, -18), head=(6, -6, -6),
                         rfoot=(-0.36, 0.8, 0.86), rankle=(-26, -36, -46), lankle=(24, -34, 0),
@@ -195,9 +193,8 @@ def drop_kick():
                            **striking(ball, (42, 10, -16))},
                    follow_through={**LONG_BALL.follow_through, "hips": (-0.06, 0.98, 0.12), "chest": (8, 12, -4),
                                    "rfoot": (-0.08, 1.2, 0.94), "rankle": (-70, -8, 0)})
-    return [*standing(kick), *((time, dict(held=(*place, 1), ball=place)) for time, place in
-                               ((0, (0.08, 0.3, BALL_AT_FEET[2])), (0.16, ball + (0, 0.1, 0)), (0.28, ball),
-                                (0.86, ball)))]
+    path = {0: (0.08, 0.3, BALL_AT_FEET[2]), 0.16: ball + (0, 0.1, 0), kick.contact: ball, kick.duration: ball}
+    return standing(kick) + [(time, dict(held=(*place, 1), ball=place)) for time, place in path.items()]
 
 
 GROUND_KICKS = {"Pass": PASS, "Shoot": SHOOT, "LongBall": LONG_BALL}

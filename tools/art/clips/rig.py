@@ -42,8 +42,8 @@ _HEEL = np.array((0.0, 0.0, -0.055))
 STAND = dict(
     hips=(0, 0.945, 0), pelvis=(2, 0, 0), chest=(3, 0, 0), head=(2, 0, 0),
     lfoot=(-0.16, 0, 0.02), rfoot=(0.16, 0, -0.04), lankle=(0, -9, 0), rankle=(0, 11, 0),
-    larm=(-4, 15, 22, 27), rarm=(-4, 15, 22, 27), lhand=(0, 0, 0, 0), rhand=(0, 0, 0, 0), lwrist=(8, 10),
-             rwrist=(8, 10),
+    larm=(-4, 15, 22, 27), rarm=(-4, 15, 22, 27), lwrist=(8, 10), rwrist=(8, 10),
+    lhand=(0, 0, 0, 0), rhand=(0, 0, 0, 0),
     ball=BALL_AT_FEET, held=(0, 0, 0, 0), turn=(0,))
 
 
@@ -173,8 +173,8 @@ class _Solver:
         # The shoulder follows an arm that goes up or forward.
         pointing = arm.apply(-UP)
         shrug = 20 * np.clip(pointing[:, 1] + 0.35, 0, 1) - 2
-        self.rotations[side + "Shoulder"] = chest * _about(FORWARD, sign * shrug) * _about(UP,
-                                                                                           -sign * 10 * pointing[:, 2])
+        hunch = 10 * pointing[:, 2]
+        self.rotations[side + "Shoulder"] = chest * _about(FORWARD, sign * shrug) * _about(UP, -sign * hunch)
 
         forearm = arm * _about(RIGHT, -elbow)
         wrist = self.position(bones[0]) + chest.apply(
