@@ -11,6 +11,12 @@
 #include "engine/platform/screen.h"
 #include "engine/render/bitmap.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// A graphics driver keeps caches for as long as it is loaded. Unloading it would turn them into leaks that are not ours
+// and, with their library gone, cannot even be named in a suppression.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace korvel {
 namespace {
 

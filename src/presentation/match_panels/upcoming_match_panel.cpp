@@ -5,6 +5,25 @@
 #include "match/flow/match_engine_loader.h"
 
 namespace korvel::presentation {
+namespace {
+
+const KitEntry& KitOf(const TeamEntry& team, bool isAwayKit) { return isAwayKit ? team.AwayKit : team.HomeKit; }
+
+}  // namespace
+
+bool DoKitsClash(const KitEntry& a, const KitEntry& b) {
+    // Black and white are 1.73 apart, navy and black about 0.35.
+    constexpr float kLeastDifference = 0.5f;
+    return Distance(Vec3(a.Color1), Vec3(b.Color1)) < kLeastDifference;
+}
+
+BothSides<bool> SuggestKits(const TeamEntry& home, const TeamEntry& away) {
+    constexpr BothSides<bool> kChoices[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+    for (const BothSides<bool>& kits : kChoices) {
+        if (!DoKitsClash(KitOf(home, kits[0]), KitOf(away, kits[1]))) return kits;
+    }
+    return kChoices[0];
+}
 
 void UpcomingMatchPanel::OnEventCalled(const UpcomingMatchEvent* event) {
     Cancel(presenting_);
@@ -18,7 +37,7 @@ Task<> UpcomingMatchPanel::Present() {
     EventManager::Trigger(LoadingEvent{.Message = "PREPARING_MATCH"});
     co_await teams[0]->SetTeam(*eventObject_.details.homeTeam);
     co_await teams[1]->SetTeam(*eventObject_.details.awayTeam);
-    kits_ = {false, true};
+    kits_ = SuggestKits(*eventObject_.details.homeTeam, *eventObject_.details.awayTeam);
     UpdateKits();
     Appear();
     EventManager::TriggerNone<LoadingEvent>();
@@ -31,8 +50,7 @@ void UpcomingMatchPanel::SwitchKit(int index) {
 
 void UpcomingMatchPanel::UpdateKits() {
     for (const int side : {0, 1}) {
-        const TeamEntry& team = *eventObject_.details.GetTeam(side == 1);
-        const KitEntry& kit = kits_[side] ? team.AwayKit : team.HomeKit;
+        const KitEntry& kit = KitOf(*eventObject_.details.GetTeam(side == 1), kits_[side]);
         teams[side]->kitSolver->SetKit(kit.PreviewTexture, kit.Color1, kit.Color2);
     }
 }

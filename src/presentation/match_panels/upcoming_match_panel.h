@@ -7,6 +7,11 @@
 
 namespace korvel::presentation {
 
+/// Whether two shirts are too alike to tell apart from the stand.
+bool DoKitsClash(const KitEntry& a, const KitEntry& b);
+/// The kits to offer first, true for an away kit: home against away, unless those two clash and others do not.
+BothSides<bool> SuggestKits(const TeamEntry& home, const TeamEntry& away);
+
 /// Presents the two teams, lets the user choose their kits, and starts the match.
 class UpcomingMatchPanel : public ui::EventPanel<UpcomingMatchEvent> {
 public:
