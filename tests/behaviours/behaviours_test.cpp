@@ -114,6 +114,19 @@ TEST_F(Keepers, DiveTowardAShotOnEitherSideButNotAtOneGoingWellWide) {
     }
 }
 
+TEST_F(Keepers, WhoWereRunningDoNotSlidePastTheBallInADive) {
+    PlayerBase& keeper = Place(Home(kKeeper), {1, 0, 30}, kForward);
+    Skills(keeper).ActualReaction = 100;
+    keeper.MoveTo(0.0f, {1, 0, 40});
+    PlayFrom(Away(kStriker), {12, 4, 30.5f}, {-20, 5, 0});
+    ASSERT_TRUE(Starts(keeper, BehaviourId::GKShieldBehaviour) && keeper.IsOnJump());
+    for (int step = 0; step < 40; ++step) {
+        keeper.ProcessMovement(0.025f);
+        keeper.ProcessBehaviours();
+    }
+    EXPECT_NEAR(keeper.Position().z, 30.5f, 0.1f);
+}
+
 TEST_F(Keepers, HoldTheBallWhilePressedAndThenKickItUpThePitch) {
     PlayerBase& keeper = Place(Home(kKeeper), {3, 0, 30});
     Place(Home(kStriker), {45, 0, 30});

@@ -54,5 +54,16 @@ TEST_F(UserCommands, APassThatWasNeverPlayedDoesNotDecideTheNextOne) {
     EXPECT_EQ(passer.PassingTarget, &ahead);
 }
 
+TEST_F(UserCommands, AManWhoStandsOnTheBallIsChallengedWhereverHeIs) {
+    for (const Vec3 spot : {Vec3(2, 0, 2), Vec3(8, 0, 21), Vec3(20, 0, 58), Vec3(42, 0, 1), Vec3(83, 0, 58)}) {
+        ClearThePitch();
+        const PlayerBase& idler = Control(spot, kRight);
+        for (PlayerBase* opponent : Match().GameTeam2->GamePlayers) {
+            Place(*opponent, opponent->GetFieldPosition(TeamBehaviour::Defending, spot, nullptr, 14.0f));
+        }
+        EXPECT_TRUE(StepUntil([&] { return !idler.IsHoldingBall(); }, 15s)) << spot.x << ", " << spot.z;
+    }
+}
+
 }  // namespace
 }  // namespace korvel
