@@ -55,7 +55,7 @@ TEST_F(UserCommands, APassThatWasNeverPlayedDoesNotDecideTheNextOne) {
 }
 
 TEST_F(UserCommands, AManWhoStandsOnTheBallIsChallengedWhereverHeIs) {
-    for (const Vec3 spot : {Vec3(2, 0, 2), Vec3(8, 0, 21), Vec3(20, 0, 58), Vec3(42, 0, 1), Vec3(83, 0, 58)}) {
+    for (const Vec3& spot : {Vec3(2, 0, 2), Vec3(8, 0, 21), Vec3(20, 0, 58), Vec3(42, 0, 1), Vec3(83, 0, 58)}) {
         ClearThePitch();
         const PlayerBase& idler = Control(spot, kRight);
         for (PlayerBase* opponent : Match().GameTeam2->GamePlayers) {
