@@ -181,10 +181,4 @@ std::span<const Mat4> Animator::SkinMatrices() const {
     return palette_;
 }
 
-void BoneAttachment::OnPreDraw() {
-    const BonePose pose = animator_.BoneInModel(bone_) * offset_;
-    Owner().SetLocalPosition(pose.position);
-    Owner().SetLocalRotation(pose.rotation);
-}
-
 }  // namespace korvel

@@ -38,8 +38,6 @@ public:
     void SetLayerWeight(int layer, float weight);
     /// The state that is playing or being faded in.
     int CurrentState(int layer = 0) const { return layers_[layer].Current().index; }
-    /// Seconds since that state began.
-    float StateTime(int layer = 0) const { return layers_[layer].Current().time; }
     /// Starts a state, whatever the transitions say.
     void Play(int state, float fade = 0.0f, int layer = 0);
     /// Moves the idle and the stride on, so that bodies made together do not move as one.
@@ -106,21 +104,6 @@ private:
     mutable std::vector<BonePose> pose_;
     mutable std::vector<Mat4> palette_;
     mutable bool isPoseFresh_ = false, isPaletteFresh_ = false;
-};
-
-/// Keeps its object, a child of the animator's, on a bone whenever it is drawn.
-class BoneAttachment : public Component {
-public:
-    /// `offset` is the object's place within the bone.
-    BoneAttachment(const Animator& animator, std::string_view bone, BonePose offset = {})
-        : animator_(animator), bone_(animator.GetBone(bone)), offset_(offset) {}
-
-    void OnPreDraw() override;
-
-private:
-    const Animator& animator_;
-    int bone_;
-    BonePose offset_;
 };
 
 }  // namespace korvel
