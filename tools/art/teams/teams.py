@@ -71,7 +71,7 @@ CLUBS = [Team(name, "", rating, formation, home, away, CLUB_LANGUAGES, "mixed")
     ("Brookfield", 72, "4_4_2", "Hoops blue white", "Plain yellow black"),
     ("Cresthill", 76, "4_1_3_2", "Sleeves maroon sky", "Plain white sky"),
     ("Eastshore", 74, "4_3_3", "Hoops teal navy", "Sash white teal"),
-    ("Glenview", 69, "5_3_2", "Hoops green white", "Plain black gold"),
+    ("Glenview", 69, "5_3_2", "Hoops green white", "Plain gold black"),
     ("Kingscourt", 85, "4_3_3", "Plain purple gold", "Sash white gold"),
     ("Lakeridge", 73, "4_2_3_1_B", "Halves sky white", "Plain navy pink"),
     ("Meadowbrook", 65, "2_3_5", "Sleeves yellow green", "Plain forest black"),
