@@ -180,10 +180,8 @@ TEST_F(Rendering, RenderTexturesKeepWhatWasDrawnTheRightWayUp) {
     camera.RenderTo(photo);
     quad.Owner().Destroy();
 
-    RenderTexture copy({32, 32});
-    copy.Paint([&](Overlay& overlay) { overlay.AddRect({.texture = &photo}, {{0, 0}, {32, 32}}); });
-    EXPECT_THAT(copy.Read().At(16, 8), Shows(kRed));
-    EXPECT_THAT(copy.Read().At(16, 24), Shows(kBlack));
+    EXPECT_THAT(photo.Read().At(16, 8), Shows(kRed));
+    EXPECT_THAT(photo.Read().At(16, 24), Shows(kBlack));
 }
 
 TEST_F(Rendering, ATextureCanBePatchedBeforeAndAfterItsUpload) {

@@ -10,8 +10,7 @@ layout(std140) uniform Frame {
     mat4 clipToWorld;
     mat4 shadowMatrices[5];  // The sun's, then each lamp's.
     vec4 cameraPosition;     // w: scaled time (s)
-    vec4 cameraRight;        // w: the size of a pixel one metre away (m)
-    vec4 cameraUp;
+    vec4 pixelSize;          // x: one metre from the camera (m)
     vec4 ambientColor;
     vec4 fogColor;
     vec4 fogRange;          // start (m), 1 / depth

@@ -63,9 +63,3 @@ vec3 SunGlint(vec3 position, vec3 normal, float sharpness) {
     vec3 halfway = normalize(normalize(cameraPosition.xyz - position) + toSun.xyz);
     return sunColor.rgb * pow(Saturate(dot(normal, halfway)), sharpness);
 }
-
-/// From 0 where a surface faces the camera to 1 at its outline.
-float Rim(vec3 position, vec3 normal) {
-    float away = 1.0 - Saturate(dot(normal, normalize(cameraPosition.xyz - position)));
-    return away * away * away;
-}

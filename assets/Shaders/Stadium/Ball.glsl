@@ -15,7 +15,7 @@ void main() {
     Vertex vertex = WorldVertex();
     vec3 centre = ObjectOrigin();
     float radius = distance(vertex.position, centre);
-    float growth = clamp(kWantedRadius * distance(centre, cameraPosition.xyz) * cameraRight.w / radius, 1.0, 1.4);
+    float growth = clamp(kWantedRadius * distance(centre, cameraPosition.xyz) * pixelSize.x / radius, 1.0, 1.4);
     normal = vertex.normal;
     position = centre + normal * radius * growth + vec3(0.0, radius * (growth - 1.0), 0.0);
     uv = meshUv;

@@ -62,8 +62,7 @@ FrameBlock DescribeView(const Camera& camera, Vec2 size) {
     FrameBlock frame{.viewProjection = projection * camera.ViewMatrix()};
     frame.clipToWorld = glm::inverse(frame.viewProjection);
     frame.cameraPosition = Vec4(eye.Position(), Time::Now());
-    frame.cameraRight = Vec4(eye.Right(), pixelAtOneMetre);
-    frame.cameraUp = Vec4(eye.Rotation() * kUp, 0.0f);
+    frame.pixelSize = Vec4(pixelAtOneMetre);
     return frame;
 }
 
@@ -122,7 +121,8 @@ private:
             if (drawable.mesh == nullptr) continue;
             const Bounds shadowed{drawable.bounds.center, drawable.bounds.extents + kShadowMargin};
             // A shader is compiled when it is first used: better at once than in the middle of play.
-            const bool isVisible = frustum.Touches(drawable.bounds) || !drawable.material->GetShader().WasUsedAt(variant_);
+            const bool isVisible =
+                frustum.Touches(drawable.bounds) || !drawable.material->GetShader().WasUsedAt(variant_);
             const bool casts = wantsShadows && renderer->castsShadows && frustum.Touches(shadowed);
             if (!isVisible && !casts) continue;
 

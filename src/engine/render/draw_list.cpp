@@ -20,12 +20,10 @@ void SetState(const Material& material, bool isMirrored) {
     Gpu::SetBlend(material.blend);
     glDepthMask(material.blend == Blend::Opaque);
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(material.testsDepth ? GL_LEQUAL : GL_ALWAYS);
+    glDepthFunc(GL_LEQUAL);
     // Fronts are clockwise, but the picture is drawn upside down.
     glFrontFace(isMirrored ? GL_CW : GL_CCW);
-    if (material.cull == Cull::None) return glDisable(GL_CULL_FACE);
-    glEnable(GL_CULL_FACE);
-    glCullFace(material.cull == Cull::Back ? GL_BACK : GL_FRONT);
+    (material.cull == Cull::Back ? glEnable : glDisable)(GL_CULL_FACE);
 }
 
 void SetJoints(const Program& program, std::span<const Mat4> joints) {

@@ -15,7 +15,7 @@ struct FrameBlock {
     Mat4 viewProjection;
     Mat4 clipToWorld;
     std::array<Mat4, 1 + Light::kMaxLamps> shadowMatrices;
-    Vec4 cameraPosition, cameraRight, cameraUp;
+    Vec4 cameraPosition, pixelSize;
     Vec4 ambientColor, fogColor, fogRange;
     Vec4 toSun, sunColor;
     std::array<Vec4, Light::kMaxLamps> lampPositions, lampDirections, lampColors;

@@ -62,7 +62,6 @@ void ReadData(const Data& data, Material& material) {
     material = Material(data["shader"].As<std::string>());
     data.Read("blend", material.blend);
     data.Read("cull", material.cull);
-    data.Read("testsDepth", material.testsDepth);
     data.Read("order", material.order);
     if (!data.Has("properties")) return;
     for (const auto& [name, value] : data["properties"].Members())

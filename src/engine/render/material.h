@@ -62,8 +62,8 @@ private:
 /// white) and a texture as white.
 ShaderProperties& ShaderGlobals();
 
-KORVEL_ENUM(Blend, Opaque, Alpha, Premultiplied, Additive, Multiply);
-KORVEL_ENUM(Cull, Back, Front, None);
+KORVEL_ENUM(Blend, Opaque, Alpha, Additive);
+KORVEL_ENUM(Cull, Back, None);
 
 /// A shader with the values and the drawing state to use it with. Copy one to vary it.
 class Material : public ShaderProperties {
@@ -79,7 +79,6 @@ public:
     /// A material that blends is drawn after the opaque ones and the sky, far to near, and writes no depth.
     Blend blend;
     Cull cull = Cull::Back;
-    bool testsDepth = true;
     /// Lower is drawn earlier, among the opaque materials and among those that blend.
     int order = 0;
 
@@ -87,7 +86,7 @@ private:
     Shader* shader_;
 };
 
-/// {"shader": path, "blend", "cull", "testsDepth", "order", "properties": {name: value}}, where a value is a number,
+/// {"shader": path, "blend", "cull", "order", "properties": {name: value}}, where a value is a number,
 /// [x, y, z, w], "#RRGGBB", a picture's path, or {"picture": path} with any of the `TextureOptions`.
 void ReadData(const Data& data, Material& material);
 

@@ -9,7 +9,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/gpu.h"
-#include "engine/render/overlay.h"
 #include "engine/render/quality.h"
 
 namespace korvel {
@@ -121,25 +120,13 @@ void Texture::Bind() {
 
 RenderTexture::RenderTexture(Int2 size, TextureOptions options) : Texture(glm::max(size, 1), options) {}
 
-void RenderTexture::Paint(std::function<void(Overlay&)> painter, Color background) {
-    painter_ = std::move(painter);
-    background_ = background;
-}
-
 void RenderTexture::Prepare() {
-    if (!texture_) {
-        Allocate(nullptr);
-        framebuffer_ = GpuObject(GpuObject::Kind::Framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.Name(), 0);
-        if (!painter_) Clear(*this, kClear);
-    }
-    if (const auto painter = std::exchange(painter_, nullptr)) {
-        Overlay overlay(Size());
-        painter(overlay);
-        Clear(*this, background_);
-        DrawOverlay(overlay, *this);
-    }
+    if (texture_) return;
+    Allocate(nullptr);
+    framebuffer_ = GpuObject(GpuObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.Name(), 0);
+    Clear(*this, kClear);
 }
 
 unsigned RenderTexture::BeginDrawing(bool needsDepth) {

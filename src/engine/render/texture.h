@@ -9,8 +9,6 @@
 
 namespace korvel {
 
-class Overlay;
-
 struct TextureOptions {
     bool repeats = false;
     /// Keeps a picture that is drawn smaller than it is from sparkling.
@@ -39,7 +37,7 @@ public:
     /// Overwrites the pixels whose top left corner is `corner`.
     void Update(Int2 corner, const Bitmap& patch);
 
-    /// For the renderer: brings the driver's copy up to date. It may draw, so it is not for the middle of a pass.
+    /// For the renderer: brings the driver's copy up to date. Not for the middle of a pass.
     virtual void Prepare();
     /// For the renderer: puts a prepared texture on the active unit.
     void Bind();
@@ -64,14 +62,10 @@ private:
     int appliedQuality_ = -1;
 };
 
-/// A texture that is drawn into, by a camera or by an overlay painter. It starts out clear.
+/// A texture that a camera draws into. It starts out clear.
 class RenderTexture : public Texture {
 public:
     explicit RenderTexture(Int2 size, TextureOptions options = {.hasMipmaps = false});
-
-    /// Replaces the contents with what `painter` draws over `background`. It is called when the texture is first
-    /// needed, so it must own what it uses. Where the result is translucent its colours are multiplied by the opacity.
-    void Paint(std::function<void(Overlay&)> painter, Color background = kClear);
 
     /// The contents; clear without a display.
     Bitmap Read();
@@ -83,8 +77,6 @@ public:
 private:
     GpuObject framebuffer_;
     GpuObject depth_;
-    std::function<void(Overlay&)> painter_;
-    Color background_ = kClear;
 };
 
 }  // namespace korvel

@@ -83,7 +83,8 @@ def body_shadow():
     draw.polygon(((19, 26), (45, 26), (41, 54), (43, 72), (21, 72), (23, 54)), fill=255)
     for side in (-1, 1):
         draw.line(((32 + 13 * side, 28), (32 + 17 * side, 46), (32 + 16 * side, 62)), fill=255, width=5)
-        draw.line(((32 + 6 * side, 70), (32 + 6 * side, 94), (32 + 4 * side, 118)), fill=255, width=9)
+        draw.line(((32 + 6 * side, 70), (32 + 6 * side, 94), (32 + 6 * side, 118)), fill=255, width=11)
+    draw.ellipse((13, 106, 51, 123), fill=255)  # Wherever the stride has taken the feet, they stand on it.
     figure = np.asarray(canvas) / 255.0
     height = np.linspace(1, 0, 128)[:, None]
     blurred = ndimage.gaussian_filter(figure, 2.0) * (1 - height) + ndimage.gaussian_filter(figure, 3.2) * height
