@@ -175,9 +175,10 @@ TEST_F(Statistics, APassIsCompletedOnlyByAnOutfieldTeammate) {
     passTo(PlayerControlBallEvent{{&Player(1 - side, 5), 1.0f}});
     EventManager::Trigger(PlayerControlBallEvent{{&Player(side, 5), 1.0f}});
     passTo(PlayerControlBallEvent{{&Player(side, 5), 1.0f}});
+    EventManager::Trigger(PlayerCrossEvent{{passer, 10.0f}});
 
-    EXPECT_EQ(Tally(side).Passes, 3);
-    EXPECT_EQ(Tally(side).PassingPercentage, 33);
+    EXPECT_EQ(Tally(side).Passes, 4);
+    EXPECT_EQ(Tally(side).PassingPercentage(), 25);
     EXPECT_EQ(Match().Statistics()->Player(passer->GetMatchPlayer().Player->id).SuccesfulPasses, 1);
 }
 

@@ -2,8 +2,10 @@
 #include "foundation/input/game_input.h"
 #include "match/flow/match_engine_loader.h"
 #include "match/flow/match_pause.h"
+#include "match/flow/match_stage.h"
 #include "match/match_test.h"
 #include "match/team/tactics.h"
+#include "presentation/match_panels/match_pause_panel.h"
 #include "support/log_capture.h"
 
 namespace korvel::match {
@@ -64,7 +66,9 @@ TEST_P(AtEachMoment, PausingAndLeavingLeavesNothingToFireIntoTheNextMatch) {
     PlayUpTo(GetParam());
     MatchPause::Pause();
     Step(2);
-    Leave();
+    const Heard<MainMenuEvent> menus;
+    presentation::MatchPausePanel::LeaveMatch();
+    ASSERT_TRUE(StepUntil([&] { return !menus.empty(); }, 1s));
     EXPECT_FALSE(MatchPause::IsPaused());
     EXPECT_EQ(Time::Scale(), MatchPause::kRunningTimeScale);
     EXPECT_EQ(GameInput::ActiveMap(), GameInput::kUIMap);
@@ -77,14 +81,14 @@ TEST_P(AtEachMoment, PausingAndLeavingLeavesNothingToFireIntoTheNextMatch) {
     SitEverybodyOut();
     LaunchBall(Pitch::kCentreSpot + kUp, Vec3(0.0f));
     EXPECT_FALSE(StepUntil([] { return Status() != MatchStatus::Playing; }, 3s));
+    EXPECT_NE(Stage().CurrentCameraType(), "Corner");
     EXPECT_EQ(kickOffs.size(), 1u);
     EXPECT_EQ(whistles.size(), 1u);
     EXPECT_TRUE(boards.empty() && results.empty());
     EXPECT_THAT(log.lines, testing::IsEmpty());
 }
 
-TEST_P(AtEachMoment, ALongPauseHoldsTheBallAndTheClockAndPlayGoesOnAfterIt) {
-    if (GetParam() == MatchMoment::WalkOff) return;
+TEST_P(AtEachMoment, ALongPauseHoldsTheClockAndPlayGoesOnAfterItUnlessItWasOver) {
     PlayUpTo(GetParam());
     for (const int side : {kHome, kAway}) Side(side).ClearAllInputListeners();
     MatchPause::Pause();
@@ -93,7 +97,8 @@ TEST_P(AtEachMoment, ALongPauseHoldsTheBallAndTheClockAndPlayGoesOnAfterIt) {
     EXPECT_EQ(Match().Minutes(), minutes);
 
     MatchPause::Pause();
-    EXPECT_TRUE(StepUntil([&] { return Match().Minutes() > minutes + 1.0f; }, 15s));
+    const bool playsOn = StepUntil([&] { return Match().Minutes() > minutes + 1.0f; }, 15s);
+    EXPECT_EQ(playsOn, GetParam() != MatchMoment::WalkOff);
     EXPECT_TRUE(IsFinite(Ball().Position()));
 }
 

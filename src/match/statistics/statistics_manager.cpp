@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "match/flow/match_events.h"
 #include "match/ball/ball.h"
+#include "match/flow/match_events.h"
 #include "match/flow/match_manager.h"
 #include "match/players/player_base.h"
 #include "match/team/game_team.h"
@@ -25,6 +25,10 @@ float Tally::Rating() const {
     const float shooting = 1.1f * Attempts + 0.25f * AttemptsOnTarget + 2.0f * Goals;
     const float defending = 0.5f * Winnings - 0.1f * Losing + 2.0f * BallSaves;
     return static_cast<float>(RoundToInt((running + passing + shooting + defending) * 10.0f)) / 10.0f;
+}
+
+int TeamTally::PassingPercentage() const {
+    return Percentage(static_cast<float>(SuccesfulPasses), static_cast<float>(Passes));
 }
 
 StatisticsManager::StatisticsManager(const MatchManager& match) : match_(match) {
@@ -93,9 +97,6 @@ void StatisticsManager::OnPass(const Event& event) {
 void StatisticsManager::OnControl(const PlayerControlBallEvent& event) {
     if (passer_ != nullptr && passer_->IsTeammateOf(*event.Player)) Count(*passer_, &Tally::SuccesfulPasses);
     passer_ = nullptr;
-    for (TeamTally& team : teams_) {
-        team.PassingPercentage = Percentage(static_cast<float>(team.SuccesfulPasses), static_cast<float>(team.Passes));
-    }
 }
 
 void StatisticsManager::OnShot(const PlayerShootEvent& event) {

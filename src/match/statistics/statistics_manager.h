@@ -29,9 +29,10 @@ struct Tally {
 
 struct TeamTally : Tally {
     int PossessionPercentage = 0;
-    /// As of the last time an outfield player took the ball.
-    int PassingPercentage = 0;
     int CornerCount = 0;
+
+    /// 0 for a side that has not passed.
+    int PassingPercentage() const;
 };
 
 /// The numbers of one match. It listens for as long as it lives.

@@ -22,7 +22,7 @@ std::array<Figure, kEnumCount<FinalStatistic>> FiguresOf(const match::TeamTally&
     return {percentage(team.PossessionPercentage),
             count(team.Passes),
             count(team.SuccesfulPasses),
-            percentage(team.PassingPercentage),
+            percentage(team.PassingPercentage()),
             count(team.Attempts),
             count(team.AttemptsOnTarget),
             Figure{team.Distance, MatchStatistics::LocalizedDistance(team.Distance)},
