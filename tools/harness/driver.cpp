@@ -3,11 +3,6 @@
 #include "engine/core/time.h"
 #include "engine/render/graphics.h"
 
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps the graphics driver loaded to the end. Once it is gone, whatever its own globals held looks like a leak.
-extern "C" int dlclose(void*) noexcept { return 0; }
-#endif
-
 namespace korvel::harness {
 
 Driver::Driver(EngineOptions engineOptions) : options(std::move(engineOptions)) {

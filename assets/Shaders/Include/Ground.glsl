@@ -32,8 +32,9 @@ void PlaceOnGround(vec3 position) {
 vec3 GroundLight() {
     vec3 position = vec3(ground.x, 0.0, ground.y);
     float sun = min(SunPastRoof(steadyLight.w), Unshadowed(0, toSun.w, position, kUp));
-    // Upright blades catch a low sun better than a flat floor would.
-    vec3 light = steadyLight.rgb + sunColor.rgb * (sun * (0.45 + 0.55 * toSun.y));
+    // Upright blades catch a low sun better than a flat floor would. At night the main light is only for the players.
+    float caught = LAMPS > 0 ? 0.1 : 0.45 + 0.55 * toSun.y;
+    vec3 light = steadyLight.rgb + sunColor.rgb * (sun * caught);
 #ifdef LAMPS_BY_PIXEL
     light += LampLight(position, kUp);
 #endif

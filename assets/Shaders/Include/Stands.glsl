@@ -8,7 +8,7 @@ vec3 StandLight(vec3 position, vec3 normal) {
     vec3 light = AmbientLight(normal) * 1.25 + sunColor.rgb * sun * 0.7;
 #if LAMPS > 0
     // The floodlights are aimed at the grass, and only spill onto the first rows.
-    light *= mix(1.3, 0.7, Saturate(position.y / 12.0));
+    light *= mix(1.0, 0.5, Saturate(position.y / 12.0));
 #endif
     return light;
 }

@@ -27,5 +27,11 @@ void main() {
     vec4 spectator = textureGrad(_MainTex, uv, dFdx(seat.xy), dFdy(seat.xy));
     if (spectator.a < 0.45) discard;
     fragColor = vec4(ApplyFog(spectator.rgb * light.rgb, light.w), 1.0);
+#if LAMPS > 0
+    // In the dark, now and then, somebody takes a photograph.
+    vec2 fromLens = (fract(seat.xy * vec2(kSeats, 4.0)) - vec2(0.5, 0.58)) * vec2(1.0, 4.0);
+    float moment = fract(Now() * 0.02 + temper * 37.0 + floor(light.g * 40.0) * 0.377 + seat.z);
+    if (moment < 0.003 + 0.012 * excitement) fragColor.rgb += Saturate(1.6 - 4.0 * length(fromLens));
+#endif
 }
 #endif

@@ -50,13 +50,13 @@ Light& AddFloodlight(Object& parent, Vec2 corner) {
     const Vec3 toCorner{corner.x * kLength * 0.5f, 0.0f, corner.y * kWidth * 0.5f};
     Object& object = parent.AddChild("Floodlight");
     object.SetPosition(kCentreSpot + toCorner * 1.1f + kUp * 34.0f);
-    object.SetRotation(LookRotation(kCentreSpot + toCorner * 0.48f - object.Position()));
+    object.SetRotation(LookRotation(kCentreSpot + toCorner * 0.5f - object.Position()));
 
     Light& light = object.Add<Light>(LightType::Spot);
     light.color = Rgb(0xF0F6FF);
     light.intensity = 0.0f;
     light.range = 150.0f;
-    light.spotAngle = 94.0f;
+    light.spotAngle = 76.0f;
     light.castsShadows = true;
     return light;
 }
@@ -87,7 +87,7 @@ void BuildShadows(Object& root) {
     auto& bodies = root.AddChild("BodyShadows").Add<ShadowRenderer>();
     bodies.poolSize = kBodies;
     bodies.templates = {[mesh = BodyShadowMesh()](Object& shadow) {
-        shadow.Add<MeshRenderer>(mesh, StadiumMaterial("BodyShadow")).localBounds = {.extents = {3.5f, 0.0f, 3.5f}};
+        shadow.Add<MeshRenderer>(mesh, StadiumMaterial("BodyShadow")).localBounds = {.extents = {4.0f, 0.0f, 4.0f}};
     }};
 
     auto& feet = root.AddChild("FootShadows").Add<FootShadowRenderer>();
