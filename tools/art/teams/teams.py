@@ -50,8 +50,8 @@ NATIONS = {team.name: team for team in (
     Team("Portugal", "pt", 84, "4_3_2_1", "Plain crimson forest", "Plain cream teal", "portuguese", "south"),
     Team("Qatar", "qa", 66, "5_3_2", "Plain maroon white", "Plain white gold", "arabic", "desert"),
     Team("Russia", "ru", 72, "5_2_3", "Plain red crimson", "Sleeves white blue", "russian", "north"),
-    Team("Saudi Arabia", "sa", 68, "5_1_1_2_1_B", "Plain white green", "Plain green forest", "arabic", "desert"),
-    Team("Senegal", "sn", 76, "4_3_3", "Sleeves white green", "Plain green yellow", "senegalese", "sahel"),
+    Team("Saudi Arabia", "sa", 68, "5_1_1_2_1_B", "Plain white green", "Plain black green", "arabic", "desert"),
+    Team("Senegal", "sn", 76, "4_3_3", "Sleeves white green", "Plain yellow green", "senegalese", "sahel"),
     Team("Spain", "es", 85, "4_3_3", "Plain red navy", "Plain cream gold", "spanish", "south"),
     Team("Sweden", "se", 75, "4_4_2", "Plain yellow blue", "Plain navy yellow", "swedish", "north"),
     Team("Switzerland", "ch", 78, "3_4_3", "Plain red white", "Plain white grey", "german german french italian", "north"),
@@ -74,7 +74,7 @@ CLUBS = [Team(name, "", rating, formation, home, away, CLUB_LANGUAGES, "mixed")
     ("Glenview", 69, "5_3_2", "Hoops green white", "Plain gold black"),
     ("Kingscourt", 85, "4_3_3", "Plain purple gold", "Sash white gold"),
     ("Lakeridge", 73, "4_2_3_1_B", "Halves sky white", "Plain navy pink"),
-    ("Meadowbrook", 65, "2_3_5", "Sleeves yellow green", "Plain forest black"),
+    ("Meadowbrook", 65, "2_3_5", "Sleeves yellow green", "Plain pink black"),
     ("Northpeak", 82, "3_5_2", "Stripes navy blue", "Plain white sky"),
     ("Pinevalley", 70, "5_4_1", "Plain forest cream", "Sleeves cream orange"),
     ("Riverdale", 80, "4_2_3_1_A", "Sash white red", "Stripes black crimson"),
@@ -82,7 +82,7 @@ CLUBS = [Team(name, "", rating, formation, home, away, CLUB_LANGUAGES, "mixed")
     ("Stonehaven", 77, "5_2_3", "Stripes black white", "Plain orange grey"),
     ("Sunridge", 78, "3_4_3", "Plain orange black", "Halves white yellow"),
     ("Terraview", 67, "3_2_3_2", "Checks crimson gold", "Plain sky white"),
-    ("Westfall", 75, "3_1_2_3_1", "Halves blue crimson", "Plain lime black"),
+    ("Westfall", 75, "3_1_2_3_1", "Halves blue crimson", "Plain cream black"),
     ("Westwood", 81, "4_1_4_1", "Stripes gold black", "Plain white forest"),
 )]
 
