@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
+# Usage: scripts/install-packages.sh [--checks]
 # Installs whichever packages of packages.txt are missing. Asks for root only when there is something to do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+list=$(<packages.txt)
+[ "${1:-}" = --checks ] || list=${list%%"# Checks"*}
+
 missing=()
 while read -r package; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-done < <(grep -vE '^\s*(#|$)' packages.txt)
+done < <(grep -vE '^\s*(#|$)' <<<"$list")
 [ ${#missing[@]} -gt 0 ] || exit 0
 
 as_root=()
