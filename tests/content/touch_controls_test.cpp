@@ -8,6 +8,7 @@
 #include "foundation/input/input_mobile.h"
 #include "match/flow/match_pause.h"
 #include "support/game_test.h"
+#include "engine/ui/canvas.h"
 
 namespace korvel {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(TouchControls, PausingWithAThumbOnTheStickLeavesNothingHeld) {
 
 TEST_F(TouchControls, TheyMakeWayForAGamepadAndNameTheKeysForAKeyboard) {
     Play();
-    const auto showsKeys = [] { return Controls().keyboardHints.front()->IsActiveInHierarchy(); };
+    const auto showsKeys = [] { return Controls().Owner().Find("Keys")->IsActiveInHierarchy(); };
     EXPECT_TRUE(showsKeys());
 
     VirtualGamepad pad;
@@ -92,6 +93,17 @@ TEST_F(TouchControls, TheyMakeWayForAGamepadAndNameTheKeysForAKeyboard) {
     Step();
     EXPECT_TRUE(Controls().canvas->IsActiveSelf() && Controls().cancelButton->IsActiveSelf());
     EXPECT_FALSE(showsKeys());
+}
+
+TEST_F(TouchControls, TheyFadeOutOfAGoalCelebrationAndComeBack) {
+    Play();
+    TapKey(Key::S);
+    ASSERT_TRUE(StepUntilStatus(match::MatchStatus::Playing));
+    const CanvasGroup& group = *Controls().canvas->Get<CanvasGroup>();
+    ScoreGoal(0);
+    StepFor(0.5s);
+    EXPECT_EQ(group.alpha, 0.0f);
+    EXPECT_TRUE(StepUntil([&] { return group.alpha == 1.0f; }, 15s));
 }
 
 TEST_F(TouchControls, ASpectatorGetsOnlyThePauseButton) {

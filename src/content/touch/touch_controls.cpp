@@ -8,6 +8,8 @@
 #include "engine/scene/scene.h"
 #include "foundation/input/input_mobile.h"
 #include "match/flow/match_manager.h"
+#include "engine/core/time.h"
+#include "foundation/input/game_input.h"
 
 namespace korvel::content {
 namespace {
@@ -16,6 +18,8 @@ using namespace theme;
 
 /// Dark enough to carry white type over a sunlit pitch, light enough to follow the ball through.
 const Color kGlass = WithAlpha(kNight, 0.58f);
+/// The buttons along the top often lie over the crowd.
+const Color kDarkGlass = WithAlpha(kNight, 0.82f);
 constexpr Color kRim = Rgb(0xFFFFFF, 0.45f);
 constexpr float kRound = 1000.0f;
 /// A thumb that lands this far outside a button still presses it.
@@ -40,6 +44,26 @@ constexpr ActionButton kActionButtons[] = {
     {"ChangePlayer", "Switch", "swap", Key::Q, {-76, 276}, 84, kInk},
 };
 
+/// Names the keys for a user at the keyboard, and fades the stick and buttons out of a goal celebration.
+struct Appearance : Component {
+    static constexpr float kFadesPerSecond = 4.0f;
+
+    std::vector<Object*> keyboardHints;
+    std::vector<Object*> touchOnly;
+    CanvasGroup* playControls = nullptr;
+
+    void Update() override {
+        const bool isKeyboard = GameInput::ActiveSchema() == GameInput::kKeyboardScheme;
+        for (Object* hint : keyboardHints) hint->SetActive(isKeyboard);
+        for (Object* part : touchOnly) part->SetActive(!isKeyboard);
+
+        const match::MatchManager* manager = match::MatchManager::Current();
+        const bool isScene = manager != nullptr && HasFlag(manager->MatchFlags, match::MatchStatus::Special);
+        const float change = kFadesPerSecond * Time::UnscaledDelta();
+        playControls->alpha = Clamp01(playControls->alpha + (isScene ? -change : change));
+    }
+};
+
 TextStyle ButtonText(float size) { return {.font = Font::Bold, .size = size, .color = kInk, .upperCase = true, .tracking = 0.04f}; }
 
 Spot Around(Vec2 anchor, Vec2 centre, Vec2 size) {
@@ -59,58 +83,58 @@ RectTransform& KeyCap(RectTransform& parent, const Spot& spot) {
     return cap.GetRect();
 }
 
-void AddKeyHint(InputMobile& controls, RectTransform& parent, Vec2 anchor, Vec2 centre, Key key) {
+void AddKeyHint(Appearance& look, RectTransform& parent, Vec2 anchor, Vec2 centre, Key key) {
     const std::string label = Input::KeyLabel(key);
     RectTransform& cap = KeyCap(parent, Around(anchor, centre, {key == Key::Escape ? 40 : 27, 27}));
     Label(cap, Fill(), label, Styled(ButtonText(18)).In(kNight));
-    controls.keyboardHints.push_back(&cap.Owner());
+    look.keyboardHints.push_back(&cap.Owner());
 }
 
 /// Returns the button's face, to put its icon and label on.
-RectTransform& KeyButton(RectTransform& parent, std::string name, const Spot& spot, Key key, Color rim) {
+RectTransform& KeyButton(RectTransform& parent, std::string name, const Spot& spot, Key key, Color rim, Color fill) {
     RectTransform& rect = Group(parent, std::move(name), spot);
     Box(rect, Fill(Insets::All(-kForgiveness)), kClear).raycastTarget = true;
-    Image& face = Box(rect, Fill(), kGlass, kRound);
+    Image& face = Box(rect, Fill(), fill, kRound);
     face.border = {2.5f, rim};
 
-    rect.Add<OnScreenButton>(ControlPath(key)).onPressedChanged.Connect(face, [&face, rim](bool isPressed) {
-        face.color = isPressed ? WithAlpha(Lerp(kNight, rim, 0.55f), 0.9f) : kGlass;
+    rect.Add<OnScreenButton>(ControlPath(key)).onPressedChanged.Connect(face, [&face, rim, fill](bool isPressed) {
+        face.color = isPressed ? WithAlpha(Lerp(kNight, rim, 0.55f), 0.9f) : fill;
         face.GetRect().scale = Vec2(isPressed ? 0.93f : 1.0f);
     });
     return face.GetRect();
 }
 
-void AddActionButton(InputMobile& controls, RectTransform& parent, const ActionButton& button) {
+void AddActionButton(Appearance& look, RectTransform& parent, const ActionButton& button) {
     const float size = button.diameter;
     const Spot spot = Around(Anchor::kBottomRight, button.centre, Vec2(size));
-    RectTransform& face = KeyButton(parent, button.name, spot, button.key, WithAlpha(button.tint, 0.85f));
+    RectTransform& face = KeyButton(parent, button.name, spot, button.key, WithAlpha(button.tint, 0.85f), kGlass);
 
     const bool hasTwoLines = std::string_view(button.label).find('\n') != std::string_view::npos;
     const float iconSize = size * (hasTwoLines ? 0.3f : 0.38f);
     Symbol(face, At(Anchor::kCenter, {0, size * (hasTwoLines ? 0.23f : 0.14f)}, Vec2(iconSize)), button.icon, button.tint);
     Label(face, At(Anchor::kCenter, {0, size * (hasTwoLines ? -0.13f : -0.19f)}, {size, size / 2}), button.label,
           ButtonText(size > 100 ? 20 : 16));
-    AddKeyHint(controls, face, Anchor::kCenter, Vec2(-0.36f, 0.36f) * size, button.key);
+    AddKeyHint(look, face, Anchor::kCenter, Vec2(-0.36f, 0.36f) * size, button.key);
 }
 
-void AddTacticButton(InputMobile& controls, RectTransform& parent, std::string name, float x, Key key, bool isHigher) {
-    RectTransform& face = KeyButton(parent, name, At(Anchor::kTopRight, {x, -24}, {98, 56}), key, kRim);
+void AddTacticButton(Appearance& look, RectTransform& parent, std::string name, float x, Key key, bool isHigher) {
+    RectTransform& face = KeyButton(parent, name, At(Anchor::kTopRight, {x, -24}, {98, 56}), key, kRim, kDarkGlass);
     const float side = isHigher ? 1.0f : -1.0f;
     Symbol(face, At(Anchor::kCenter, {33 * side, 0}, {20, 20}), isHigher ? "right" : "left", kAccent);
     Label(face, At(Anchor::kCenter, {-6 * side, 10}, {76, 14}), "Tactic", Styled(ButtonText(12)).In(Rgb(0xD5DEEE)));
     Label(face, At(Anchor::kCenter, {-6 * side, -6}, {76, 20}), std::move(name), ButtonText(17));
-    AddKeyHint(controls, face, Anchor::kBottom, {0, -6}, key);
+    AddKeyHint(look, face, Anchor::kBottom, {0, -6}, key);
 }
 
-RectTransform& AddPauseButton(InputMobile& controls, RectTransform& parent) {
-    RectTransform& face = KeyButton(parent, "Pause", At(Anchor::kTopRight, {-20, -20}, {64, 64}), Key::Escape, kRim);
+RectTransform& AddPauseButton(Appearance& look, RectTransform& parent) {
+    RectTransform& face = KeyButton(parent, "Pause", At(Anchor::kTopRight, {-20, -20}, {64, 64}), Key::Escape, kRim, kDarkGlass);
     Symbol(face, Sized(28, 28), "pause");
-    AddKeyHint(controls, face, Anchor::kBottom, {0, -2}, Key::Escape);
+    AddKeyHint(look, face, Anchor::kBottom, {0, -2}, Key::Escape);
     return *face.Parent();
 }
 
 /// An arrow for each way: a faint mark on the rim for a thumb, and the key for a keyboard.
-void AddStickArrows(InputMobile& controls, RectTransform& base) {
+void AddStickArrows(Appearance& look, RectTransform& base) {
     struct Arrow {
         float rotation;
         Vec2 onRim, onKeyboard;
@@ -126,24 +150,24 @@ void AddStickArrows(InputMobile& controls, RectTransform& base) {
         Symbol(cap, Sized(20, 20), "right", kNight).GetRect().rotation = arrow.rotation;
     }
     Label(keys, At(Anchor::kCenter, {0, -38}, {100, 24}), "Move", ButtonText(20));
-    controls.touchOnly.push_back(&marks.Owner());
-    controls.keyboardHints.push_back(&keys.Owner());
+    look.touchOnly.push_back(&marks.Owner());
+    look.keyboardHints.push_back(&keys.Owner());
 }
 
-void AddStick(InputMobile& controls, RectTransform& parent) {
+void AddStick(Appearance& look, RectTransform& parent) {
     RectTransform& zone = Group(parent, "StickZone", Between({0, 0}, {0.45f, 0.75f}));
     zone.Add<Image>(kClear).raycastTarget = true;
 
     Image& base = Group(zone, "Stick", Around(Anchor::kBottomLeft, {142, 132}, {172, 172})).Add<Image>(WithAlpha(kGlass, 0.3f));
     base.radius = kRound;
     base.border = {2.5f, kRim};
-    AddStickArrows(controls, base.GetRect());
+    AddStickArrows(look, base.GetRect());
 
     RectTransform& grip = Group(base.GetRect(), "Grip");
     Image& knob = Box(grip, Sized(80, 80), WithAlpha(kInk, 0.8f), kRound);
     knob.shadow = {.blur = 8, .offset = {0, -3}};
     Label(knob.GetRect(), Fill(), "Move", Styled(ButtonText(18)).In(kNight));
-    controls.touchOnly.push_back(&grip.Owner());
+    look.touchOnly.push_back(&grip.Owner());
 
     auto& stick = zone.Add<OnScreenStick>("<XInputController>/leftStick");
     stick.base = &base.GetRect();
@@ -160,15 +184,17 @@ InputMobile::MatchState CurrentMatchState() {
 void BuildTouchControls(Object& root) {
     auto& controls = root.Add<InputMobile>();
     RectTransform& screen = NewCanvas(root, "TouchControls", Order::kTouchControls);
+    auto& look = root.Add<Appearance>();
 
     RectTransform& play = Group(screen, "PlayControls");
-    AddStick(controls, play);
-    for (const ActionButton& button : kActionButtons) AddActionButton(controls, play, button);
-    AddTacticButton(controls, play, "Defend", -204, Key::Z, false);
-    AddTacticButton(controls, play, "Attack", -96, Key::X, true);
+    look.playControls = &play.Add<CanvasGroup>();
+    AddStick(look, play);
+    for (const ActionButton& button : kActionButtons) AddActionButton(look, play, button);
+    AddTacticButton(look, play, "Defend", -204, Key::Z, false);
+    AddTacticButton(look, play, "Attack", -96, Key::X, true);
 
     controls.canvas = &play.Owner();
-    controls.cancelButton = &AddPauseButton(controls, screen).Owner();
+    controls.cancelButton = &AddPauseButton(look, screen).Owner();
     controls.matchState = CurrentMatchState;
     controls.canvas->SetActive(false);
     controls.cancelButton->SetActive(false);

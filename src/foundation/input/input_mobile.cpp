@@ -14,10 +14,6 @@ void InputMobile::Update() {
     const MatchState match = isWanted ? matchState() : MatchState::None;
     canvas->SetActive(match == MatchState::Played);
     cancelButton->SetActive(match != MatchState::None);
-
-    const bool isKeyboard = GameInput::ActiveSchema() == GameInput::kKeyboardScheme;
-    for (Object* hint : keyboardHints) hint->SetActive(isKeyboard);
-    for (Object* part : touchOnly) part->SetActive(!isKeyboard);
 }
 
 }  // namespace korvel

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/scene/object.h"
 
@@ -21,9 +20,6 @@ public:
     Object* canvas = nullptr;
     /// The pause button.
     Object* cancelButton = nullptr;
-    /// Shown only under the keyboard scheme, and only outside it.
-    std::vector<Object*> keyboardHints;
-    std::vector<Object*> touchOnly;
     /// Asks the match layer, which this one cannot see.
     std::function<MatchState()> matchState;
 

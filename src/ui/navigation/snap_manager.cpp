@@ -261,7 +261,8 @@ void SnapManager::Jump(Vec2 direction) {
 
     Debug("{}", Vec3(direction, 0.0f));
     Debug("Searching snap point, current snapped {}", NameOf(CurrentPointed()));
-    if (ISnappable* target = BestElementToward(direction)) Snap(*target);
+    if (ISnappable* target = BestElementToward(direction)) return Snap(*target);
+    EventSystem::Move(direction);
 }
 
 ISnappable* SnapManager::BestElementToward(Vec2 direction) const {
