@@ -82,6 +82,8 @@ void Window::Open(const EngineOptions& options) {
     if (!isOnScreen_) return;
     SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
     if (!options.icon.empty()) SetIcon(window_, Bitmap::Load(options.icon));
+    // On from the start, it would let an input method swallow the keys that play the game.
+    SDL_StopTextInput();
     SDL_GL_SetSwapInterval(1);
     FollowSize();
 }

@@ -65,6 +65,10 @@ def clap(rng):
     return at_peak(bandpass(noise(rng, 0.06), 0.6 * centre, 1.7 * centre) * strike(timeline(0.06), 0.007, 0.0004))
 
 
+def hands(rng):
+    return [clap(rng) for _ in range(40)]
+
+
 def scatter(rng, seconds, bank, times, loop=False):
     """Sounds from a bank at the given times, from all round the ground: most far away, a few near."""
     track = stereo_silence(seconds)
@@ -76,7 +80,7 @@ def scatter(rng, seconds, bank, times, loop=False):
 
 def applause(rng, seconds, start, height, claps):
     times = rng.triangular(start, height, seconds - 0.6, claps)
-    return at_level(scatter(rng, seconds, [clap(rng) for _ in range(40)], times))
+    return at_level(scatter(rng, seconds, hands(rng), times))
 
 
 def finger_whistle(rng):
@@ -115,7 +119,8 @@ def save(rng):
     """The "ooh" of a chance gone, and a hand for the keeper."""
     top = rng.uniform(0.35, 0.55)
     pitch = ((0, 190), (top, rng.uniform(260, 290)), (1.9, 145))
-    groan = voices(rng, 4.5, pitch, ((0, 0), (top, 1), (1.1, 0.7), (2.1, 0)), ((0, OO), (top, OH), (1.8, OO)), spread=0.13)
+    loudness = ((0, 0), (top, 1), (1.1, 0.7), (2.1, 0))
+    groan = voices(rng, 4.5, pitch, loudness, ((0, OO), (top, OH), (1.8, OO)), spread=0.13)
     return reaction(groan + 0.3 * applause(rng, 4.5, 1.0, 2.0, 700), -6)
 
 
@@ -129,7 +134,8 @@ def long_pass(rng):
 
 def throw_in(rng):
     """Everybody knows whose ball it is."""
-    appeal = voices(rng, 3, ((0, 200), (0.25, 250), (0.9, 190)), ((0, 0), (0.15, 1), (0.9, 0)), ((0, EH), (0.8, EE)), 40)
+    pitch = ((0, 200), (0.25, 250), (0.9, 190))
+    appeal = voices(rng, 3, pitch, ((0, 0), (0.15, 1), (0.9, 0)), ((0, EH), (0.8, EE)), count=40)
     return reaction(appeal + 0.6 * applause(rng, 3, 0.3, 0.9, 220), -14)
 
 
@@ -148,7 +154,8 @@ def singing(rng, tune, beat):
         loudness += [(at + 0.07, 1), (end - 0.1, 0.8), (end - 0.01, 0.25)]
         vowels += [(at + 0.1, EH if index % 3 == 2 else OH), (end, OH)]
         at = end
-    return voices(rng, at + 0.6, pitch, [*loudness, (at + 0.3, 0)], vowels, count=48, spread=0.018, lag=0.12, rasp=0.35)
+    loudness.append((at + 0.3, 0))
+    return voices(rng, at + 0.6, pitch, loudness, vowels, count=48, spread=0.018, lag=0.12, rasp=0.35)
 
 
 def terrace(rng):
@@ -164,11 +171,11 @@ def terrace(rng):
     for at in np.arange(3, 17, 2 * beat):
         add(track, 1.7 * drum, at)
 
-    hands = [clap(rng) for _ in range(40)]
+    claps = hands(rng)
     for bar, strength in enumerate((0.5, 0.9, 1.0, 0.6)):
         for step in (0, 1, 2, 2.5, 3):
             at = 26 + (4 * bar + step) * beat
-            add(track, 1.5 * strength * scatter(rng, 0.3, hands, rng.normal(0.06, 0.018, 60)), at - 0.06)
+            add(track, 1.5 * strength * scatter(rng, 0.3, claps, rng.normal(0.06, 0.018, 60)), at - 0.06)
             add(track, 1.3 * strength * drum, at)
     return track
 
@@ -181,6 +188,6 @@ def bed(rng):
     far_side = looped(lambda x: bandpass(x, 110, 750, order=1), rng.standard_normal((samples(BED_SECONDS), 2)))
 
     sound = (at_level(chatter) + 0.35 * at_level(far_side)) * mood[:, None] + terrace(rng)
-    sound += 0.2 * at_level(scatter(rng, BED_SECONDS, [clap(rng) for _ in range(40)], rng.uniform(0, BED_SECONDS, 1400)))
+    sound += 0.2 * at_level(scatter(rng, BED_SECONDS, hands(rng), rng.uniform(0, BED_SECONDS, 1400)))
     sound += 1.0 * whistling(rng, BED_SECONDS, rng.uniform(0, BED_SECONDS - 1, 7))
     return at_level(looped(in_the_stadium, sound), from_decibels(-21))

@@ -116,7 +116,7 @@ def throw(rng):
 
 
 def whistle_blast(rng, seconds):
-    """A pea whistle. The pea circles the chamber and chokes the note each time it passes the slot: that is the trill."""
+    """A pea whistle. The pea circles the chamber and chokes the note each time it passes the slot."""
     t = timeline(seconds)
     breath = contour(t, (0, 0), (0.018, 0.9), (0.06, 1), (seconds - 0.06, 0.92), (seconds, 0))
     pea = phase((26 + 16 * breath) * (1 + 0.16 * wander(rng, t, 22)))

@@ -12,6 +12,8 @@ BAR = 4 * BEAT
 
 # The bass note, and the chord above it.
 CHORDS = {"Am": ("A1", "A3 C4 E4"), "F": ("F1", "A3 C4 F4"), "C": ("C2", "G3 C4 E4"), "G": ("G1", "G3 B3 D4")}
+# The beat, the length in beats, and the multiple of the bass note.
+BASS_LINE = ((0, 0.7, 1), (0.75, 0.7, 1), (1.5, 0.45, 2), (2.5, 0.45, 1), (3, 0.45, 1), (3.5, 0.45, 2))
 VERSE_CHORDS = "Am F C G Am F C G"
 CHORUS_CHORDS = "F G Am C F G Am G"
 
@@ -109,8 +111,8 @@ class Song:
     def harmony(self, chords, first_bar, with_pad):
         for bar, chord in enumerate(chords.split(), first_bar):
             root, tones = CHORDS[chord]
-            for beat, beats, octave in ((0, 0.7, 1), (0.75, 0.7, 1), (1.5, 0.45, 2), (2.5, 0.45, 1), (3, 0.45, 1), (3.5, 0.45, 2)):
-                self.play("bass", bass, note(root) * octave, beats, bar, beat)
+            for beat, beats, multiple in BASS_LINE:
+                self.play("bass", bass, note(root) * multiple, beats, bar, beat)
             for tone in tones.split():
                 for beat in (0, 0.75, 1.5, 2.5, 3.25):
                     self.play("chords", pluck, note(tone), 0.5, bar, beat)
