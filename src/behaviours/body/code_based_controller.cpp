@@ -167,13 +167,6 @@ void CodeBasedController::Stop(float deltaTime) {
     direction_ = Lerp(direction_, Owner().Forward(), kStopRate * deltaTime);
 }
 
-void CodeBasedController::InstantStop() {
-    moveSpeed_ = targetMoveSpeed_ = 0.0f;
-    direction_ = Vec3(0.0f);
-    parts_.playerAnimator.SetFloat(Variable::Horizontal, 0.0f);
-    parts_.playerAnimator.SetFloat(Variable::Vertical, 0.0f);
-}
-
 void CodeBasedController::SetInstantPosition(Vec3 position) {
     // Nobody comes to a restart lying on the ground or in the middle of a kick.
     const float cutDistance = player_->IsOnJump() ? kCutDistanceInADive : kCutDistance;

@@ -55,7 +55,6 @@ public:
     bool MoveTo(float deltaTime, Vec3 to, bool faceTowards, match::MovementType movementType) override;
     bool LookTo(float deltaTime, Vec3 direction) override;
     void Stop(float deltaTime) override;
-    void InstantStop();
     void SetInstantPosition(Vec3 position) override;
     void SetInstantRotation(Quat rotation) override;
     void ProcessMovement(float deltaTime) override;

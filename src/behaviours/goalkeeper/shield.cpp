@@ -41,8 +41,11 @@ bool GKShieldBehaviour::Behave(bool isAlreadyActive) {
     }
     if (Length(TheBall().Velocity()) < kMaxBallSpeedToChase && BallChasingBehaviour::Behave(false)) return true;
 
-    if (const std::optional<Vec3> crossing = WhereTheBallCrosses()) {
-        ShouldIJump(*crossing) && ReactsInTime() ? StartDive(*crossing) : Guard(*crossing);
+    const std::optional<Vec3> crossing = WhereTheBallCrosses();
+    if (crossing && ShouldIJump(*crossing) && ReactsInTime()) {
+        StartDive(*crossing);
+    } else if (crossing) {
+        Guard(*crossing);
     } else if (AmITheChaser()) {
         BallChasingBehaviour::Behave(isAlreadyActive);
     } else {

@@ -144,7 +144,7 @@ bool BecomeAPassOptionBehaviour::IsTheOneToShowFor(const PlayerBase& holder) con
         return !teammate.IsGK() && Length(offset) < kPassOptionMaxDistance &&
                std::abs(offset.x) > kPassOptionMinXDifference;
     };
-    return Ranking(Context().teammates, couldShow, match::DistanceFrom(holder.Position())).First() == &Player();
+    return match::NearestTo(holder.Position(), Context().teammates, couldShow) == &Player();
 }
 
 std::optional<Vec3> BecomeAPassOptionBehaviour::FreeSpotAround(const PlayerBase& holder) const {

@@ -28,7 +28,7 @@ Vec3 ChooseCornerTarget(const PlayerBase& taker) {
     spot.x += Random::Range(-kCornerBox.x, kCornerBox.x);
     spot.z += Random::Range(-kCornerBox.y, kCornerBox.y);
 
-    const Vec3 teammate = Ranking(taker.Context().teammates, match::Anybody, DistanceFrom(spot)).First()->Position();
+    const Vec3 teammate = match::NearestTo(spot, taker.Context().teammates)->Position();
     return Lerp(spot, teammate, kCornerToTeammate) + Normalized(teammate - taker.Position()) * kCornerOverhit;
 }
 

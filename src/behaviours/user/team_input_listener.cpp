@@ -7,6 +7,7 @@
 #include "foundation/input/game_input.h"
 #include "match/ball/ball.h"
 #include "match/flow/match_pause.h"
+#include "match/players/ranking.h"
 #include "match/team/game_team.h"
 #include "presentation/cameras/camera_system.h"
 
@@ -27,12 +28,10 @@ MovementType EffortFor(float deflection) {
 
 /// Of the outfield players other than `except` who qualify, the first with the lowest cost; null if none does.
 PlayerBase* Cheapest(const GameTeam& team, const PlayerBase* except, auto qualifies, auto cost) {
-    PlayerBase* best = nullptr;
-    for (PlayerBase* player : team.GamePlayers) {
-        if (player->IsGK() || player == except || !qualifies(*player)) continue;
-        if (best == nullptr || cost(*player) < cost(*best)) best = player;
-    }
-    return best;
+    const auto isCandidate = [&](const PlayerBase& player) {
+        return !player.IsGK() && &player != except && qualifies(player);
+    };
+    return Ranking(team.GamePlayers, isCandidate, cost).First();
 }
 
 auto IsRunning(BehaviourId id) {
@@ -157,21 +156,20 @@ PlayerBase* TeamInputListener::OutfieldHolder() const {
 
 PlayerBase* TeamInputListener::BestTackler() const {
     const auto effort = [](const PlayerBase& player) {
-        return static_cast<const TryToTackleBehaviour*>(player.ActiveBehaviour())->Effort();
+        return Index(static_cast<const TryToTackleBehaviour*>(player.ActiveBehaviour())->Effort());
     };
     return Cheapest(gameTeam_, activePlayer_, IsRunning(BehaviourId::TryToTackleBehaviour), effort);
 }
 
 PlayerBase* TeamInputListener::BestChaser() const {
     const auto ownEstimate = [](const PlayerBase& player) { return player.ActiveChase()->ChasingDistance(); };
-    const auto wayToBall = [](const PlayerBase& player) { return BallChasingBehaviour::BallChasingDistance(player); };
+    const auto wayToBall = &BallChasingBehaviour::BallChasingDistance;
     const auto isChasing = [](const PlayerBase& player) { return player.ActiveChase() != nullptr; };
     const auto isReceiver = IsRunning(BehaviourId::BallChasingWithoutCondition);
 
     if (PlayerBase* receiver = Cheapest(gameTeam_, activePlayer_, isReceiver, ownEstimate)) return receiver;
     if (PlayerBase* chaser = Cheapest(gameTeam_, activePlayer_, isChasing, wayToBall)) return chaser;
-    const auto anybody = [](const PlayerBase&) { return true; };
-    return Cheapest(gameTeam_, activePlayer_, anybody, wayToBall);
+    return Cheapest(gameTeam_, activePlayer_, Anybody, wayToBall);
 }
 
 void TeamInputListener::AssignPlayer() {

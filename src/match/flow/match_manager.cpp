@@ -2,17 +2,17 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "match/flow/match_events.h"
 #include "match/ball/ball.h"
+#include "match/flow/match_events.h"
 #include "match/flow/match_input.h"
 #include "match/flow/match_stage.h"
 #include "match/flow/offside.h"
 #include "match/flow/set_pieces.h"
+#include "match/players/ranking.h"
 #include "match/players/referees.h"
 #include "match/statistics/statistics_manager.h"
 #include "match/team/game_team.h"
 #include "match/team/goal_net.h"
-#include "match/team/line_up.h"
 
 namespace korvel::match {
 namespace {

@@ -7,6 +7,7 @@
 #include "match/flow/match_events.h"
 #include "match/flow/match_manager.h"
 #include "match/flow/match_stage.h"
+#include "match/players/ranking.h"
 #include "match/statistics/statistics_manager.h"
 #include "match/team/game_team.h"
 #include "match/team/goal_net.h"

@@ -53,4 +53,10 @@ inline auto DistanceFrom(Vec3 point) {
     return [point](const PlayerBase& player) { return Distance(player.Position(), point); };
 }
 
+/// The first of the players nearest a point, among those that `include` accepts; null if there is none.
+template <class Filter = decltype(&Anybody)>
+PlayerBase* NearestTo(Vec3 point, PlayerSpan players, Filter include = Anybody) {
+    return Ranking(players, include, DistanceFrom(point)).First();
+}
+
 }  // namespace korvel::match

@@ -8,8 +8,8 @@
 #include "match/flow/match_manager.h"
 #include "match/flow/match_stage.h"
 #include "match/manager_ai/tactic_manager.h"
+#include "match/players/ranking.h"
 #include "match/team/goal_net.h"
-#include "match/team/line_up.h"
 #include "match/team/tactics.h"
 
 namespace korvel::match {
@@ -17,7 +17,7 @@ namespace {
 
 /// Scaled seconds between two refreshes of the name labels and the markings.
 constexpr float kNameRefreshInterval = 1.0f;
-constexpr std::size_t kNamesShown = 2;
+constexpr int kNamesShown = 2;
 constexpr int kMarkersPerOpponent = 4;
 constexpr float kKickLockTime = 0.1f;
 /// A player who is out of play slides to a halt at this share of the usual rate.
@@ -148,15 +148,10 @@ void GameTeam::StepPlayer(PlayerBase& player) {
 }
 
 void GameTeam::ShowNamesNearTheBall() {
-    FixedVector<std::pair<float, std::size_t>, 11> byDistance;
-    for (std::size_t slot = 0; slot < GamePlayers.size(); ++slot) {
-        const PlayerBase& player = *GamePlayers[slot];
-        byDistance.push_back({Distance(player.Position(), context_.ball->BallPosition(player)), slot});
-    }
-    std::ranges::sort(byDistance);
-    for (std::size_t rank = 0; rank < byDistance.size(); ++rank) {
-        GamePlayers[byDistance[rank].second]->Controller().SetUI(rank < kNamesShown);
-    }
+    const Ranking nearest(GamePlayers, Anybody, [this](const PlayerBase& player) {
+        return Distance(player.Position(), context_.ball->BallPosition(player));
+    });
+    for (int rank = 0; rank < nearest.Size(); ++rank) nearest[rank].player->Controller().SetUI(rank < kNamesShown);
 }
 
 void GameTeam::UpdateMarkings() {
@@ -164,10 +159,10 @@ void GameTeam::UpdateMarkings() {
     for (PlayerBase* opponent : context_.opponents) opponent->ClearMarkers();
 
     const PlayerList candidates = WithPhysics(GamePlayers);
-    PlayerList threats = WithPhysics(context_.opponents);
-    std::ranges::stable_sort(threats, std::greater(), &PlayerBase::PlayerFieldProgress);
-    for (PlayerBase* threat : threats) {
-        if (threat->IsGK()) continue;
+    const Ranking threats(
+        context_.opponents, [](const PlayerBase& opponent) { return !opponent.IsGK() && opponent.IsPhysicsEnabled(); },
+        [](const PlayerBase& opponent) { return -opponent.PlayerFieldProgress(); });
+    for (PlayerBase* threat : threats.First(threats.Size())) {
         const PlayerList options =
             PlayerBase::BestOptionsToTargetPlayer(*threat, candidates, ballProgress_, kMarkersPerOpponent);
         for (PlayerBase* option : options) threat->AddMarker(*option);

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "foundation/data/field_positions.h"
 #include "match/ball/ball.h"
+#include "match/players/ranking.h"
 #include "match/team/game_team.h"
 #include "match/team/goal_net.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <algorithm>
-#include <functional>
+#include <span>
 
 #include "match/players/player_base.h"
 
@@ -13,25 +12,6 @@ struct FieldPosition;
 namespace korvel::match {
 
 class GameTeam;
-
-/// The first of the players nearest a point, among those that `isEligible`; null if there is none.
-template <class Filter>
-PlayerBase* NearestTo(Vec3 point, PlayerSpan players, Filter isEligible) {
-    PlayerBase* nearest = nullptr;
-    for (PlayerBase* player : players) {
-        if (!isEligible(*player)) continue;
-        if (nearest == nullptr || Distance(player->Position(), point) < Distance(nearest->Position(), point)) {
-            nearest = player;
-        }
-    }
-    return nearest;
-}
-
-inline PlayerBase* NearestTo(Vec3 point, PlayerSpan players) {
-    return NearestTo(point, players, [](const PlayerBase&) { return true; });
-}
-
-inline bool IsOutfield(const PlayerBase& player) { return !player.IsGK(); }
 
 /// Stands a player, at once and at rest, on a spot and facing along a direction.
 void PlacePlayer(PlayerBase& player, Vec3 spot, Vec3 facing);

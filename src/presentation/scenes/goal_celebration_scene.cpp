@@ -8,6 +8,7 @@
 #include "foundation/startup/front_end_services.h"
 #include "match/ball/ball.h"
 #include "match/flow/match_manager.h"
+#include "match/players/ranking.h"
 #include "match/statistics/statistics_manager.h"
 #include "match/team/game_team.h"
 #include "presentation/cameras/camera_system.h"
@@ -99,14 +100,8 @@ void GoalCelebrationScene::ZoomInOnCelebrator() const {
 }
 
 PlayerList GoalCelebrationScene::Followers() const {
-    PlayerList followers;
-    for (PlayerBase* player : scorerTeam_->GamePlayers) {
-        if (player != celebrator_) followers.push_back(player);
-    }
-    std::ranges::stable_sort(followers, {},
-                             [&](const PlayerBase* player) { return Distance(player->Position(), celebrationPoint_); });
-    followers.Truncate(followerCount_);
-    return followers;
+    const auto isOther = [this](const PlayerBase& player) { return &player != celebrator_; };
+    return Ranking(scorerTeam_->GamePlayers, isOther, DistanceFrom(celebrationPoint_)).First(followerCount_);
 }
 
 void GoalCelebrationScene::Celebrate() {
