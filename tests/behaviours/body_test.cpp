@@ -305,6 +305,9 @@ TEST_F(Body, TheTakerOfARestartIsShownAtTheBallAndNeverMoved) {
     player.Cross(kSpot + Vec3(-5.0f, 0.0f, 30.0f));
     ASSERT_TRUE(StepUntilHolder(nullptr));
     EXPECT_LT(Distance(BonePosition(player.Controller().BodyObject(), "RightToes"), spot), 0.3f);
+    const Object& body = player.Controller().BodyObject();
+    EXPECT_NEAR(spot.z - (kSpot + body.Get<Animator>()->Shift()).z, 0.44f * body.Scale().z, 0.05f)
+        << "he has not stepped back";
     EXPECT_LT(Distance(player.Position(), kSpot), 0.02f);
 }
 

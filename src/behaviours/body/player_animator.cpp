@@ -66,7 +66,9 @@ PlayerAnimator::PlayerAnimator(Animator& animator)
         states_[Index(variable)] = animator.Machine().FindState(0, ToString(variable));
     }
     animator.onEvent.Connect(*this, [this](std::string_view name) {
-        if (name == PlayerEventReceiver::kBallHitEvent) windUp_.reset();
+        if (name != PlayerEventReceiver::kBallHitEvent) return;
+        windUp_.reset();
+        deadBall_.reset();
     });
 }
 
