@@ -6,7 +6,7 @@
 #include "frontend/home/my_home.h"
 #include "frontend/setup/main_menu_panel.h"
 #include "support/sound_log.h"
-#include "ui/navigation/snappable.h"
+#include "ui/navigation/snap_manager.h"
 
 namespace korvel::frontend {
 namespace {
@@ -83,6 +83,14 @@ TEST_F(Home, AGamepadLeavesTheNameUntouchedAndScrollsToTheLastFlag) {
     EXPECT_EQ(CountryFlags::Current().countries[Prefs::kFlagIndex.Get()].name, "Wales");
     const Rect viewport = FindShown("Viewport")->Get<RectTransform>()->ScreenRect();
     EXPECT_TRUE(viewport.Contains(FindShown("Wales")->Get<RectTransform>()->ScreenPosition()));
+
+    // The cursor's frame must not float over the dialog when the wheel carries its flag away.
+    const Object& frame = *ui::SnapManager::Current()->gamepadCursorPanel;
+    EXPECT_TRUE(frame.IsActiveSelf());
+    VirtualDevices::MoveMouse(viewport.Center());
+    VirtualDevices::ScrollWheel({0, 20});
+    StepFor(1s);
+    EXPECT_FALSE(frame.IsActiveSelf());
 }
 
 TEST_F(Home, AFriendlyOpensOnTwoDifferentNations) {

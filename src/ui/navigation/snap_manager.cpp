@@ -79,6 +79,11 @@ Vec2 NavigationOrigin(const ISnappable& pointed) {
     return (enclosing != nullptr ? *enclosing : pointed).Position();
 }
 
+bool IsScrolledOutOfSight(const ISnappable& snappable) {
+    const auto* view = ObjectOf(snappable).GetInParents<ScrollView>();
+    return view != nullptr && !view->GetRect().ScreenRect().Contains(snappable.Position());
+}
+
 }  // namespace
 
 void SnapManager::Clear() {
@@ -170,8 +175,8 @@ bool SnapManager::IsPointedReachable() const {
 }
 
 ISnappable* SnapManager::NearestElement(const ISnappable* excluded) const {
-    return LowestScoring(excluded,
-                         [this](const ISnappable& element) { return Distance(element.Position(), currentPointerPosition_); });
+    return LowestScoring(
+        excluded, [this](const ISnappable& element) { return Distance(element.Position(), currentPointerPosition_); });
 }
 
 void SnapManager::Leave() {
@@ -227,7 +232,7 @@ void SnapManager::Update() {
     if (std::exchange(debugActiveLayer, false)) LogActiveLayer();
     if (isCursorOn_ && !IsPointedReachable() && !Table().Active().list.empty()) AutoSnap();
 
-    ShowCursor(isCursorOn_ && IsPointedReachable());
+    ShowCursor(isCursorOn_ && IsPointedReachable() && !IsScrolledOutOfSight(*currentPointed_));
     if (!IsPointedReachable()) return;
     scroller_.Step(currentPointed_->Position());
     if (!isCursorOn_) return;
