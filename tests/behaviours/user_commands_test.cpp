@@ -1,5 +1,6 @@
 #include "behaviours/training_ground.h"
 #include "engine/input/virtual_devices.h"
+#include "match/flow/match_pause.h"
 #include "presentation/cameras/camera_system.h"
 
 namespace korvel {
@@ -52,6 +53,31 @@ TEST_F(UserCommands, APassThatWasNeverPlayedDoesNotDecideTheNextOne) {
     PlayerBase& ahead = Place(Home(kStriker), {55, 0, 30});
     Press(GamepadButton::South, kRight);
     EXPECT_EQ(passer.PassingTarget, &ahead);
+}
+
+TEST_F(UserCommands, LettingGoOfTheTackleButtonInMidSlideGivesTheStickBack) {
+    PlayerBase& defender = Control({40, 0, 30}, kRight);
+    GiveBall(Place(Away(kStriker), {60, 0, 30})).Controller().SetPhysicsEnabled(false);
+    Step(2);
+    VirtualDevices::PressKey(Key::A);
+    Step(2);
+    ASSERT_TRUE(defender.IsRunning(BehaviourId::InputTackleBehaviour));
+
+    defender.Tackle();
+    VirtualDevices::ReleaseKey(Key::A);
+    ASSERT_TRUE(StepUntil([&] { return defender.IsPhysicsEnabled(); }, 3s));
+    Step(2);
+    EXPECT_FALSE(defender.IsRunning(BehaviourId::InputTackleBehaviour));
+}
+
+TEST_F(UserCommands, NobodySlidesInOnHimWhileTheGameIsPaused) {
+    const PlayerBase& holder = Control({40, 0, 30}, kRight);
+    MatchPause::Pause();
+    Place(Away(kMidfielder), {41.2f, 0, 30});
+    const Tally<PlayerSlideTackleEvent> slides;
+    StepFor(2s);
+    EXPECT_EQ(slides.count, 0);
+    EXPECT_TRUE(holder.IsHoldingBall());
 }
 
 TEST_F(UserCommands, AManWhoStandsOnTheBallIsChallengedWhereverHeIs) {

@@ -58,7 +58,7 @@ TeamInputListener::TeamInputListener(int playerIndex, GameTeam& gameTeam)
     RegisterAction("ChangePlayer", &TeamInputListener::ChangePlayerInput);
     RegisterCommand("Pass", &TeamInputListener::PassInput);
     RegisterCommand("ThroughtPass", &TeamInputListener::ThroughtPass);
-    RegisterCommand("Tackle", &TeamInputListener::TackleInput);
+    RegisterAction("Tackle", &TeamInputListener::TackleInput);
     RegisterCommand("Shoot", &TeamInputListener::ShootInput);
     RegisterCommand("Cross", &TeamInputListener::CrossInput);
     RegisterAction("ChangeTacticHigh", [this](const InputContext&) { return UpdateTactic(true); });
@@ -104,6 +104,9 @@ bool TeamInputListener::ThroughtPass(const InputContext&) {
 }
 
 bool TeamInputListener::TackleInput(const InputContext& input) {
+    if (MatchPause::IsPaused()) return false;
+    // The button is mostly let go in mid-slide. Were that missed, he would get up and hunt on, deaf to the stick.
+    if (input.IsPressed() ? !IsPlayerUsable() : activePlayer_ == nullptr) return true;
     if (activePlayer_->IsHoldingBall()) return false;
     Log::Info("[TackleInput] Tackle {}", input.IsPressed() ? "on" : "off");
     if (input.IsPressed()) {

@@ -6,6 +6,7 @@
 #include "match/flow/match_events.h"
 #include "match/flow/match_input.h"
 #include "match/flow/match_manager.h"
+#include "match/flow/match_pause.h"
 #include "match/flow/match_stage.h"
 #include "match/manager_ai/tactic_manager.h"
 #include "match/players/ranking.h"
@@ -138,6 +139,8 @@ void GameTeam::StepPlayer(PlayerBase& player) {
     player.Behave(IsPlayerInputControlled(player));
     KeepOnTheGrass(player);
     if (!player.IsPhysicsEnabled() || player.HasPendingHit()) return;
+    // A slide runs on real time, so a presser who went on deciding in a pause would try until he had won the ball.
+    if (MatchPause::IsPaused()) return;
 
     const bool mayAct = player.IsHoldingBall() || match_.CanIMove(context_.teamBehaviour);
     if (mayAct && context_.matchStatus != MatchStatus::Freeze) {
