@@ -180,5 +180,22 @@ TEST_F(Formulas, EveryFormationStepsUpThePitchWithEachPresetAndKeepsItsPlayersAp
     }
 }
 
+// A keeper holds on to the ball for as long as an opponent is within ten metres of him.
+TEST_F(Formulas, EveryShapeLeavesAKeeperOnTheEdgeOfHisAreaRoomToKick) {
+    const GoalNet& goal = Object::Create("Goal").Add<GoalNet>();
+    const Vec3 keeper{Pitch::kLength - Pitch::kPenaltyAreaDepth, 0.0f, Pitch::kCentreSpot.z};
+    for (const Formations formation : kEnumValues<Formations>) {
+        const auto tactics = Await(PlayableFormations::Current().Formations.FindAsync(formation));
+        for (const TacticPresetTypes preset : kEnumValues<TacticPresetTypes>) {
+            for (const Positions position : FormationRules::GetTeamFormation(formation).Positions) {
+                const Vec3 place =
+                    tactics->GetFieldPosition({position, preset, TeamBehaviour::WaitingForOpponentGK, 0.85f,
+                                               Pitch::kLength, Pitch::kWidth, keeper, nullptr, goal});
+                EXPECT_GT(keeper.x - place.x, 11.0f) << ToString(formation) << ' ' << ToString(preset);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvel::match
