@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -17,8 +16,6 @@ public:
         assert(size_ < Capacity);
         items_[size_++] = item;
     }
-    /// Drops all but the first `count` items.
-    void Truncate(int count) { size_ = std::min(size_, static_cast<std::size_t>(std::max(count, 0))); }
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
