@@ -11,18 +11,18 @@ const KitEntry& KitOf(const TeamEntry& team, bool isAwayKit) { return isAwayKit 
 
 }  // namespace
 
-bool DoKitsClash(const KitEntry& a, const KitEntry& b) {
-    // Black and white are 1.73 apart, navy and black about 0.35.
-    constexpr float kLeastDifference = 0.5f;
-    return Distance(Vec3(a.Color1), Vec3(b.Color1)) < kLeastDifference;
+float KitContrast(const KitEntry& a, const KitEntry& b) {
+    // From far away the pattern and the shorts run into the shirt.
+    const auto blurred = [](const KitEntry& kit) { return Vec3(Lerp(kit.Color1, kit.Color2, 0.3f)); };
+    return std::min(Distance(Vec3(a.Color1), Vec3(b.Color1)), Distance(blurred(a), blurred(b)));
 }
 
 BothSides<bool> SuggestKits(const TeamEntry& home, const TeamEntry& away) {
     constexpr BothSides<bool> kChoices[] = {{false, true}, {false, false}, {true, true}, {true, false}};
-    for (const BothSides<bool>& kits : kChoices) {
-        if (!DoKitsClash(KitOf(home, kits[0]), KitOf(away, kits[1]))) return kits;
-    }
-    return kChoices[0];
+    // Capped, so that the first choice which is clear enough wins.
+    return std::ranges::max(kChoices, {}, [&](const BothSides<bool>& kits) {
+        return std::min(KitContrast(KitOf(home, kits[0]), KitOf(away, kits[1])), kClearKitContrast);
+    });
 }
 
 void UpcomingMatchPanel::OnEventCalled(const UpcomingMatchEvent* event) {
