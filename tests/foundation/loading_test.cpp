@@ -90,6 +90,13 @@ TEST_F(Loading, StartUpKeepsItsSceneAndTheMenusOutliveTheNextOne) {
     EXPECT_NE(loader.GeneralUILoader.CurrentInstantiated(), nullptr);
 }
 
+TEST_F(Loading, ADefaultSceneLoaderIsReplacedByTheSceneItLoads) {
+    const Handle<DefaultSceneLoader> loader = &Object::Create("Loader").Add<DefaultSceneLoader>();
+    Step(3);
+    EXPECT_EQ(Scene::ActiveName(), "DefaultScene");
+    EXPECT_FALSE(loader);
+}
+
 TEST_F(Loading, OverlappingLoadsMakeOneInstanceAndACancelledOneBlocksNothing) {
     SingleAddressableLoader loader("GeneralUI");
     static_cast<void>(loader.Load());

@@ -93,6 +93,28 @@ TEST_F(Home, AGamepadLeavesTheNameUntouchedAndScrollsToTheLastFlag) {
     EXPECT_FALSE(frame.IsActiveSelf());
 }
 
+TEST_F(Home, TheFlagListOpensOnTheFlagChosenLast) {
+    LaunchWithoutAds(InputMethod::Gamepad);
+    Press({"Open Profile", "Change Flag", "Flag Dialog/Wales"});
+    hands->GoBack("Flag Dialog/Close");
+    Press({"Change Flag"});
+    EXPECT_EQ(ui::SnapManager::Current()->CurrentPointed()->Element().Owner().Name(), "Wales");
+}
+
+TEST_F(Home, SettingsClosedInTheMiddleOfAFadeComeBackWhole) {
+    LaunchWithoutAds();
+    Press({"Open Settings"});
+    Object& settings = *FindShown("Settings");
+    FindShown("Sound Tab")->Get<ui::ISnappable>()->OnClick();
+    settings.SetActive(false);
+    Press({"Open Settings"});
+
+    const auto alphaOf = [](std::string_view path) { return FindShown(path)->Get<CanvasGroup>()->alpha; };
+    EXPECT_EQ(alphaOf("Sound Settings/Body"), 1.0f);
+    EXPECT_EQ(alphaOf("Sound Tab/Active"), 1.0f);
+    EXPECT_EQ(alphaOf("Match Tab/Active"), 0.0f);
+}
+
 TEST_F(Home, AFriendlyOpensOnTwoDifferentNations) {
     LaunchWithoutAds();
     Press({"Club", "Home"});

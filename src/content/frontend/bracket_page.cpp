@@ -141,9 +141,9 @@ void AddCaptions(RectTransform& bracket) {
 
 }  // namespace
 
-void BuildBracketPage(const Menus& menus, TournamentScreen& screen, Object& settings) {
+void BuildBracketPage(const Menus& menus, TournamentScreen& screen) {
     const ModeLook& look = LookOf(screen.tournament.Rules().keys.mode);
-    RectTransform& page = SubPage(menus, std::string(look.name) + " Bracket", settings);
+    RectTransform& page = SubPage(menus, std::string(look.name) + " Bracket");
     ScreenTitle(page, look.title, look.kicker);
     screen.mainMenu = &menus.panel;
     screen.bracketPage = &page.Owner();

@@ -13,8 +13,9 @@ constexpr float kRowHeight = 76;
 RectTransform& TabPage(RectTransform& parent, std::string name, ui::NavigationCategory& category) {
     auto& panel = Group(parent, std::move(name), Fill({.top = kControlHeight + 24})).Add<ui::Panel>();
     category.panels.push_back(&panel);
-    RectTransform& body = PanelBody(panel, 0.12f);
-    // The page that leaves must not show through the one that comes.
+    RectTransform& body = PanelBody(panel);
+    // No fades: one page would show through the other, and closing the dialog would freeze them half way.
+    OpenWithoutFade(panel);
     panel.disappearAnimation = {};
     // The first is up before the tab bar has started, so that the cursor can begin on it.
     body.Owner().SetActive(category.panels.size() == 1);
@@ -51,7 +52,8 @@ void AddCount(RectTransform& row, Profile& profile, Prefs::IntKey key, std::stri
 
 void BuildNameDialog(const Menus& menus) {
     Profile& profile = menus.profile;
-    const Dialog dialog = ClosableDialog(menus.dialogs, "Name Dialog", "Your name", {600, 330}, Depth::kInnerDialog);
+    const Dialog dialog = ClosableDialog(menus.dialogs, "Name Dialog", "Your name", {600, 330}, Depth::kInnerDialog,
+                                         [&profile] { profile.CloseNamechangebtn(); });
     profile.nameScreen = &dialog.root;
     profile.Inputfield = &TextField(dialog.body, "Name Field", Along(Anchor::kTop, 72), "Type a name");
     StartCursorOn(dialog.root, *profile.Inputfield);
@@ -66,7 +68,7 @@ void BuildNameDialog(const Menus& menus) {
     profile.Inputfield->onEndEdit.Connect(done, [&done](const std::string&) { ui::SnapManager::AutoSnap(&done); });
 }
 
-ui::InteractiveUIElement& AddFlagCell(RectTransform& grid, Profile& profile, const CountryFlags::Country& country) {
+void AddFlagCell(RectTransform& grid, Profile& profile, const CountryFlags::Country& country) {
     RectTransform& cell = Group(grid, country.name, Sized(118, 108));
     Image& mark = Box(cell, Fill(), WithAlpha(kAccent, 0.18f), kRadius);
     mark.border = {2, kAccent};
@@ -75,21 +77,29 @@ ui::InteractiveUIElement& AddFlagCell(RectTransform& grid, Profile& profile, con
 
     const int index = static_cast<int>(profile.flagMarks.size());
     profile.flagMarks.push_back(&mark.Owner());
-    return MakeClickable(cell, [&profile, index] { profile.SelectCountryFlagPress(index); });
+    MakeClickable(cell, [&profile, &cell, index] {
+        profile.SelectCountryFlagPress(index);
+        profile.flagScreen->Get<ui::SnapLayer>()->SetSnapTarget(cell.Owner());
+    });
 }
 
-Object& BuildFlagDialog(const Menus& menus) {
-    const Dialog dialog = ClosableDialog(menus.dialogs, "Flag Dialog", "Your flag", {980, 560}, Depth::kInnerDialog);
+void BuildFlagDialog(const Menus& menus) {
+    Profile& profile = menus.profile;
+    const Dialog dialog = ClosableDialog(menus.dialogs, "Flag Dialog", "Your flag", {980, 560}, Depth::kInnerDialog,
+                                         [&profile] { profile.CloseFlagchangebtn(); });
+    profile.flagScreen = &dialog.root;
     RectTransform& grid = *ScrollGrid(dialog.body, Fill(), 6).content;
-    for (const auto& country : CountryFlags::Current().countries) AddFlagCell(grid, menus.profile, country);
-    StartCursorOn(dialog.root, *grid.Children()[menus.profile.FlagIndex()]);
-    return dialog.root;
+    for (const auto& country : CountryFlags::Current().countries) AddFlagCell(grid, profile, country);
+    StartCursorOn(dialog.root, *grid.Children()[profile.FlagIndex()]);
 }
 
 }  // namespace
 
-Object& BuildSettings(const Menus& menus) {
-    const Dialog dialog = ClosableDialog(menus.dialogs, "Settings", "Settings", {780, 476}, Depth::kDialog);
+void BuildSettings(const Menus& menus) {
+    MyHome& home = menus.home;
+    const Dialog dialog = ClosableDialog(menus.dialogs, "Settings", "Settings", {780, 476}, Depth::kDialog,
+                                         [&home] { home.SettingBackPress(); });
+    home.settingPanel = &dialog.root;
     auto& category = dialog.body.Add<ui::NavigationCategory>();
     category.navigationManager = &AddTabBar(dialog.body);
 
@@ -101,16 +111,17 @@ Object& BuildSettings(const Menus& menus) {
     dialog.root.Get<ui::SnapLayer>()->SetSnapTarget(*match.aiLevel.selector->Owner().Find("Next"));
 
     RectTransform& soundRows = TabPage(dialog.body, "Sound Settings", category);
-    menus.home.masterSwitch = &AddSwitch(soundRows, "Sound", "sound");
-    menus.home.musicSwitch = &AddSwitch(soundRows, "Music", "music");
-    return dialog.root;
+    home.masterSwitch = &AddSwitch(soundRows, "Sound", "sound");
+    home.musicSwitch = &AddSwitch(soundRows, "Music", "music");
 }
 
-Object& BuildProfile(const Menus& menus) {
+void BuildProfile(const Menus& menus) {
     Profile& profile = menus.profile;
-    const Dialog dialog = ClosableDialog(menus.dialogs, "Profile", "Profile", {820, 470}, Depth::kDialog);
+    const Dialog dialog = ClosableDialog(menus.dialogs, "Profile", "Profile", {820, 470}, Depth::kDialog,
+                                         [&profile] { profile.CloseNamebtn(); });
+    profile.ProfilePanel = &dialog.root;
     BuildNameDialog(menus);
-    Object& flags = BuildFlagDialog(menus);
+    BuildFlagDialog(menus);
 
     Image& flag = Picture(dialog.body, At(Anchor::kTopLeft, {0, 0}, {184, 138}));
     flag.radius = kRadius;
@@ -120,14 +131,13 @@ Object& BuildProfile(const Menus& menus) {
     RectTransform& buttons = Row(identity, Along(Anchor::kBottom, kControlHeight), 12);
     StartCursorOn(dialog.root, Button(buttons, "Change Name", Sized(0, 0), {"Change name", "edit"},
                                       [&profile] { profile.PressNamechangebtn(); }));
-    Button(buttons, "Change Flag", Sized(0, 0), {"Change flag", "flag"}, [&flags] { MyHome::OpenDialog(flags); });
+    Button(buttons, "Change Flag", Sized(0, 0), {"Change flag", "flag"}, [&profile] { profile.PressFlagchangebtn(); });
 
     RectTransform& counts = Row(dialog.body, Along(Anchor::kBottom, 170), 12);
     AddCount(counts, profile, Prefs::kGoalsScored, "Goals", "ball");
     AddCount(counts, profile, Prefs::kMatchesWon, "Ties won", "check");
     AddCount(counts, profile, Prefs::kMatchesLost, "Ties lost", "close");
     AddCount(counts, profile, Prefs::kTournamentsWon, "Trophies", "trophy");
-    return dialog.root;
 }
 
 void BuildExit(const Menus& menus) {
@@ -136,7 +146,7 @@ void BuildExit(const Menus& menus) {
     Label(dialog.body, Along(Anchor::kTop, 40), "Your progress is saved.", Styled(kParagraph).Left());
     RectTransform& answers = Row(dialog.body, Along(Anchor::kBottom, kControlHeight), 16);
     auto& stay = Button(answers, "Stay", Sized(0, 0), {"Stay", "", Emphasis::Primary},
-                        [&root = dialog.root] { MyHome::CloseDialog(root); });
+                        [&home = menus.home] { home.ExitBackPress(); });
     Button(answers, "Quit", Sized(0, 0), {"Quit", "power", Emphasis::Danger}, MyHome::QuitPress);
     ClickOnCancel(stay);
     StartCursorOn(dialog.root, stay);

@@ -31,11 +31,12 @@ void BuildGeneralUI(Object& root) {
     panel.home = &menus.home;
     panel.tournaments = {&root.Add<TournamentManager>(), &root.Add<EuroTour>(), &root.Add<ClubTour>()};
 
-    Object& settings = BuildSettings(menus);
+    BuildSettings(menus);
     BuildExit(menus);
-    BuildHomePage(menus, settings, BuildProfile(menus));
-    BuildSelectionPage(menus, settings);
-    for (TournamentScreen* screen : panel.tournaments) BuildBracketPage(menus, *screen, settings);
+    BuildProfile(menus);
+    BuildHomePage(menus);
+    BuildSelectionPage(menus);
+    for (TournamentScreen* screen : panel.tournaments) BuildBracketPage(menus, *screen);
     AddSystemScreens(root);
 }
 
@@ -71,20 +72,21 @@ Dialog NewDialog(RectTransform& parent, std::string name, std::string title, Vec
     return {overlay.Owner(), Group(card, "Contents", Fill({kMargin, 100, kMargin, kMargin}))};
 }
 
-Dialog ClosableDialog(RectTransform& parent, std::string name, std::string title, Vec2 size, int depth) {
+Dialog ClosableDialog(RectTransform& parent, std::string name, std::string title, Vec2 size, int depth, Action close) {
     const Dialog dialog = NewDialog(parent, std::move(name), std::move(title), size, depth);
     ClickOnCancel(Button(*dialog.body.Parent(), "Close", At(Anchor::kTopRight, {-kMargin, -18}, Vec2(kControlHeight)),
-                         {.icon = "close"}, [&root = dialog.root] { MyHome::CloseDialog(root); }));
+                         {.icon = "close"}, std::move(close)));
     return dialog;
 }
 
-RectTransform& SubPage(const Menus& menus, std::string name, Object& settings) {
+RectTransform& SubPage(const Menus& menus, std::string name) {
     RectTransform& page = Overlay(menus.pages, std::move(name), Depth::kPage);
     PageShade(page);
     RectTransform& bar = Row(page, At(Anchor::kBottomLeft, {kMargin, 24}, {400, kControlHeight}), 12, Anchor::kLeft);
-    ClickOnCancel(Button(bar, "Home", Sized(170, 0), {"Back", "left"}, [&home = menus.home] { home.BackPress(); }));
+    ClickOnCancel(
+        Button(bar, "Home", Sized(170, 0), {"Back", "left"}, [&home = menus.home] { home.SelectionBackPress(); }));
     Button(bar, "Open Settings", Sized(kControlHeight, 0), {.icon = "settings"},
-           [&settings] { MyHome::OpenDialog(settings); });
+           [&home = menus.home] { home.SettingPress(); });
     return page;
 }
 

@@ -75,10 +75,13 @@ ui::InteractiveUIElement& AddFriendlyCard(RectTransform& row, MainMenuPanel& pan
     card.picture.GetRect().Place(Anchor::kCenter, {0, 64}, Vec2(226));
     card.picture.Owner().Add<Hover>();
     AddInvitation(card.status, "Pick two nations and play");
-    return MakeClickable(card.rect, [&panel] { panel.FriendlyPress(); });
+    return MakeClickable(card.rect, [&panel] {
+        MyHome::playnextaudio();
+        panel.FriendlyPress();
+    });
 }
 
-void AddProfileChip(RectTransform& page, Profile& profile, Object& dialog) {
+void AddProfileChip(RectTransform& page, Profile& profile) {
     RectTransform& chip = Card(page, At(Anchor::kTopLeft, {kMargin, -18}, {264, kControlHeight}));
     chip.Owner().SetName("Open Profile");
     Image& flag = Picture(chip, At(Anchor::kLeft, {12, 0}, {56, 42}));
@@ -86,13 +89,12 @@ void AddProfileChip(RectTransform& page, Profile& profile, Object& dialog) {
     profile.flagImages.push_back(&flag);
     Label(chip, Fill({82, 8, 12, 36}), "Manager", Styled(kCaption).Size(13).Left().In(kAccent));
     profile.nameLabels.push_back(&Label(chip, Fill({82, 26, 12, 6}), "", Styled(kBody).Size(25).Left()));
-    MakeClickable(chip, [&dialog] { MyHome::OpenDialog(dialog); });
+    MakeClickable(chip, [&profile] { profile.PressNamebtn(); });
 }
 
-void AddBottomBar(RectTransform& page, MyHome& home, Object& settings) {
+void AddBottomBar(RectTransform& page, MyHome& home) {
     RectTransform& bar = Row(page, At(Anchor::kBottom, {0, 24}, {kCardRow.x, kControlHeight}), 12);
-    Button(bar, "Open Settings", Sized(200, 0), {"Settings", "settings"},
-           [&settings] { MyHome::OpenDialog(settings); });
+    Button(bar, "Open Settings", Sized(200, 0), {"Settings", "settings"}, [&home] { home.SettingPress(); });
     Button(bar, "Open Exit", Sized(164, 0), {"Exit", "power"}, [&home] { home.ExitPress(); });
     Group(bar, "Gap", Sized(0, 0));
     Button(bar, "Rate Us", Sized(184, 0), {"Rate us", "star"}, MyHome::RateUsPress);
@@ -102,18 +104,18 @@ void AddBottomBar(RectTransform& page, MyHome& home, Object& settings) {
 
 }  // namespace
 
-void BuildHomePage(const Menus& menus, Object& settings, Object& profile) {
+void BuildHomePage(const Menus& menus) {
     RectTransform& page = Overlay(menus.pages, "Home Page", Depth::kPage);
     page.Owner().SetActive(true);
     menus.home.homePanel = &page.Owner();
     Scrim(page, 0.1f).Owner().Get<Image>()->gradientTo = WithAlpha(kNight, 0.7f);
 
     Picture(page, At(Anchor::kCenter, {0, 256}, {544, 170}), "Pictures/Menu/Logo.png");
-    AddProfileChip(page, menus.profile, profile);
+    AddProfileChip(page, menus.profile);
     RectTransform& cards = Row(page, At(Anchor::kCenter, {0, -54}, kCardRow), 16);
     StartCursorOn(page.Owner(), AddFriendlyCard(cards, menus.panel));
     for (TournamentScreen* screen : menus.panel.tournaments) AddTournamentCard(cards, *screen);
-    AddBottomBar(page, menus.home, settings);
+    AddBottomBar(page, menus.home);
 }
 
 }  // namespace korvel::content::menu

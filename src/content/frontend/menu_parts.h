@@ -57,20 +57,20 @@ RectTransform& Overlay(RectTransform& parent, std::string name, int depth);
 void StartCursorOn(Object& overlay, Component& first);
 /// A hidden card on a darkened screen.
 Dialog NewDialog(RectTransform& parent, std::string name, std::string title, Vec2 size, int depth);
-/// The same, with a button in its corner that closes it.
-Dialog ClosableDialog(RectTransform& parent, std::string name, std::string title, Vec2 size, int depth);
+/// The same, with a close button in its corner.
+Dialog ClosableDialog(RectTransform& parent, std::string name, std::string title, Vec2 size, int depth, Action close);
 
 /// A hidden page with "Back" and "Settings" at its bottom left.
-RectTransform& SubPage(const Menus& menus, std::string name, Object& settings);
+RectTransform& SubPage(const Menus& menus, std::string name);
 /// The page's main button, at its bottom right.
 ui::InteractiveUIElement& ForwardButton(RectTransform& page, std::string name, std::string icon, Action onClick);
 
-Object& BuildSettings(const Menus& menus);
-Object& BuildProfile(const Menus& menus);
+void BuildSettings(const Menus& menus);
+void BuildProfile(const Menus& menus);
 void BuildExit(const Menus& menus);
-void BuildHomePage(const Menus& menus, Object& settings, Object& profile);
-void BuildSelectionPage(const Menus& menus, Object& settings);
-void BuildBracketPage(const Menus& menus, TournamentScreen& screen, Object& settings);
+void BuildHomePage(const Menus& menus);
+void BuildSelectionPage(const Menus& menus);
+void BuildBracketPage(const Menus& menus, TournamentScreen& screen);
 
 void BuildPreloadScene();
 

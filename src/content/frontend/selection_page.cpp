@@ -54,9 +54,9 @@ void DressTournament(RectTransform& dressing, const ModeLook& look) {
 
 }  // namespace
 
-void BuildSelectionPage(const Menus& menus, Object& settings) {
+void BuildSelectionPage(const Menus& menus) {
     MainMenuPanel& panel = menus.panel;
-    RectTransform& page = SubPage(menus, "Team Selection", settings);
+    RectTransform& page = SubPage(menus, "Team Selection");
     panel.selectionPage = &page.Owner();
     panel.homeTeam = &AddPicker(page, "Home Picker");
     panel.awayTeam = &AddPicker(page, "Away Picker");

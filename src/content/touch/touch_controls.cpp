@@ -3,13 +3,14 @@
 #include <cctype>
 
 #include "content/theme/theme.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/on_screen_controls.h"
 #include "engine/scene/scene.h"
-#include "foundation/input/input_mobile.h"
-#include "match/flow/match_manager.h"
-#include "engine/core/time.h"
 #include "foundation/input/game_input.h"
+#include "foundation/input/input_mobile.h"
+#include "foundation/startup/scene_utilities.h"
+#include "match/flow/match_manager.h"
 
 namespace korvel::content {
 namespace {
@@ -54,8 +55,8 @@ struct Appearance : Component {
 
     void Update() override {
         const bool isKeyboard = GameInput::ActiveSchema() == GameInput::kKeyboardScheme;
-        for (Object* hint : keyboardHints) hint->SetActive(isKeyboard);
-        for (Object* part : touchOnly) part->SetActive(!isKeyboard);
+        SetActive(keyboardHints, isKeyboard);
+        SetActive(touchOnly, !isKeyboard);
 
         const match::MatchManager* manager = match::MatchManager::Current();
         const bool isScene = manager != nullptr && HasFlag(manager->MatchFlags, match::MatchStatus::Special);
@@ -64,7 +65,9 @@ struct Appearance : Component {
     }
 };
 
-TextStyle ButtonText(float size) { return {.font = Font::Bold, .size = size, .color = kInk, .upperCase = true, .tracking = 0.04f}; }
+TextStyle ButtonText(float size) {
+    return {.font = Font::Bold, .size = size, .color = kInk, .upperCase = true, .tracking = 0.04f};
+}
 
 Spot Around(Vec2 anchor, Vec2 centre, Vec2 size) {
     return [=](RectTransform& rect) { rect.Place(anchor, centre, size).pivot = Anchor::kCenter; };
@@ -111,7 +114,8 @@ void AddActionButton(Appearance& look, RectTransform& parent, const ActionButton
 
     const bool hasTwoLines = std::string_view(button.label).find('\n') != std::string_view::npos;
     const float iconSize = size * (hasTwoLines ? 0.3f : 0.38f);
-    Symbol(face, At(Anchor::kCenter, {0, size * (hasTwoLines ? 0.23f : 0.14f)}, Vec2(iconSize)), button.icon, button.tint);
+    Symbol(face, At(Anchor::kCenter, {0, size * (hasTwoLines ? 0.23f : 0.14f)}, Vec2(iconSize)), button.icon,
+           button.tint);
     Label(face, At(Anchor::kCenter, {0, size * (hasTwoLines ? -0.13f : -0.19f)}, {size, size / 2}), button.label,
           ButtonText(size > 100 ? 20 : 16));
     AddKeyHint(look, face, Anchor::kCenter, Vec2(-0.36f, 0.36f) * size, button.key);
@@ -127,7 +131,8 @@ void AddTacticButton(Appearance& look, RectTransform& parent, std::string name, 
 }
 
 RectTransform& AddPauseButton(Appearance& look, RectTransform& parent) {
-    RectTransform& face = KeyButton(parent, "Pause", At(Anchor::kTopRight, {-20, -20}, {64, 64}), Key::Escape, kRim, kDarkGlass);
+    RectTransform& face =
+        KeyButton(parent, "Pause", At(Anchor::kTopRight, {-20, -20}, {64, 64}), Key::Escape, kRim, kDarkGlass);
     Symbol(face, Sized(28, 28), "pause");
     AddKeyHint(look, face, Anchor::kBottom, {0, -2}, Key::Escape);
     return *face.Parent();
@@ -145,7 +150,8 @@ void AddStickArrows(Appearance& look, RectTransform& base) {
     RectTransform& marks = Group(base, "Marks");
     RectTransform& keys = Group(base, "Keys");
     for (const Arrow& arrow : kArrows) {
-        Symbol(marks, At(Anchor::kCenter, arrow.onRim * 66.0f, {22, 22}), "right", kRim).GetRect().rotation = arrow.rotation;
+        Symbol(marks, At(Anchor::kCenter, arrow.onRim * 66.0f, {22, 22}), "right", kRim).GetRect().rotation =
+            arrow.rotation;
         RectTransform& cap = KeyCap(keys, At(Anchor::kCenter, arrow.onKeyboard * 35.0f + Vec2(0, 2), {30, 30}));
         Symbol(cap, Sized(20, 20), "right", kNight).GetRect().rotation = arrow.rotation;
     }
@@ -158,7 +164,8 @@ void AddStick(Appearance& look, RectTransform& parent) {
     RectTransform& zone = Group(parent, "StickZone", Between({0, 0}, {0.45f, 0.75f}));
     zone.Add<Image>(kClear).raycastTarget = true;
 
-    Image& base = Group(zone, "Stick", Around(Anchor::kBottomLeft, {142, 132}, {172, 172})).Add<Image>(WithAlpha(kGlass, 0.3f));
+    Image& base =
+        Group(zone, "Stick", Around(Anchor::kBottomLeft, {142, 132}, {172, 172})).Add<Image>(WithAlpha(kGlass, 0.3f));
     base.radius = kRound;
     base.border = {2.5f, kRim};
     AddStickArrows(look, base.GetRect());
@@ -172,7 +179,8 @@ void AddStick(Appearance& look, RectTransform& parent) {
     auto& stick = zone.Add<OnScreenStick>("<XInputController>/leftStick");
     stick.base = &base.GetRect();
     stick.knob = &knob.GetRect();
-    stick.onPressedChanged.Connect(knob, [&knob](bool isHeld) { knob.color = WithAlpha(isHeld ? kAccent : kInk, 0.8f); });
+    stick.onPressedChanged.Connect(knob,
+                                   [&knob](bool isHeld) { knob.color = WithAlpha(isHeld ? kAccent : kInk, 0.8f); });
 }
 
 InputMobile::MatchState CurrentMatchState() {

@@ -53,9 +53,9 @@ void AdsManager::Start() {
 Task<> AdsManager::StartFirstNetwork() {
     co_await FirstNetwork().Initialize();
     Run(LoadBannerAd());
-    Run(LoadAd(AdFormat::Interstitial, interstitialAd_));
-    Run(LoadAd(AdFormat::Rewarded, rewardedAd_));
-    Run(LoadAd(AdFormat::AppOpen, appOpenAd_));
+    Run(LoadInterstitialAd());
+    Run(LoadRewardedAd());
+    Run(LoadAppOpenAd());
 }
 
 Task<> AdsManager::StartSecondNetwork() {
@@ -103,21 +103,28 @@ Task<> AdsManager::ShowAppOpenAd() {
 }
 
 Task<> AdsManager::ShowInterstitialAd() {
-    if (!CanShow(interstitialAd_)) co_return co_await ShowPlacement(secondInterstitial_);
+    return CanShow(interstitialAd_) ? ShowInterstitialAdNow() : ShowNonRewardedAd();
+}
 
+Task<> AdsManager::ShowInterstitialAdNow() {
     Log::Info("ShowInterstitialAd ACTIVATED");
     isScreenTaken_ = true;
     loadingADCanvas->SetActive(true);
     co_await Delay(kLeadIn);
     co_await Show(interstitialAd_);
     loadingADCanvas->SetActive(false);
-    Run(LoadAd(AdFormat::Interstitial, interstitialAd_));
+    Run(LoadInterstitialAd());
+}
+
+Task<> AdsManager::ShowNonRewardedAd() {
+    if (CanShow(secondInterstitial_)) Log::Info("ShowNonRewardedAd ACTIVATED");
+    return ShowPlacement(secondInterstitial_);
 }
 
 Task<> AdsManager::ShowFirstRewardedAd() {
     if (!CanShow(rewardedAd_)) co_return;
     const AdEnding ending = co_await Show(rewardedAd_);
-    if (ending == AdEnding::Closed) Run(LoadAd(AdFormat::Rewarded, rewardedAd_));
+    if (ending == AdEnding::Closed) Run(LoadRewardedAd());
 }
 
 Task<AdEnding> AdsManager::Show(std::shared_ptr<IFullScreenAd> ad) {
@@ -128,8 +135,7 @@ Task<AdEnding> AdsManager::Show(std::shared_ptr<IFullScreenAd> ad) {
 }
 
 Task<> AdsManager::ShowPlacement(Placement& placement) {
-    if (isScreenTaken_ || !placement.isReady) co_return;
-    if (&placement == &secondInterstitial_) Log::Info("ShowNonRewardedAd ACTIVATED");
+    if (!CanShow(placement)) co_return;
     isScreenTaken_ = true;
     co_await SecondNetwork().Show(placement.name);
     isScreenTaken_ = false;

@@ -65,11 +65,17 @@ private:
     std::string UnitFor(AdFormat format) const;
 
     Task<> LoadBannerAd();
+    Task<> LoadAppOpenAd() { return LoadAd(AdFormat::AppOpen, appOpenAd_); }
+    Task<> LoadInterstitialAd() { return LoadAd(AdFormat::Interstitial, interstitialAd_); }
+    Task<> LoadRewardedAd() { return LoadAd(AdFormat::Rewarded, rewardedAd_); }
     Task<> LoadAd(AdFormat format, std::shared_ptr<IFullScreenAd>& held);
     Task<> LoadPlacement(Placement& placement);
 
     void SetBannerShown(bool isShown);
     bool CanShow(const std::shared_ptr<IFullScreenAd>& ad) const { return !isScreenTaken_ && ad && ad->CanShow(); }
+    bool CanShow(const Placement& placement) const { return !isScreenTaken_ && placement.isReady; }
+    Task<> ShowInterstitialAdNow();
+    Task<> ShowNonRewardedAd();
     Task<AdEnding> Show(std::shared_ptr<IFullScreenAd> ad);
     Task<> ShowPlacement(Placement& placement);
 

@@ -44,12 +44,12 @@ void MyAudioManager::PlayMatchClip(ThrottledClips MyAudioManager::*family) {
     set.lockedUntil = Time::Now() + kLockSeconds;
 }
 
-void MyAudioManager::SwitchMusicTo(AudioSource* MyAudioManager::*music) {
-    MyAudioManager* manager = Current();
-    if (manager == nullptr) return;
-    for (AudioSource* source : {manager->MenuMusic, manager->GameplayMusic}) {
-        source->Owner().SetActive(source == manager->*music);
-    }
+void MyAudioManager::TurnMenuMusic(bool isOn) {
+    if (MyAudioManager* manager = Current()) manager->MenuMusic->Owner().SetActive(isOn);
+}
+
+void MyAudioManager::TurnGameplayMusic(bool isOn) {
+    if (MyAudioManager* manager = Current()) manager->GameplayMusic->Owner().SetActive(isOn);
 }
 
 void MyAudioManager::ApplySwitches() {

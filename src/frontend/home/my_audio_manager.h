@@ -43,8 +43,8 @@ public:
     static void PlayDefaultclip(AudioClipPtr MyAudioManager::*clip);
     static void PlayMatchClip(AudioClipPtr MyAudioManager::*clip);
     static void PlayMatchClip(ThrottledClips MyAudioManager::*family);
-    /// Starts one of the two musics and stops the other.
-    static void SwitchMusicTo(AudioSource* MyAudioManager::*music);
+    static void TurnMenuMusic(bool isOn);
+    static void TurnGameplayMusic(bool isOn);
     /// Sets the volumes from the stored sound and music switches.
     static void ApplySwitches();
 
@@ -59,7 +59,10 @@ private:
 /// Switches to the match's music when its scene starts.
 class Mainscene : public Component {
 public:
-    void Start() override { MyAudioManager::SwitchMusicTo(&MyAudioManager::GameplayMusic); }
+    void Start() override {
+        MyAudioManager::TurnMenuMusic(false);
+        MyAudioManager::TurnGameplayMusic(true);
+    }
 };
 
 }  // namespace korvel::frontend

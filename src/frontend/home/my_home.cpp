@@ -27,6 +27,16 @@ void ReadData(const Data& data, CountryFlags& flags) {
     if (flags.countries.empty()) data.Fail("needs at least one flag");
 }
 
+void OpenDialog(Object& dialog) {
+    MyAudioManager::PlayClick();
+    dialog.SetActive(true);
+}
+
+void CloseDialog(Object& dialog) {
+    MyAudioManager::PlayClick();
+    dialog.SetActive(false);
+}
+
 void Profile::OnCreate() {
     Inputfield->characterLimit = kLongestName;
     Inputfield->onValueChanged.Connect(*this, &Profile::JudgeName);
@@ -36,7 +46,7 @@ void Profile::OnCreate() {
 }
 
 void Profile::PressNamechangebtn() {
-    MyHome::OpenDialog(*nameScreen);
+    OpenDialog(*nameScreen);
     Inputfield->SetValue("");
     JudgeName(Inputfield->Value());
     Inputfield->Select();
@@ -82,7 +92,8 @@ void MyHome::OnCreate() {
 }
 
 void MyHome::Start() {
-    MyAudioManager::SwitchMusicTo(&MyAudioManager::MenuMusic);
+    MyAudioManager::TurnGameplayMusic(false);
+    MyAudioManager::TurnMenuMusic(true);
     MyAudioManager::ApplySwitches();
 }
 
@@ -91,22 +102,14 @@ void MyHome::ShowPage(Object& page) {
     page.SetActive(true);
 }
 
-void MyHome::BackPress() {
+void MyHome::SelectionBackPress() {
     MyAudioManager::PlayClick();
     ShowPage(*homePanel);
 }
 
-void MyHome::OpenDialog(Object& dialog) {
-    MyAudioManager::PlayClick();
-    dialog.SetActive(true);
-}
+void MyHome::playnextaudio() { MyAudioManager::PlayClick(); }
 
-void MyHome::CloseDialog(Object& dialog) {
-    MyAudioManager::PlayClick();
-    dialog.SetActive(false);
-}
-
-void MyHome::ExitPress() {
+void MyHome::ExitPress() const {
     Log::Info("My Ads Implementation Test ========== Exit Press");
     OpenDialog(*exitPanel);
     Ads().ShowInterstitialAd();
@@ -114,9 +117,9 @@ void MyHome::ExitPress() {
 
 void MyHome::QuitPress() { Device::Quit(); }
 
-void MyHome::RateUsPress() { OpenLink(LinkSettings::Current().storePage + std::string(Device::kAppIdentifier)); }
+void MyHome::RateUsPress() { UTM_Ads(LinkSettings::Current().storePage + std::string(Device::kAppIdentifier)); }
 
-void MyHome::OpenLink(const std::string& link) {
+void MyHome::UTM_Ads(const std::string& link) {
     if (Device::IsNetworkReachable()) Device::OpenLink(link);
 }
 

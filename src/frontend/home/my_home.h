@@ -31,6 +31,10 @@ struct CountryFlags : SerializedSingletonScriptable<CountryFlags> {
 /// {"ar": "Argentina", ...}; the build makes "Flags/ar.png" for each.
 void ReadData(const Data& data, CountryFlags& flags);
 
+/// With a click.
+void OpenDialog(Object& dialog);
+void CloseDialog(Object& dialog);
+
 /// The user's name, flag and lifetime counts, wherever they are shown, and the two screens that change them.
 class Profile : public Component {
 public:
@@ -46,6 +50,7 @@ public:
     std::vector<Image*> flagImages;
     std::vector<Count> counts;
 
+    Object* ProfilePanel = nullptr;
     Object* nameScreen = nullptr;
     InputField* Inputfield = nullptr;
     /// `Hint` shows while the name is too short; `Warn` and `Done` once it will do.
@@ -53,11 +58,19 @@ public:
     Object* Warn = nullptr;
     Object* Done = nullptr;
 
+    Object* flagScreen = nullptr;
     /// One for each of the `CountryFlags`.
     std::vector<Object*> flagMarks;
 
+    void PressNamebtn() const { OpenDialog(*ProfilePanel); }
+    void CloseNamebtn() const { CloseDialog(*ProfilePanel); }
+
     void PressNamechangebtn();
+    void CloseNamechangebtn() const { CloseDialog(*nameScreen); }
     void SavePlayerName();
+
+    void PressFlagchangebtn() const { OpenDialog(*flagScreen); }
+    void CloseFlagchangebtn() const { CloseDialog(*flagScreen); }
     void SelectCountryFlagPress(int index);
     int FlagIndex() const { return Prefs::kFlagIndex.GetBelow(static_cast<int>(flagMarks.size())); }
 
@@ -73,6 +86,7 @@ private:
 class MyHome : public Component {
 public:
     Object* homePanel = nullptr;
+    Object* settingPanel = nullptr;
     Object* exitPanel = nullptr;
     /// Each on while its sound is.
     Toggle* masterSwitch = nullptr;
@@ -80,19 +94,22 @@ public:
 
     /// Puts the page up in place of the current one.
     void ShowPage(Object& page);
-    void BackPress();
+    void SelectionBackPress();
+    /// For a button that has no click of its own.
+    static void playnextaudio();
 
-    static void OpenDialog(Object& dialog);
-    static void CloseDialog(Object& dialog);
+    void SettingPress() const { OpenDialog(*settingPanel); }
+    void SettingBackPress() const { CloseDialog(*settingPanel); }
 
-    void ExitPress();
+    void ExitPress() const;
+    void ExitBackPress() const { CloseDialog(*exitPanel); }
     static void QuitPress();
 
-    static void PrivacyPress() { OpenLink(LinkSettings::Current().privacyPolicy); }
+    static void PrivacyPress() { UTM_Ads(LinkSettings::Current().privacyPolicy); }
     static void RateUsPress();
-    static void MoreGamePress() { OpenLink(LinkSettings::Current().developerPage); }
-    /// Does nothing without a network.
-    static void OpenLink(const std::string& link);
+    static void MoreGamePress() { UTM_Ads(LinkSettings::Current().developerPage); }
+    /// Opens any link, but does nothing without a network.
+    static void UTM_Ads(const std::string& link);
 
     void OnCreate() override;
     void Start() override;

@@ -27,15 +27,14 @@ void NoteThisStart() {
 
 void Gamepreload::Start() {
     NoteThisStart();
-    Run(Preload(static_cast<float>(Random::Range(7, 10))));
+    Run(LoadAdnow(static_cast<float>(Random::Range(7, 10))));
 }
 
-Task<> Gamepreload::Preload(float seconds) {
+Task<> Gamepreload::LoadAdnow(float seconds) {
     co_await FillBar(seconds);
     co_await WaitSeconds(0.1f);
     co_await ShowStartUpAd();
-    co_await WaitSeconds(1.0f);
-    co_await Scene::Load(kNextSceneIndex);
+    co_await StartGameNow();
 }
 
 Task<> Gamepreload::FillBar(float seconds) {
@@ -50,6 +49,11 @@ Task<> Gamepreload::FillBar(float seconds) {
 Task<> Gamepreload::ShowStartUpAd() {
     AdsManager& ads = *AdsManager::Current();
     return Prefs::kStartsWithInterstitial.Get() ? ads.ShowInterstitialAd() : ads.ShowAppOpenAd();
+}
+
+Task<> Gamepreload::StartGameNow() {
+    co_await WaitSeconds(1.0f);
+    co_await Scene::Load(kNextSceneIndex);
 }
 
 void LoginLightEffect::Update() {

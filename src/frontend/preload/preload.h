@@ -19,9 +19,10 @@ public:
     void Start() override;
 
 private:
-    Task<> Preload(float seconds);
+    Task<> LoadAdnow(float seconds);
     Task<> FillBar(float seconds);
     static Task<> ShowStartUpAd();
+    static Task<> StartGameNow();
 };
 
 /// Sweeps a light across the logo, again and again.

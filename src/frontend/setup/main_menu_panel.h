@@ -43,6 +43,7 @@ protected:
 private:
     TournamentScreen* CurrentTournament() const;
     void ShowSelection(GameMode mode);
+    void BindUserPicker(const TournamentRules& rules, int teamId) const;
     void StorePick(int teamId);
     void PlayTie(const Tournament& tournament);
     void CreateMatch() const;

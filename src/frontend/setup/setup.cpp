@@ -71,7 +71,7 @@ void MainMenuPanel::FriendlyPress() {
 
 void MainMenuPanel::PickTournamentTeam(const TournamentRules& rules) {
     ShowSelection(rules.keys.mode);
-    homeTeam->Bind(rules.teams, RandomTeam(rules.firstPicks));
+    BindUserPicker(rules, RandomTeam(rules.firstPicks));
 }
 
 void MainMenuPanel::Play() {
@@ -98,6 +98,13 @@ void MainMenuPanel::ShowSelection(GameMode mode) {
     home->ShowPage(*selectionPage);
 }
 
+void MainMenuPanel::BindUserPicker(const TournamentRules& rules, int teamId) const {
+    if (rules.keys.mode == GameMode::European)
+        Log::Info("CheckandsetEUT2_Player is going to called ------------------ > ");
+    homeTeam->Bind(rules.teams, teamId);
+    Log::Info("{}PlayerSet to {}", rules.logTag, homeTeam->SelectedId());
+}
+
 void MainMenuPanel::StorePick(int teamId) {
     const TournamentScreen* screen = CurrentTournament();
     if (screen == nullptr || screen->tournament.IsUnderWay()) return;
@@ -107,8 +114,7 @@ void MainMenuPanel::StorePick(int teamId) {
 
 void MainMenuPanel::PlayTie(const Tournament& tournament) {
     tournament.DrawWhatIsDue();
-    homeTeam->Bind(tournament.Rules().teams, tournament.UserTeam());
-    Log::Info("{}PlayerSet to {}", tournament.Rules().logTag, homeTeam->SelectedId());
+    BindUserPicker(tournament.Rules(), tournament.UserTeam());
     awayTeam->Bind(tournament.Rules().teams, tournament.Opponent().value());
     Log::Info("AISet to {}", awayTeam->SelectedId());
     CreateMatch();

@@ -15,6 +15,8 @@ void TeamSlot::Show(std::optional<int> teamId) const {
 
 void TournamentScreen::OnCreate() {
     Log::Info("Current {}Round is => {}", tournament.Rules().logTag, tournament.Round());
+    // The list is that of a draw made in this sitting, and none has been yet.
+    Log::Info("FinalAllTeamlist elements => ");
     Refresh();
 }
 
@@ -36,7 +38,7 @@ void TournamentScreen::StartPress(int userTeam) {
 void TournamentScreen::RestartTournamentPress() {
     tournament.Restart();
     Repaint();
-    mainMenu->home->BackPress();
+    mainMenu->home->SelectionBackPress();
 }
 
 void TournamentScreen::Refresh() {

@@ -18,10 +18,7 @@ public:
 
     AudioManager audioManager;
 
-    void OnEnable() override {
-        SceneObjectSingleton<T>::OnEnable();
-        audioManager.LoadCollection(AudioCollection::Load(audioCollection_));
-    }
+    void OnEnable() override { audioManager.LoadCollection(AudioCollection::Load(audioCollection_)); }
 
     void OnDisable() override { audioManager.UnloadCollection(); }
 

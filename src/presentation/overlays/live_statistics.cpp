@@ -105,6 +105,25 @@ constexpr std::array<Statistic, kEnumCount<StatisticsType>> kStatistics{{
     {"Ball Loss", [](const Side& side) { return Count(side.team.Losing); }, true},
 }};
 
+void SetPlayer(const LiveStatistics::PlayerFace& face, const MatchPlayer& player) {
+    face.overallText->text = std::to_string(player.Player->Overall());
+    face.playerName->text = fmt::format("{} {}", player.Number, player.Player->Name);
+    face.squadPosition->SetPosition(PositionRules::GetBasePosition(player.Position));
+}
+
+void EnableStatistics(const LiveStatistics& popUp, const char* title, const BothSides<Figure>& figures) {
+    Log::Info("Enable Statistics {}", title);
+    popUp.infoText->text = title;
+    for (const int side : {0, 1}) {
+        const LiveStatistics::Team& team = popUp.sides[side];
+        const MatchPlayer* player = figures[side].player;
+        if (player != nullptr) SetPlayer(team.generalFace, *player);
+        team.faceHolder->SetActive(player != nullptr);
+        team.teamHolder->SetActive(player == nullptr);
+        team.stats->text = figures[side].text;
+    }
+}
+
 }  // namespace
 
 void LiveStatistics::OnEnable() {
@@ -177,22 +196,8 @@ bool LiveStatistics::OpenStatistics(StatisticsType type) {
     const BothSides<Figure> figures{read(0), read(1)};
     if (std::ranges::count_if(figures, &Figure::isWorthShowing) < (statistic.isOneSideEnough ? 1 : 2)) return false;
 
-    Log::Info("Enable Statistics {}", statistic.title);
-    infoText->text = statistic.title;
-    for (const int side : {0, 1}) {
-        const MatchPlayer* player = figures[side].player;
-        if (player != nullptr) SetPlayer(sides[side].generalFace, *player);
-        sides[side].faceHolder->SetActive(player != nullptr);
-        sides[side].teamHolder->SetActive(player == nullptr);
-        sides[side].stats->text = figures[side].text;
-    }
+    EnableStatistics(*this, statistic.title, figures);
     return true;
-}
-
-void LiveStatistics::SetPlayer(const PlayerFace& face, const MatchPlayer& player) {
-    face.overallText->text = std::to_string(player.Player->Overall());
-    face.playerName->text = fmt::format("{} {}", player.Number, player.Player->Name);
-    face.squadPosition->SetPosition(PositionRules::GetBasePosition(player.Position));
 }
 
 }  // namespace korvel::presentation

@@ -6,10 +6,6 @@
 #include "ui/panels/panel.h"
 #include "ui/widgets/widgets.h"
 
-namespace korvel::match {
-struct MatchPlayer;
-}
-
 namespace korvel::presentation {
 
 KORVEL_ENUM(StatisticsType, PlayerToWatch, TeamPossession, TeamAttempts, TeamPassing, TeamRunDistance,
@@ -63,8 +59,6 @@ protected:
     void OnDisappeared() override;
 
 private:
-    static void SetPlayer(const PlayerFace& face, const match::MatchPlayer& player);
-
     void FirstWhistle(const FirstWhistleEvent&);
     void FinalWhistle(const FinalWhistleEvent&) { Disappear(); }
     Task<> DisappearInTime();

@@ -58,12 +58,16 @@ bool IsSchemePointerless() {
     return scheme == GameInput::kKeyboardScheme || scheme == GameInput::kJoystickScheme || GameInput::IsGamepadInUse();
 }
 
+bool IsCandidate(const Handle<ISnappable>& element, const ISnappable* excluded) {
+    return element && element != excluded && element->IsSnappable();
+}
+
 /// The snappable element of the active layer with the lowest score; the first of equals. An infinite score is out.
 ISnappable* LowestScoring(const ISnappable* excluded, const auto& score) {
     ISnappable* best = nullptr;
     float bestScore = std::numeric_limits<float>::infinity();
     for (const Handle<ISnappable>& element : Table().Active().list) {
-        if (!element || element == excluded || !element->IsSnappable()) continue;
+        if (!IsCandidate(element, excluded)) continue;
         if (const float own = score(*element); own < bestScore) {
             best = element.Get();
             bestScore = own;
@@ -264,8 +268,7 @@ void SnapManager::Jump(Vec2 direction) {
     if (currentPointed_->BlockHorizontalNavigation()) direction.x = 0.0f;
     if (Length(direction) < minInputMagnitude) return;
 
-    Debug("{}", Vec3(direction, 0.0f));
-    Debug("Searching snap point, current snapped {}", NameOf(CurrentPointed()));
+    if (debugger) LogSearch(direction);
     if (ISnappable* target = BestElementToward(direction)) return Snap(*target);
     EventSystem::Move(direction);
 }
@@ -281,6 +284,14 @@ ISnappable* SnapManager::BestElementToward(Vec2 direction) const {
         Debug("Available target: {}", NameOf(&element));
         return angle * distanceOrAnglePower + Length(offset) * (1.0f - distanceOrAnglePower);
     });
+}
+
+void SnapManager::LogSearch(Vec2 direction) const {
+    const auto& elements = Table().Active().list;
+    const auto isAvailable = [this](const auto& element) { return IsCandidate(element, CurrentPointed()); };
+    Log::Info("{}", Vec3(direction, 0.0f));
+    Log::Info("Searching snap point, current snapped {}", NameOf(CurrentPointed()));
+    Log::Info("{} avail: {}", elements.size(), std::ranges::count_if(elements, isAvailable));
 }
 
 void SnapManager::LogActiveLayer() const {

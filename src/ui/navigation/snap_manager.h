@@ -81,6 +81,7 @@ private:
     void GlideCursor(float share);
     void Jump(Vec2 direction);
     ISnappable* BestElementToward(Vec2 direction) const;
+    void LogSearch(Vec2 direction) const;
     void LogActiveLayer() const;
     template <class... Args>
     void Debug(fmt::format_string<Args...> format, Args&&... args) const {

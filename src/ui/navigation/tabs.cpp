@@ -38,6 +38,13 @@ void NavigationMember::NoLongerActive() {
     onDeactiveAnimation.Play(*this);
 }
 
+/// A tab that was hidden in mid-fade must not come back looking half active.
+void NavigationMember::OnEnable() {
+    InteractiveUIElement::OnEnable();
+    onActiveAnimation.StopWithInstantFinish();
+    onDeactiveAnimation.StopWithInstantFinish();
+}
+
 void NavigationMember::OnPointerClick(const PointerEventData& event) {
     InteractiveUIElement::OnPointerClick(event);
     if (IsInteractable()) OnNavigationMemberClick();

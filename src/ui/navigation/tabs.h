@@ -27,6 +27,7 @@ public:
     void SetAsActiveMember();
     void NoLongerActive();
 
+    void OnEnable() override;
     void OnPointerClick(const PointerEventData& event) override;
 
 private:
