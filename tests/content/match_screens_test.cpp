@@ -183,6 +183,7 @@ TEST_F(PopUps, ATacticBannerFollowsItsSideAndHidesFourSecondsAfterTheLastChange)
     StartMatch({.user = UserTeam::Away});
     StepFor(1s);
     const TacticPresenter& banner = *The<TeamTacticsUI>().presenters[1];
+    EXPECT_TRUE(banner.IsActive()) << "It opens the match on the balanced tactic.";
     for (const auto preset :
          {TacticPresetTypes::Offensive, TacticPresetTypes::Defensive, TacticPresetTypes::ParkTheBus}) {
         StepFor(100ms);
