@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/render/graphics.h"
 #include "foundation/input/game_input.h"
 #include "match/flow/match_engine_loader.h"
 #include "match/flow/match_pause.h"
@@ -130,6 +131,7 @@ TEST_F(MatchLifetime, TwentyMatchesLeaveNoMoreBehindThanTwo) {
     const auto leftOver = [] {
         return std::vector{Scene::ObjectCount(),
                            static_cast<int>(Scene::AllComponents().size()),
+                           Graphics::Stats().liveTextures,
                            EventManager::HandlerCount<GoalEvent>(),
                            EventManager::HandlerCount<OutEvent>(),
                            EventManager::HandlerCount<PlayerPassEvent>(),
