@@ -80,8 +80,8 @@ def table(options):
     yield "saves, % of saves and goals", 100 * batch.mean("saves") / (batch.mean("saves") + batch.mean("goals")), 45, 80
     yield "passes a match", batch.mean("passes"), 35, ANY
     yield "passes completed, %", batch.percent("passes_completed", "passes"), 65, 88
-    for restart in "throw_ins", "corners", "goal_kicks":
-        yield f"{restart.replace('_', ' ')} a match", batch.mean(restart), 0.5, ANY
+    for name, restart in ("throw-ins", "throw_ins"), ("corners", "corners"), ("goal kicks", "goal_kicks"):
+        yield f"{name} a match", batch.mean(restart), 0.5, ANY
     yield "unfinished or stalled matches", batch.stuck(), 0, 0
 
 
