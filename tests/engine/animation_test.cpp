@@ -277,6 +277,8 @@ TEST_F(ModelFile, AMalformedOneIsAnAssetError) {
                                    {R"("mesh": 0)", R"("mesh": 5)"},
                                    {R"("mesh": 0)", R"("mesh": 0, "children": [0])"},
                                    {R"("joints": [0])", R"("joints": [1, 0])"},
+                                   {R"("joints": [0])", R"("joints": [0, -1])"},
+                                   {R"("POSITION": 0)", R"("POSITION": 0, "WEIGHTS_0": 0)"},
                                    {R"("node": 0)", R"("node": 9)"},
                                    {R"("output": 2)", R"("output": 0)"},
                                    {R"("Half": 1)", R"("Half": 3)"},

@@ -13,6 +13,7 @@
 namespace korvel {
 namespace {
 
+constexpr const char* kCrowd = "Sounds/Frontend/match_crowd.ogg";
 constexpr const char* kWhistle = "Sounds/Match/whistle_long.ogg";
 
 /// The real mixer, with a file for a loudspeaker.
@@ -32,17 +33,19 @@ protected:
         constexpr std::size_t kBacklog = 4096 * sizeof(Vec2);
         Step();
         const std::size_t start = std::filesystem::file_size(recording_) / sizeof(Vec2) * sizeof(Vec2) + kBacklog;
-        while (std::filesystem::file_size(recording_) < start + kFrames * sizeof(Vec2)) std::this_thread::sleep_for(1ms);
+        while (std::filesystem::file_size(recording_) < start + kFrames * sizeof(Vec2))
+            std::this_thread::sleep_for(1ms);
 
         std::vector<Vec2> frames(kFrames);
         std::ifstream file(recording_, std::ios::binary);
         file.seekg(static_cast<long>(start)).read(reinterpret_cast<char*>(frames.data()), kFrames * sizeof(Vec2));
         Vec2 peaks(0.0f);
-        for (const Vec2& frame : frames) peaks = {std::max(peaks.x, std::abs(frame.x)), std::max(peaks.y, std::abs(frame.y))};
+        for (const Vec2& frame : frames)
+            peaks = {std::max(peaks.x, std::abs(frame.x)), std::max(peaks.y, std::abs(frame.y))};
         return peaks;
     }
 
-    static AudioSource& StartLoop(const char* path = "Sounds/Frontend/match_crowd.ogg") {
+    static AudioSource& StartLoop(const char* path = kCrowd) {
         auto& source = Object::Create("Speaker").Add<AudioSource>();
         source.clip = AudioClip::Load(path);
         source.loop = true;
@@ -70,9 +73,7 @@ TEST_F(Mixing, ALoopFollowsBothVolumesAndEndsWithItsObject) {
 
 TEST_F(Mixing, APositionalSoundComesFromItsSide) {
     Object::Create("Ears").Add<AudioListener>();
-    AudioSource& source = StartLoop();
-    source.isPositional = true;
-    source.Owner().SetPosition({10.0f, 0.0f, 1.0f});
+    Audio::PlayClipAtPoint(AudioClip::Load(kCrowd), {10.0f, 0.0f, 1.0f});
     const Vec2 peaks = Peaks();
     EXPECT_GT(peaks.y, 10.0f * peaks.x);
 }

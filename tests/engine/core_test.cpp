@@ -96,6 +96,8 @@ TEST(DataFiles, AComplaintNamesTheFileAndTheField) {
         return "";
     };
     EXPECT_THAT(complaintAbout("{\"Players\": ["), testing::StartsWith("Team.json: parse error at line 1"));
+    const std::string deep = "{\"A\": " + std::string(300000, '[') + std::string(300000, ']') + ", \"Players\": 1}";
+    EXPECT_EQ(complaintAbout(deep.c_str()), "Team.json: the values are nested too deeply");
     EXPECT_EQ(complaintAbout("{}"), "Team.json: the field \"Players\" is missing");
     EXPECT_EQ(complaintAbout(R"({"Players": [{"Foot": "Both"}]})"),
               "Team.json: Players[0].Foot: \"Both\" is not one of Left, Right");

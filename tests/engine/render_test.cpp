@@ -224,7 +224,10 @@ TEST_F(RenderingWithoutDisplay, PicturesSurviveAFileAndBadOnesAreNamed) {
     EXPECT_EQ(Bitmap::Decode(bytes, path).At(2, 1), image.At(2, 1));
 
     const auto names = [](const char* text) { return testing::ThrowsMessage<FatalError>(testing::HasSubstr(text)); };
+    testing::internal::CaptureStderr();
     EXPECT_THAT([&] { Bitmap::Decode(bytes.substr(0, 20), "Torn.png"); }, names("Torn.png"));
+    EXPECT_THAT([&] { Bitmap::Decode(std::string(bytes).replace(16, 1, "?"), "Spoilt.png"); }, names("Spoilt.png"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the decoder must not add a line to ours";
     EXPECT_THAT([&] { image.SavePng(path + "/below/a/file.png"); }, names("file.png"));
     EXPECT_THAT([] { Texture::Load("Pictures/Absent.png"); }, names("Absent.png"));
     EXPECT_THAT([] { Material("Shaders/Absent.glsl"); }, names("Absent.glsl"));

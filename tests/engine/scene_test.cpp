@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "support/engine_test.h"
+#include "support/log_capture.h"
 
 namespace korvel {
 namespace {
@@ -118,6 +119,23 @@ TEST_F(SceneTest, AFailedBuildLeavesNothingBehindAndReachesWhoeverWaits) {
     EXPECT_THROW(Await(Scene::Load("Unknown")), AssetError);
     EXPECT_EQ(Scene::ObjectCount(), 0);
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(SceneTest, AHookThatFailsOnTheWayOutHoldsNothingBack) {
+    struct Stubborn : Component {
+        void OnDisable() override { throw std::runtime_error("not disabled"); }
+        void OnDestroy() override { throw std::runtime_error("not destroyed"); }
+    };
+    const LogCapture log;
+    Object& root = Object::Create("a");
+    root.Add<Stubborn>();
+    root.Add<Diarist>(journal);
+
+    root.Destroy();
+    Step();
+    EXPECT_THAT(Taken(), ElementsAre("a.create", "a.enable", "a.disable", "a.destroy"));
+    EXPECT_EQ(Scene::ObjectCount(), 0);
+    EXPECT_THAT(log.lines, ElementsAre(testing::EndsWith("not disabled"), testing::EndsWith("not destroyed")));
 }
 
 TEST_F(SceneTest, AChildIsPlacedThroughItsParent) {

@@ -68,6 +68,16 @@ TEST_F(Ui, ARectangleCanBePutAtAPixelUnderATurnedAndScaledParent) {
     EXPECT_EQ(EventSystem::Raycast({700, 90}), &child.Owner());
 }
 
+TEST_F(Ui, ATemplateThatFailsToBuildLeavesNoRectangleInItsParent) {
+    const auto fail = [](Object& root) {
+        root.Add<Image>();
+        throw std::runtime_error("half built");
+    };
+    EXPECT_ANY_THROW(Scene::Instantiate("Broken", fail, &canvas.Owner()));
+    Step();
+    EXPECT_THAT(canvas.Children(), IsEmpty());
+}
+
 TEST_F(Ui, ARowSharesWhatIsLeftAndClosesUpOverHiddenChildren) {
     RectTransform& row = Box(canvas, {0, 0}, {400, 50});
     row.Add<Layout>(Layout::Flow::Row, 10.0f);

@@ -2,11 +2,9 @@
 
 VARYING vec2 uv;
 VARYING vec4 color;
-VARYING vec4 custom;
 
 #ifdef VERTEX
 layout(location = 0) in vec2 overlayPosition;
-layout(location = 1) in vec4 overlayCustom;
 layout(location = 2) in vec2 overlayUv;
 layout(location = 3) in vec4 overlayColor;
 uniform vec4 pixelsToClip;
@@ -14,7 +12,6 @@ uniform vec4 pixelsToClip;
 void main() {
     uv = overlayUv;
     color = overlayColor;
-    custom = overlayCustom;
     gl_Position = vec4(overlayPosition * pixelsToClip.xy + pixelsToClip.zw, 0.0, 1.0);
 }
 #endif

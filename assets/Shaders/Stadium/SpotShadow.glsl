@@ -13,5 +13,5 @@ void main() {
     gl_Position = ToClip(vec3(position.x, 0.0, position.z));
 }
 #else
-void main() { fragColor = vec4(0.0, 0.02, 0.03, spot.z * smoothstep(1.0, 0.25, length(spot.xy))); }
+void main() { fragColor = vec4(0.0, 0.02, 0.03, spot.z * (1.0 - smoothstep(0.25, 1.0, length(spot.xy)))); }
 #endif

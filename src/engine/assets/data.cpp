@@ -25,6 +25,15 @@ std::optional<std::string> PathTo(const Json& target, const Json& from) {
     return std::nullopt;
 }
 
+/// Copying a value and searching it both recurse, so an absurdly deep file would exhaust the stack.
+Json ParseShallow(std::string_view text, std::string_view file) {
+    constexpr int kDeepest = 64;
+    return Json::parse(text, [file](int depth, Json::parse_event_t, Json&) {
+        if (depth > kDeepest) throw AssetError(file, "the values are nested too deeply");
+        return true;
+    });
+}
+
 template <int N>
 void ReadVector(const Data& data, glm::vec<N, float>& value) {
     const auto parts = data.As<std::array<float, N>>();
@@ -42,7 +51,7 @@ Data Data::Load(std::string_view assetPath) { return Parse(Assets::ReadFile(asse
 
 Data Data::Parse(std::string_view text, std::string_view file) {
     try {
-        const auto document = std::make_shared<const Document>(std::string(file), Json::parse(text));
+        const auto document = std::make_shared<const Document>(std::string(file), ParseShallow(text, file));
         return {document, &document->root};
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();

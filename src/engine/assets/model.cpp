@@ -6,7 +6,7 @@
 #include <tiny_gltf.h>
 
 #include "engine/assets/assets.h"
-#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace korvel {
 namespace {
@@ -118,12 +118,13 @@ private:
     }
 
     void ReadSkeleton(const tinygltf::Skin& skin) {
+        Check(skin.joints.size() <= SkinnedMeshRenderer::kMaxJoints, "the skin has more joints than can be drawn");
         for (const int node : skin.joints) {
             const int parent = At(parents_, node);
-            Check(std::ranges::count(skin.joints, parent) == 0 || bones_[parent] != Bone::kNone,
+            const int parentBone = parent != Bone::kNone ? bones_[parent] : Bone::kNone;
+            Check(parentBone != Bone::kNone || std::ranges::count(skin.joints, parent) == 0,
                   "a joint is listed before its parent");
-            model_.skeleton.push_back({gltf_.nodes[node].name, parent == Bone::kNone ? parent : bones_[parent],
-                                       LocalPose(gltf_.nodes[node])});
+            model_.skeleton.push_back({gltf_.nodes[node].name, parentBone, LocalPose(gltf_.nodes[node])});
             bones_[node] = static_cast<int>(model_.skeleton.size()) - 1;
         }
         if (skin.inverseBindMatrices < 0) return;
@@ -157,6 +158,7 @@ private:
              {mesh.normals.size(), mesh.uvs.size(), mesh.colors.size(), mesh.joints.size(), mesh.weights.size()}) {
             Check(count == 0 || count == mesh.positions.size(), "the attributes of a mesh differ in length");
         }
+        Check(mesh.joints.size() == mesh.weights.size(), "a mesh has joints without weights, or the reverse");
         model_.parts.push_back({node.name, std::make_shared<Mesh>(std::move(mesh))});
     }
 
@@ -172,7 +174,7 @@ private:
         for (const Vec4& v : attribute("COLOR_0")) mesh.colors.push_back(v);
         for (const Vec4& v : attribute("WEIGHTS_0")) mesh.weights.push_back(v);
         for (const Vec4& v : attribute("JOINTS_0")) {
-            for (int i = 0; i < 4; ++i) At(model_.skeleton, RoundToInt(v[i]));
+            for (int i = 0; i < 4; ++i) Check(v[i] >= 0.0f && v[i] < model_.skeleton.size(), "a vertex names no joint");
             mesh.joints.emplace_back(v);
         }
     }
@@ -189,7 +191,7 @@ private:
         // The mirror turns each triangle inside out; swapping two corners turns it back.
         for (std::size_t i = 0; i < corners.size(); i += 3) std::swap(corners[i + 1], corners[i + 2]);
         for (const std::uint32_t corner : corners) {
-            At(mesh.positions, firstVertex + corner);
+            Check(firstVertex + corner < mesh.positions.size(), "a triangle names no vertex");
             mesh.indices.push_back(firstVertex + corner);
         }
     }

@@ -7,13 +7,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/engine.h"
+#include "engine/platform/muted_standard_error.h"
 #include "engine/scene/object.h"
 
 namespace korvel {
@@ -60,25 +59,8 @@ bool IsSoundWanted() {
     return display == Display::Window || (display == Display::Offscreen && std::getenv("SDL_AUDIODRIVER") != nullptr);
 }
 
-/// The system's sound libraries print a screenful when they find no card.
-class MutedStandardError {
-public:
-    MutedStandardError() {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    ~MutedStandardError() {
-        dup2(original_, STDERR_FILENO);
-        close(original_);
-    }
-
-private:
-    int original_ = dup(STDERR_FILENO);
-};
-
 bool OpenDevice() {
-    const MutedStandardError muted;
+    const MutedStandardError muted;  // The sound libraries print a screenful when they find no card.
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
 }
@@ -160,7 +142,6 @@ public:
 
     void Update() {
         for (int channel = 0; channel < std::ssize(voices_); ++channel) {
-            if (!voices_[channel].clip) continue;
             if (Mix_Playing(channel) == 0) voices_[channel] = {};
             if (voices_[channel].clip) Adjust(channel);
         }
@@ -173,11 +154,9 @@ private:
         float volume = Clamp01(voice.volume * (voice.source ? voice.source->volume : 1.0f)) * state.listenerVolume;
         float pan = 0.0f;
 
-        const bool followsSource = voice.source && voice.source->isPositional;
-        const std::optional<Vec3> position = followsSource ? voice.source->Owner().Position() : voice.position;
-        if (position && state.listener) {
+        if (voice.position && state.listener) {
             const Object& ears = state.listener->Owner();
-            const Vec3 offset = *position - ears.Position();
+            const Vec3 offset = *voice.position - ears.Position();
             volume *= kFullVolumeDistance / std::max(Length(offset), kFullVolumeDistance);
             pan = Dot(Normalized(offset), ears.Right());
         }

@@ -46,8 +46,6 @@ public:
     bool playOnEnable = false;
     /// Acts at once on everything that the source is playing.
     float volume = 1.0f;
-    /// Heard from where its object stands, rather than all around.
-    bool isPositional = false;
 
     /// Starts `clip` from its beginning.
     void Play();

@@ -15,14 +15,19 @@ namespace {
 using Kind = PointerEvent::Kind;
 
 constexpr std::pair<Key, SDL_Scancode> kNamedKeys[] = {
-    {Key::UpArrow, SDL_SCANCODE_UP},     {Key::DownArrow, SDL_SCANCODE_DOWN},
-    {Key::LeftArrow, SDL_SCANCODE_LEFT}, {Key::RightArrow, SDL_SCANCODE_RIGHT},
-    {Key::Enter, SDL_SCANCODE_RETURN},   {Key::NumpadEnter, SDL_SCANCODE_KP_ENTER},
-    {Key::Space, SDL_SCANCODE_SPACE},    {Key::Escape, SDL_SCANCODE_ESCAPE},
-    {Key::Tab, SDL_SCANCODE_TAB},        {Key::Backspace, SDL_SCANCODE_BACKSPACE},
-    {Key::Delete, SDL_SCANCODE_DELETE},  {Key::Home, SDL_SCANCODE_HOME},
-    {Key::End, SDL_SCANCODE_END},        {Key::F1, SDL_SCANCODE_F1},
-    {Key::F2, SDL_SCANCODE_F2},          {Key::F3, SDL_SCANCODE_F3},
+    {Key::UpArrow, SDL_SCANCODE_UP},
+    {Key::DownArrow, SDL_SCANCODE_DOWN},
+    {Key::LeftArrow, SDL_SCANCODE_LEFT},
+    {Key::RightArrow, SDL_SCANCODE_RIGHT},
+    {Key::Enter, SDL_SCANCODE_RETURN},
+    {Key::NumpadEnter, SDL_SCANCODE_KP_ENTER},
+    {Key::Space, SDL_SCANCODE_SPACE},
+    {Key::Escape, SDL_SCANCODE_ESCAPE},
+    {Key::Backspace, SDL_SCANCODE_BACKSPACE},
+    {Key::Home, SDL_SCANCODE_HOME},
+    {Key::F1, SDL_SCANCODE_F1},
+    {Key::F2, SDL_SCANCODE_F2},
+    {Key::F3, SDL_SCANCODE_F3},
 };
 
 /// In the order of `SDL_GameControllerButton`.

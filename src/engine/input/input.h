@@ -11,7 +11,7 @@ namespace korvel {
 
 // Letters are named after their place on a US keyboard, so that W, A, S and D lie together on every layout.
 KORVEL_ENUM(Key, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, UpArrow, DownArrow,
-            LeftArrow, RightArrow, Enter, NumpadEnter, Space, Escape, Tab, Backspace, Delete, Home, End, F1, F2, F3);
+            LeftArrow, RightArrow, Enter, NumpadEnter, Space, Escape, Backspace, Home, F1, F2, F3);
 
 /// Fingers are numbered from 0; a number is used again once its finger has lifted.
 inline constexpr int kMousePointer = -1;

@@ -26,7 +26,7 @@ private:
     void SetPressed(bool isPressed);
 
     std::string controlPath_;
-    std::vector<long> pointers_;
+    std::vector<int> pointers_;
 };
 
 /// A stick that comes to the thumb: wherever a pointer lands in this rectangle is its centre until that pointer lifts.
@@ -53,7 +53,7 @@ private:
     void LetGo();
 
     std::string controlPath_;
-    std::optional<long> pointer_;
+    std::optional<int> pointer_;
     Vec2 restPosition_{0.0f};
 };
 

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/platform/engine.h"
@@ -15,6 +17,12 @@ namespace {
 bool IsWebAddress(std::string_view url) {
     const auto isVisible = [](unsigned char c) { return c > ' ' && c != 0x7F; };
     return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::all_of(url, isVisible);
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    const passwd* account = getpwuid(getuid());
+    return account != nullptr ? account->pw_dir : ".";
 }
 
 }  // namespace
@@ -62,8 +70,7 @@ std::string DataFolder() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome == '/') {
         return std::string(dataHome) + "/korvel";
     }
-    const char* home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : ".") + "/.local/share/korvel";
+    return HomeFolder() + "/.local/share/korvel";
 }
 
 }  // namespace korvel::Device

@@ -24,8 +24,6 @@
 namespace korvel {
 namespace {
 
-constexpr std::chrono::microseconds kShortestFrame(1'000'000 / 125);
-
 Engine* current = nullptr;
 
 /// A software renderer allocates and frees megabytes each frame. By default they go straight back to the system, and
@@ -34,6 +32,13 @@ void KeepFreedMemory() {
     constexpr int kMegabyte = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+}
+
+/// Where showing a frame does not wait for the display, the loop would spin as fast as it can. Where it does wait, this
+/// is short enough not to make a frame miss its turn.
+std::chrono::microseconds ShortestFrame() {
+    constexpr int kCommonRefreshRate = 60;
+    return std::chrono::microseconds(900'000 / std::max(Window::Get().RefreshRate(), kCommonRefreshRate));
 }
 
 }  // namespace
@@ -75,9 +80,8 @@ void Engine::Run() {
     for (auto previous = Clock::now(); !isQuitRequested_;) {
         const auto now = Clock::now();
         Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
-        Draw();
-        // Where showing a frame does not wait for the display, the loop would otherwise spin as fast as it can.
-        std::this_thread::sleep_until(now + kShortestFrame);
+        if (Window::Get().IsVisible()) Draw();
+        std::this_thread::sleep_until(now + ShortestFrame());
     }
 }
 
@@ -113,8 +117,9 @@ void Engine::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) RequestQuit();
         devices.Handle(event);
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             Window::Get().FollowSize();
+        }
     }
 }
 

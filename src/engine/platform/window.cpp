@@ -9,7 +9,7 @@
 #include "engine/core/run_state.h"
 #include "engine/platform/engine.h"
 #include "engine/platform/screen.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/surface.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // A graphics driver keeps caches for as long as it is loaded. Unloading it would turn them into leaks that are not ours
@@ -23,14 +23,6 @@ namespace {
 constexpr Int2 kSmallestWindow{480, 270};
 
 [[noreturn]] void FailToOpen(std::string_view reason) { throw FatalError("no usable display: " + std::string(reason)); }
-
-void SetIcon(SDL_Window* window, Bitmap icon) {
-    const Int2 size = icon.Size();
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
-}
 
 void StartVideo(Display display) {
     // Left to itself SDL tries every driver, and some of them complain on the console or show nothing.
@@ -73,7 +65,7 @@ void Window::Open(const EngineOptions& options) {
     StartVideo(options.display);
     AskForOpenGlEs3();
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.x, size_.y,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) FailToOpen(SDL_GetError());
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) FailToOpen(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
@@ -81,7 +73,7 @@ void Window::Open(const EngineOptions& options) {
     isOnScreen_ = options.display == Display::Window;
     if (!isOnScreen_) return;
     SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
-    if (!options.icon.empty()) SetIcon(window_, Bitmap::Load(options.icon));
+    if (!options.icon.empty()) SDL_SetWindowIcon(window_, ViewOf(Bitmap::Load(options.icon)).get());
     // On from the start, it would let an input method swallow the keys that play the game.
     SDL_StopTextInput();
     SDL_GL_SetSwapInterval(1);
@@ -90,6 +82,12 @@ void Window::Open(const EngineOptions& options) {
 
 bool Window::IsVisible() const { return isOnScreen_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0; }
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    return isOnScreen_ && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 ? mode.refresh_rate
+                                                                                                    : 0;
+}
+
 void Window::Resize(Int2 size) {
     size_ = glm::max(size, 1);
     if (isOnScreen_) SDL_SetWindowSize(window_, size_.x, size_.y);
@@ -97,7 +95,7 @@ void Window::Resize(Int2 size) {
 
 void Window::FollowSize() {
     if (!isOnScreen_) return;
-    SDL_GetWindowSize(window_, &size_.x, &size_.y);
+    SDL_GL_GetDrawableSize(window_, &size_.x, &size_.y);
     size_ = glm::max(size_, 1);
 }
 

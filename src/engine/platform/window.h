@@ -20,7 +20,10 @@ public:
     bool HasContext() const { return context_ != nullptr; }
     /// Whether somebody can see what is presented.
     bool IsVisible() const;
+    /// Of the display that the window is on (Hz); 0 when it is not known.
+    int RefreshRate() const;
 
+    /// In pixels, of which a dense display has several to each of the window's points.
     Int2 Size() const { return size_; }
     void Resize(Int2 size);
     /// Takes over the size that the user has given the window.

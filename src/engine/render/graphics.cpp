@@ -29,8 +29,9 @@ void DrawScene(RenderTexture& target) {
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     for (const Camera* camera : cameras) camera->Render();
     std::erase_if(cameras, [](const Camera* camera) {
- const bool addsNothing = camera->cullingMask == 0 && camera->clearMode == ClearMode::DepthOnly;
- return addsNothing || camera->targetTexture != nullptr; });
+        const bool addsNothing = camera->cullingMask == 0 && camera->clearMode == ClearMode::DepthOnly;
+        return addsNothing || camera->targetTexture != nullptr;
+    });
 
     if (cameras.empty() || cameras.front()->clearMode == ClearMode::DepthOnly) Clear(target, kBlack);
     if (!cameras.empty()) DrawCameras(cameras, target);

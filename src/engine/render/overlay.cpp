@@ -39,7 +39,6 @@ private:
         Gpu::Stream(indices_, GL_ELEMENT_ARRAY_BUFFER, overlay.Indices().data(), overlay.Indices().size() * 4);
         Gpu::Stream(vertices_, GL_ARRAY_BUFFER, overlay.Vertices().data(), overlay.Vertices().size() * kStride);
         Gpu::Feed(kPosition, 2, GL_FLOAT, kStride, offsetof(OverlayVertex, position));
-        Gpu::Feed(kNormal, 4, GL_FLOAT, kStride, offsetof(OverlayVertex, custom));
         Gpu::Feed(kUv, 2, GL_FLOAT, kStride, offsetof(OverlayVertex, uv));
         Gpu::Feed(kColor, 4, GL_FLOAT, kStride, offsetof(OverlayVertex, color));
     }

@@ -17,7 +17,6 @@ struct OverlayVertex {
     Vec2 position;  ///< Pixels from the bottom left corner, y up.
     Vec2 uv;        ///< (0, 0) is the texture's top left corner.
     Color color = kWhite;
-    Vec4 custom{0.0f};  ///< Whatever the material's shader makes of it.
 };
 
 /// What a run of triangles is drawn with. Both pointers must stay valid until the overlay has been drawn.

@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 namespace korvel {
@@ -13,14 +14,22 @@ void Component::SetEnabled(bool isEnabled) {
 
 bool Component::IsActiveAndEnabled() const { return isEnabled_ && owner_.IsActiveInHierarchy(); }
 
-TaskId Component::StartRoutine(Task<> routine) {
-    return owner_.IsActiveInHierarchy() ? routines_.Run(std::move(routine)) : TaskId{};
+void Component::StartRoutine(Task<> routine) {
+    if (owner_.IsActiveInHierarchy()) routines_.Run(std::move(routine));
 }
 
 void Component::AnnounceState() {
     if (!isCreated_ || isRunning_ == IsActiveAndEnabled()) return;
     isRunning_ = !isRunning_;
-    isRunning_ ? OnEnable() : OnDisable();
+    isRunning_ ? OnEnable() : CallPartingHook(&Component::OnDisable);
+}
+
+void Component::CallPartingHook(void (Component::*hook)()) {
+    try {
+        (this->*hook)();
+    } catch (const std::exception& error) {
+        Log::Error("A component of \"{}\" failed as it was put away: {}", owner_.Name(), error.what());
+    }
 }
 
 }  // namespace korvel

@@ -33,8 +33,7 @@ public:
     void Cancel(TaskId task) { tasks_.Cancel(task); }
 
     /// Like `Run`, but the routine also ends when the object is deactivated.
-    TaskId StartRoutine(Task<> routine);
-    void StopRoutine(TaskId routine) { routines_.Cancel(routine); }
+    void StartRoutine(Task<> routine);
 
     /// Once, when the scene or template that holds it has been built, whether the object is active or not.
     virtual void OnCreate() {}
@@ -71,6 +70,8 @@ private:
 
     /// Calls `OnEnable` or `OnDisable` if the component's state has moved away from the last one announced.
     void AnnounceState();
+    /// Calls `OnDisable` or `OnDestroy`. A failure is only logged, since a tree cannot be left half destroyed.
+    void CallPartingHook(void (Component::*hook)());
 
     Object& owner_;
     TaskOwner tasks_;

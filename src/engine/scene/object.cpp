@@ -3,7 +3,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/core/run_state.h"
 #include "engine/scene/world.h"
 
 namespace korvel {

@@ -98,7 +98,7 @@ void World::FreeDestroyed() {
 
         for (std::size_t i = first; i < destroyed.size(); ++i) {
             for (const auto& component : destroyed[i]->components_) {
-                if (component->isCreated_) component->OnDestroy();
+                if (component->isCreated_) component->CallPartingHook(&Component::OnDestroy);
             }
         }
     }

@@ -1,30 +1,20 @@
 #include "engine/ui/atlas.h"
 
-#include <cstring>
-
 #include <SDL_image.h>
 
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
+#include "engine/render/surface.h"
 
 namespace korvel {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 Raster RasteriseIcon(const std::string& assetPath, int size) {
     const std::string file = Assets::ReadFile(assetPath);
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    const Surface surface(IMG_LoadSizedSVG_RW(source, size, size), SDL_FreeSurface);
+    const Surface surface(IMG_LoadSizedSVG_RW(source, size, size));
     SDL_RWclose(source);
-    if (!surface) throw AssetError(assetPath, IMG_GetError());
-
-    Raster raster{Bitmap({surface->w, surface->h}), {-surface->w / 2, surface->h / 2}};
-    for (int y = 0; y < surface->h; ++y) {
-        const char* row = static_cast<const char*>(surface->pixels) + y * surface->pitch;
-        std::memcpy(&raster.bitmap.At(0, y), row, surface->w * sizeof(Pixel));
-    }
-    return raster;
+    return {ToBitmap(surface, assetPath), {-surface->w / 2, surface->h / 2}};
 }
 
 }  // namespace

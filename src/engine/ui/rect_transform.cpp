@@ -41,8 +41,10 @@ RectTransform::RectTransform() {
     if (parent_ != nullptr) parent_->children_.push_back(this);
 }
 
-void RectTransform::OnDestroy() {
+RectTransform::~RectTransform() {
+    // Not in `OnDestroy`, which the objects of a failed build never hear.
     if (parent_ != nullptr) std::erase(parent_->children_, this);
+    for (RectTransform* child : children_) child->parent_ = nullptr;
 }
 
 RectTransform& RectTransform::Place(Vec2 anchor, Vec2 offset, Vec2 size) {

@@ -54,6 +54,7 @@ public:
     }
 
     RectTransform();
+    ~RectTransform() override;
 
     /// The part of the parent that this rectangle follows, as shares of the parent's size.
     Vec2 anchorMin{0.0f}, anchorMax{1.0f};
@@ -85,7 +86,6 @@ public:
     Vec2 ScreenPosition() const { return ScreenRect().Center(); }
     /// Moves the rectangle so that its centre is at that pixel.
     void SetScreenPosition(Vec2 screenPoint);
-    Vec2 ScreenToLocal(Vec2 screenPoint) const { return Resolve().ToLocal(screenPoint); }
 
     RectTransform* Parent() const { return parent_; }
     /// In drawing order, back to front.
@@ -98,8 +98,6 @@ public:
     const std::vector<Graphic*>& Graphics() const { return graphics_; }
     const CanvasGroup* Group() const { return group_; }
     bool ClipsChildren() const;
-
-    void OnDestroy() override;
 
 private:
     friend class CanvasGroup;

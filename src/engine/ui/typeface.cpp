@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/assets/assets.h"
+#include "engine/render/surface.h"
 
 namespace korvel {
 namespace {
@@ -110,8 +111,7 @@ Raster Typeface::Rasterise(char32_t letter, int size, int outline, int shift, in
     const Int2 corner(std::min(left, 0) + shift - outline, -std::max(TTF_FontAscent(drawn_), top) - outline);
 
     TTF_SetFontOutline(drawn_, outline);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        TTF_RenderGlyph32_Blended(drawn_, letter, {255, 255, 255, 255}), SDL_FreeSurface);
+    const Surface surface(TTF_RenderGlyph32_Blended(drawn_, letter, {255, 255, 255, 255}));
     return surface ? Reduce(*surface, corner, subpixels) : Raster{};
 }
 
