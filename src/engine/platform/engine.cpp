@@ -30,7 +30,8 @@ Engine* current = nullptr;
 /// faulting them in again costs more than the drawing.
 void KeepFreedMemory() {
     constexpr int kMegabyte = 1024 * 1024;
-    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    // Above this are whole textures, which should go back at once: they would leave holes that nothing else fills.
+    mallopt(M_MMAP_THRESHOLD, 3 * kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
 }
 
@@ -40,6 +41,9 @@ std::chrono::microseconds ShortestFrame() {
     constexpr int kCommonRefreshRate = 60;
     return std::chrono::microseconds(900'000 / std::max(Window::Get().RefreshRate(), kCommonRefreshRate));
 }
+
+/// What a whole scene leaves behind is not needed again at once, and would pile up as holes from match to match.
+void ReturnFreedMemory() { malloc_trim(0); }
 
 }  // namespace
 
@@ -103,7 +107,7 @@ void Engine::Step(double seconds) {
     world.RunLateUpdate();
     Wait::ResumeDue(Wait::Moment::EndOfFrame);
 
-    Scene::RunPendingLoads();
+    if (Scene::RunPendingLoads()) ReturnFreedMemory();
     world.FreeDestroyed();
     Audio::Update();
     Preferences::SaveChanges();

@@ -59,8 +59,9 @@ Task<> Load(std::string name) {
 
 Task<> Load(int buildIndex) { return Load(RunState<Registry>().buildOrder.at(buildIndex)); }
 
-void RunPendingLoads() {
-    for (const auto& request : std::exchange(RunState<Registry>().pendingLoads, {})) {
+bool RunPendingLoads() {
+    const auto requests = std::exchange(RunState<Registry>().pendingLoads, {});
+    for (const auto& request : requests) {
         try {
             Replace(request->name);
         } catch (const std::exception&) {
@@ -70,6 +71,7 @@ void RunPendingLoads() {
         }
         request->isDone = true;
     }
+    return !requests.empty();
 }
 
 const std::string& ActiveName() { return RunState<Registry>().activeName; }

@@ -51,7 +51,7 @@ T* FindActive() {
     return nullptr;
 }
 
-/// Carries out the loads that were asked for. For the frame loop.
-void RunPendingLoads();
+/// Carries out the loads that were asked for; true if there were any. For the frame loop.
+bool RunPendingLoads();
 
 }  // namespace korvel::Scene
