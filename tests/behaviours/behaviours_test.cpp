@@ -86,8 +86,10 @@ TEST_F(Keepers, TakeOnlyAnOpponentsBallInsideTheAreaInTheirHands) {
         Vec3 position;
         bool inHands;
     };
-    for (const Case& ball : {Case{Home(kCentreBack), {5, 0, 30}, false}, {Away(kStriker), {14.5f, 0, 30}, false},
-                             {Away(kStriker), {5, 0, 48}, false}, {Away(kStriker), {13.5f, 0, 47}, true}}) {
+    for (const Case& ball : {Case{Home(kCentreBack), {5, 0, 30}, false},
+                             {Away(kStriker), {14.5f, 0, 30}, false},
+                             {Away(kStriker), {5, 0, 48}, false},
+                             {Away(kStriker), {13.5f, 0, 47}, true}}) {
         GiveBall(ball.playedBy);
         Ball().Hold(Place(Home(kKeeper), ball.position));
         EXPECT_EQ(Home(kKeeper).IsGKUntouchable(), ball.inHands);

@@ -37,7 +37,8 @@ TEST(Roles, EveryPositionPlaysItsRolesList) {
 
 TEST_F(Players, WeakerLevelsDecideInFewerSteps) {
     PlayerBase& player = Place(Home(kCentreBack), {20, 0, 30});
-    for (const auto& [level, percent] : {std::pair{AILevel::Amateur, 20}, {AILevel::SemiPro, 55}, {AILevel::Legendary, 100}}) {
+    for (const auto& [level, percent] :
+         {std::pair{AILevel::Amateur, 20}, {AILevel::SemiPro, 55}, {AILevel::Legendary, 100}}) {
         player.Team()->Team.AILevel = level;
         int decisions = 0;
         for (int step = 0; step < 1000; ++step) {
@@ -100,7 +101,9 @@ TEST_F(Players, ASlideWinsTheBallOnlyFromAnOutfieldOpponentInReachAndAlwaysCosts
         int ballKeeping;
         bool wins;
     };
-    for (const Case& slide : {Case{kStriker, 1.5f, 0, true}, {kWinger, 1.5f, 999, false}, {kMidfielder, 2.5f, 0, false},
+    for (const Case& slide : {Case{kStriker, 1.5f, 0, true},
+                              {kWinger, 1.5f, 999, false},
+                              {kMidfielder, 2.5f, 0, false},
                               {kKeeper, 1.5f, 0, false}}) {
         ClearThePitch();
         // Without physics he stays where he is put.

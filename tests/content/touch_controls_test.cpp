@@ -2,13 +2,13 @@
 
 #include "engine/input/virtual_devices.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/input/game_input.h"
 #include "foundation/input/input_listener.h"
 #include "foundation/input/input_mobile.h"
 #include "match/flow/match_pause.h"
 #include "support/game_test.h"
-#include "engine/ui/canvas.h"
 
 namespace korvel {
 namespace {
@@ -39,14 +39,20 @@ TEST_F(TouchControls, EveryButtonWorksWhileAnotherFingerHoldsTheStick) {
     MoveFinger(0, thumb + Vec2(0, 300));
 
     const std::pair<const char*, const char*> buttons[] = {
-        {"Pass", "Pass"},           {"Shoot", "Shoot"},           {"ThroughPass", "ThroughtPass"},
-        {"CrossOrTackle", "Cross"}, {"CrossOrTackle", "Tackle"},  {"ChangePlayer", "ChangePlayer"},
-        {"Defend", "ChangeTacticLow"}, {"Attack", "ChangeTacticHigh"},
+        {"Pass", "Pass"},
+        {"Shoot", "Shoot"},
+        {"ThroughPass", "ThroughtPass"},
+        {"CrossOrTackle", "Cross"},
+        {"CrossOrTackle", "Tackle"},
+        {"ChangePlayer", "ChangePlayer"},
+        {"Defend", "ChangeTacticLow"},
+        {"Attack", "ChangeTacticHigh"},
     };
     for (const auto& [button, action] : buttons) {
         int presses = 0;
         InputListener listener(GameInput::kMatchEngineMap);
-        listener.RegisterAction(action, [&](const InputContext& context) { return presses += context.IsPressed(), true; });
+        listener.RegisterAction(action,
+                                [&](const InputContext& context) { return presses += context.IsPressed(), true; });
         Tap(CentreOf(button));
         Step(2);
         EXPECT_EQ(presses, 1) << action;

@@ -86,7 +86,8 @@ TEST_F(InputActions, ArrowsMakeAStickThatIsNoFasterOnTheDiagonal) {
 }
 
 TEST_F(InputActions, ADriftingStickIsIgnoredAndAPulledPadLetsGo) {
-    for (const auto& [model, scheme] : {std::pair{GamepadModel::Generic, "Gamepad"}, {GamepadModel::Joystick, "Joystick"}}) {
+    for (const auto& [model, scheme] :
+         {std::pair{GamepadModel::Generic, "Gamepad"}, {GamepadModel::Joystick, "Joystick"}}) {
         std::optional<VirtualGamepad> pad(model);
         pad->MoveStick({0.0f, 0.1f});
         EXPECT_THAT(Heard(), IsEmpty());
@@ -187,8 +188,10 @@ TEST_F(InputActions, MistakesAreReported) {
                                        "[InputListener] Maximum 4 players allowed to join the game."));
 
     const Data action = Data::Parse(
-        R"({"name": "Jump", "type": "Button", "expectedControl": "Button", "bindings": [{"path": "space"}]})", "keys.json");
-    EXPECT_THAT([&] { InputAction{action}; }, testing::ThrowsMessage<AssetError>(testing::HasSubstr("bindings[0].path")));
+        R"({"name": "Jump", "type": "Button", "expectedControl": "Button", "bindings": [{"path": "space"}]})",
+        "keys.json");
+    EXPECT_THAT([&] { InputAction{action}; },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("bindings[0].path")));
 }
 
 }  // namespace

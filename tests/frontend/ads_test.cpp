@@ -24,7 +24,8 @@ Task<AdEnding> ShowBriefly(Supply supply, Ledger& ledger, std::string name) {
 }
 
 struct ScriptedAd : IFullScreenAd {
-    ScriptedAd(Supply supply, Ledger& ledger, std::string unit) : supply(supply), ledger(ledger), unit(std::move(unit)) {}
+    ScriptedAd(Supply supply, Ledger& ledger, std::string unit)
+        : supply(supply), ledger(ledger), unit(std::move(unit)) {}
 
     bool CanShow() const override { return true; }
     Task<AdEnding> Show() override { return ShowBriefly(supply, ledger, unit); }
@@ -131,7 +132,8 @@ TEST_F(Advertising, RewardedAdsShowOnRequestAndReload) {
 }
 
 TEST_F(Advertising, OutsideTestModeASmallDeviceGetsTheStaticInterstitial) {
-    for (const auto& [memory, unit] : {std::pair{3072, &AdSettings::staticInterstitialID}, {3073, &AdSettings::interstitialID}}) {
+    for (const auto& [memory, unit] :
+         {std::pair{3072, &AdSettings::staticInterstitialID}, {3073, &AdSettings::interstitialID}}) {
         options.memoryMegabytes = memory;
         Restart();
         AdSettings::Current().enableTestMode = false;
@@ -158,7 +160,9 @@ TEST_F(Advertising, ConsentIsAskedUntilItIsAnsweredAndHoldsNothingUp) {
 TEST_F(Advertising, OneSettingGivesAGameWithoutAds) {
     AdSettings::Current().failEveryLoad = true;
     Launch();
-    const auto isAnyAdUp = [] { return FindShown("Consent") || FindShown("Ad") || FindShown("Ad Lead-in") || FindShown("Banner"); };
+    const auto isAnyAdUp = [] {
+        return FindShown("Consent") || FindShown("Ad") || FindShown("Ad Lead-in") || FindShown("Banner");
+    };
     EXPECT_FALSE(StepUntil(isAnyAdUp, 8s));
     Use(InputMethod::Mouse);
     Press({"Open Exit"});

@@ -15,7 +15,8 @@ using harness::InputMethod;
 /// The whole game, not yet launched.
 class FrontEndTest : public testing::Test, protected harness::MenuDriver {
 protected:
-    explicit FrontEndTest(EngineOptions engineOptions = {.display = Display::None}) : MenuDriver(std::move(engineOptions)) {
+    explicit FrontEndTest(EngineOptions engineOptions = {.display = Display::None})
+        : MenuDriver(std::move(engineOptions)) {
         frameSeconds = 1.0 / 30.0;
     }
 

@@ -59,13 +59,16 @@ TEST_F(Tuning, TheShotRollWeighsDistanceAngleAndTolerance) {
     };
     for (const Case& shot : {Case{0, 10, 1, 50}, {20, 10, 1, 25}, {60, 10, 4, 50}, {0, 10, 3, 100}, {0, 30, 99, 0}}) {
         int taken = 0;
-        for (int roll = 0; roll < 10000; ++roll) taken += settings.ShootRoll(shot.angle, shot.distance, shot.toleranceMod);
+        for (int roll = 0; roll < 10000; ++roll)
+            taken += settings.ShootRoll(shot.angle, shot.distance, shot.toleranceMod);
         EXPECT_NEAR(taken / 100.0f, shot.percent, 2.0f);
     }
 }
 
 TEST_F(Tuning, APassOptionLeadsItsReceiverAndPullsTowardGoal) {
-    const auto point = [](const ThroughtPassOption& option) { return option.PointFor({40, 0, 10}, {2, 0, 1}, {80, 0, 30}); };
+    const auto point = [](const ThroughtPassOption& option) {
+        return option.PointFor({40, 0, 10}, {2, 0, 1}, {80, 0, 30});
+    };
     EXPECT_EQ(point({.TakerVelocityMultiplier = 2, .ToTargetGoalNetOnXAxis = 0.25f, .ToTargetGoalNetOnZAxis = 0.5f}),
               Vec3(54, 0, 22));
     EXPECT_EQ(point({.TakerVelocityMultiplier = 2, .ToAttackMultiplier = 0.5f}), Vec3(62, 0, 21));

@@ -1,10 +1,10 @@
 #include "harness/game_driver.h"
 
 #include "app/game.h"
+#include "foundation/input/input_mobile.h"
 #include "match/flow/match_engine_loader.h"
 #include "match/team/game_team.h"
 #include "match/team/goal_net.h"
-#include "foundation/input/input_mobile.h"
 
 namespace korvel::harness {
 

@@ -22,7 +22,8 @@ struct Choices {
 class Session : public Trackable {
 public:
     explicit Session(const Choices& choices)
-        : choices_(choices), game_({.display = Display::Offscreen, .size = choices.size, .seed = std::random_device()()}) {
+        : choices_(choices),
+          game_({.display = Display::Offscreen, .size = choices.size, .seed = std::random_device()()}) {
         game_.options.dataFolder = choices.folder;
         game_.Restart();
     }
@@ -48,7 +49,8 @@ public:
 private:
     void AwaitPicture(Signal<std::string>& onSaved) {
         onSaved.Connect(*this, [this](std::string path) { savedPath_ = std::move(path); });
-        if (!game_.StepUntil([this] { return !savedPath_.empty(); }, 5s)) throw std::runtime_error("nothing was written");
+        if (!game_.StepUntil([this] { return !savedPath_.empty(); }, 5s))
+            throw std::runtime_error("nothing was written");
         std::puts(savedPath_.c_str());
     }
 

@@ -10,7 +10,8 @@ int main(int argc, char** argv) try {
     std::string folder;
     korvel::Int2 size{1280, 720};
 
-    CLI::App command("Walks through the real game with a new profile and saves a picture of every screen.", "korvel-tour");
+    CLI::App command("Walks through the real game with a new profile and saves a picture of every screen.",
+                     "korvel-tour");
     command.failure_message(CLI::FailureMessage::help);
     command.add_option("OUT_DIR", folder, "Where the pictures go")->required();
     korvel::harness::AddSizeOption(command, size);

@@ -50,7 +50,8 @@ bool GKGoToPenaltyPoint::Behave(bool) {
     }
     if (isDone_) return false;
 
-    const Vec3 spot = OwnGoal().Position + OwnGoal().Direction * kKickingSpotFromGoal + kForward * kKickingSpotOffCentre;
+    const Vec3 spot =
+        OwnGoal().Position + OwnGoal().Direction * kKickingSpotFromGoal + kForward * kKickingSpotOffCentre;
     if (!effort_) {
         effort_ = Random::Range(0, 100) < 50 ? MovementType::BestHeCanDo : MovementType::Normal;
         isDone_ = !Player().IsFrontOfMe(spot);

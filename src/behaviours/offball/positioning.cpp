@@ -107,7 +107,8 @@ bool IsInOffsideBehaviour::Behave(bool) {
     if (!Player().CaughtInOffside()) return false;
 
     const Vec3 path = Normalized(TheBall().Velocity());
-    const Vec3 aside = Position().z > Context().MiddleZ() ? Vec3{path.z, path.y, -path.x} : Vec3{-path.z, path.y, path.x};
+    const Vec3 aside =
+        Position().z > Context().MiddleZ() ? Vec3{path.z, path.y, -path.x} : Vec3{-path.z, path.y, path.x};
     RunTo(Context().KeepInField(Position() + aside * 10.0f), MovementType::Relax);
     return true;
 }

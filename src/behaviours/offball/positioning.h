@@ -31,7 +31,8 @@ public:
 /// While his side attacks, keeps a forward level with the ball or ahead of it.
 class StrikerTacticalPositioningBehaviour final : public AbstractTacticalPositioning {
 public:
-    StrikerTacticalPositioningBehaviour() : AbstractTacticalPositioning(BehaviourId::StrikerTacticalPositioningBehaviour) {}
+    StrikerTacticalPositioningBehaviour()
+        : AbstractTacticalPositioning(BehaviourId::StrikerTacticalPositioningBehaviour) {}
 
     bool Behave(bool isAlreadyActive) override;
 };

@@ -15,7 +15,9 @@ float RunningAwayFrom(const PlayerBase& holder, const PlayerBase& player) {
 
 }  // namespace
 
-bool IsRunningAt(const PlayerBase& holder, const PlayerBase& player) { return RunningAwayFrom(holder, player) < -0.25f; }
+bool IsRunningAt(const PlayerBase& holder, const PlayerBase& player) {
+    return RunningAwayFrom(holder, player) < -0.25f;
+}
 
 bool TryToTackleBehaviour::Behave(bool isAlreadyActive) {
     const PlayerBase* holder = OpposingHolderWithinReach();

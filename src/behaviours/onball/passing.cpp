@@ -23,7 +23,8 @@ constexpr float kRiskArea = 3.0f;
 
 void PlayPass(PlayerBase& passer, const match::PassTarget& pass) {
     passer.PassingTarget = pass.receiver;
-    if (pass.type != match::PassType::LongPass) return passer.Pass(pass.position, passer.SpeedModForPassing() * pass.power);
+    if (pass.type != match::PassType::LongPass)
+        return passer.Pass(pass.position, passer.SpeedModForPassing() * pass.power);
 
     // Aimed past its point, a lofted ball is still in the air when it gets there.
     const Vec3 line = pass.position - passer.Position();
@@ -86,7 +87,8 @@ bool CrossingBehaviour::ChooseReceiver() {
 bool CrossingBehaviour::IsInTheMiddle(const PlayerBase& teammate) const {
     const float middle = Context().MiddleZ();
     const Vec3 offset = Position() - teammate.Position();
-    return !teammate.IsInOffside() && std::abs(teammate.Position().z - middle) < std::abs(Position().z - middle) - 1.0f &&
+    return !teammate.IsInOffside() &&
+           std::abs(teammate.Position().z - middle) < std::abs(Position().z - middle) - 1.0f &&
            std::abs(offset.x) < kMaxCrossXDiff && std::abs(offset.z) > kMinCrossZDiff &&
            Player().ToGoalXDirection() * offset.x < kMaxBackwardsDiff.Evaluate(Player().PlayerFieldProgress()) &&
            Length(offset) >= kMinCrossDistance;
@@ -98,7 +100,8 @@ bool Clearance::Clear() const {
 }
 
 bool SendBallToSafe::Behave(bool isAlreadyActive) {
-    if (!HasTheBall() || Side().TeamDensity() < BallProgress() || BallProgress() > kMaxProgressForClearance) return false;
+    if (!HasTheBall() || Side().TeamDensity() < BallProgress() || BallProgress() > kMaxProgressForClearance)
+        return false;
     if (std::abs(Position().z - Context().MiddleZ()) > kCentralBandHalfWidth) return false;
 
     if (!isAlreadyActive) {

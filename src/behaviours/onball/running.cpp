@@ -49,8 +49,10 @@ Vec3 RunForwardWithBallBehaviour::Aim() const {
 bool DribblingBehaviour::Behave(bool isAlreadyActive) {
     if (!HasTheBall()) return false;
     if (!isAlreadyActive) {
-        const float skill = 0.2f * Skills().ActualTopSpeed + 0.2f * Skills().ActualDribbleSpeed + 0.6f * Skills().ActualBallKeeping;
-        const float chance = kDribbleChanceBySkill(skill) * kDribbleChanceByFieldProgress(Player().PlayerFieldProgress());
+        const float skill =
+            0.2f * Skills().ActualTopSpeed + 0.2f * Skills().ActualDribbleSpeed + 0.6f * Skills().ActualBallKeeping;
+        const float chance =
+            kDribbleChanceBySkill(skill) * kDribbleChanceByFieldProgress(Player().PlayerFieldProgress());
         if (Random::Range(0.0f, 1.0f) >= chance) return false;
     }
 

@@ -67,7 +67,8 @@ void GK::OnBallHold() {
     if (IsGoalKickHolder) return;
 
     Controller().Animator().LerpHandsTo(1.0f);
-    if (ball.Position().y < kMaxBallHeightForLowSave && !IsOnJump()) Controller().Animator().SetTrigger(Clip::GKBallSave_Low);
+    if (ball.Position().y < kMaxBallHeightForLowSave && !IsOnJump())
+        Controller().Animator().SetTrigger(Clip::GKBallSave_Low);
 }
 
 void GK::OnBallRelease() {

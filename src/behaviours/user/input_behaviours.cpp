@@ -36,8 +36,12 @@ bool AbstractInputPassBehaviour::Behave(bool isAlreadyActive) {
 }
 
 PlayerBase* AbstractInputPassBehaviour::TeammateAimedAt() const {
-    const auto offStick = [this](const PlayerBase& teammate) { return Angle(teammate.Position() - Position(), InputDirection); };
-    const auto isInCone = [&](const PlayerBase& teammate) { return &teammate != &Player() && offStick(teammate) < kWidestCone; };
+    const auto offStick = [this](const PlayerBase& teammate) {
+        return Angle(teammate.Position() - Position(), InputDirection);
+    };
+    const auto isInCone = [&](const PlayerBase& teammate) {
+        return &teammate != &Player() && offStick(teammate) < kWidestCone;
+    };
     return match::Ranking(Context().teammates, isInCone, offStick).First();
 }
 
@@ -77,11 +81,13 @@ bool InputShootBehaviour::Behave(bool isAlreadyActive) {
 
 bool InputTackleBehaviour::Behave(bool isAlreadyActive) {
     if (!IsTriggered && !isAlreadyActive) return false;
-    if (!IsFreeToAct() || HasTheBall() || Context().teamBehaviour == TeamBehaviour::Attacking) return IsTriggered = false;
+    if (!IsFreeToAct() || HasTheBall() || Context().teamBehaviour == TeamBehaviour::Attacking)
+        return IsTriggered = false;
     if (TeammateWithTheBall() != nullptr) return false;
 
     const PlayerBase* holder = TheBall().HolderPlayer;
-    const Vec3 meeting = holder != nullptr ? PlayerBase::Predicter(Player(), *holder) : TheBall().BallPosition(Player());
+    const Vec3 meeting =
+        holder != nullptr ? PlayerBase::Predicter(Player(), *holder) : TheBall().BallPosition(Player());
     if (holder != nullptr && IsRunningAt(*holder, Player()) && Distance(meeting, Position()) < kSlideDistance) {
         Player().Tackle();
         return true;

@@ -40,7 +40,8 @@ private:
 
 class InputShortPassBehaviour final : public AbstractInputPassBehaviour {
 public:
-    InputShortPassBehaviour() : AbstractInputPassBehaviour(BehaviourId::InputShortPassBehaviour, match::PassType::ShortPass) {}
+    InputShortPassBehaviour()
+        : AbstractInputPassBehaviour(BehaviourId::InputShortPassBehaviour, match::PassType::ShortPass) {}
 };
 
 class InputCrossBehaviour final : public AbstractInputPassBehaviour {

@@ -7,10 +7,10 @@
 #include "foundation/loading/loaders.h"
 #include "foundation/startup/scene_utilities.h"
 #include "match/flow/match_engine_loader.h"
+#include "presentation/audio/game_audio.h"
 #include "presentation/cameras/camera_system.h"
 #include "presentation/graphics/cameras.h"
 #include "presentation/scenes/camera_transition.h"
-#include "presentation/audio/game_audio.h"
 
 namespace korvel::content {
 namespace {

@@ -64,7 +64,8 @@ void BuildGoals(Object& root) {
         auto& switcher = netting.Add<presentation::PlatformDependentMaterialSwitcher>();
         switcher.defaultMaterial = StadiumMaterial("Net");
         // On a phone's small screen the fine mesh would be no more than a haze.
-        for (const char* phone : {"Android", "iOS"}) switcher.overrides.push_back({phone, StadiumMaterial("CoarseNet")});
+        for (const char* phone : {"Android", "iOS"})
+            switcher.overrides.push_back({phone, StadiumMaterial("CoarseNet")});
     }
 }
 

@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "match/flow/match_events.h"
 #include "match/ball/ball_options.h"
 #include "match/ball/ballistics.h"
+#include "match/flow/match_events.h"
 #include "match/flow/match_manager.h"
 #include "match/flow/match_stage.h"
 #include "match/players/engine_settings.h"
@@ -131,8 +131,8 @@ bool Ball::Cross(Vec3 target, PlayerBase& hitter, bool ignoreOffside) {
     const Vec3 landing = crossing.CrossPoint(from, WithError(target, hitter.GetMatchPlayer().GetLongBall()));
 
     const float height = Position().y;
-    const float angle =
-        settings.CrossHeight(Distance(from, landing)) + height - std::abs(settings.ShootHeightByBallHeightCurve(height));
+    const float angle = settings.CrossHeight(Distance(from, landing)) + height -
+                        std::abs(settings.ShootHeightByBallHeightCurve(height));
     const Vec3 velocity = BallisticVelocity(Position(), landing, angle);
     if (!IsFinite(velocity)) return false;
 

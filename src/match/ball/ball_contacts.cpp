@@ -1,6 +1,6 @@
 #include "engine/core/time.h"
-#include "match/flow/match_events.h"
 #include "match/ball/ball.h"
+#include "match/flow/match_events.h"
 #include "match/flow/match_manager.h"
 #include "match/players/player_base.h"
 #include "match/players/tags.h"

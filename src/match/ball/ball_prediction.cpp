@@ -24,15 +24,17 @@ Vec3 Ball::PredictInOpenPlay(const PlayerBase& player, float relaxation) const {
     const float distance = Length(toPlayer);
     const float speed = Length(velocity);
     const float offLine = std::pow(distance * speed * Angle(velocity, toPlayer), options.BallPrediction_Angle_Pow) *
-                          options.BallPrediction_Angle_Mod * options.BallPrediction_Angle_Effect_DistanceCurve(distance);
+                          options.BallPrediction_Angle_Mod *
+                          options.BallPrediction_Angle_Effect_DistanceCurve(distance);
     const float pace = (std::pow(speed, options.BallPrediction_Velocity_Pow) +
                         speed * distance * options.BallPrediction_Velocity_Per_Distance_Mod) *
                        options.BallPrediction_Velocity_Mod;
     const Vec3 lead = offLine * pace * heading;
 
     const float flight = std::pow(std::abs(velocity.y) * Length(lead), options.BallPrediction_Velocity_YPow);
-    const float outOfReach = std::max(0.0f, options.BallPrediction_Velocity_YMod -
-                                                BodyHeight(player) * options.BallPrediction_Velocity_Height_Mod_As_Minus);
+    const float outOfReach =
+        std::max(0.0f, options.BallPrediction_Velocity_YMod -
+                           BodyHeight(player) * options.BallPrediction_Velocity_Height_Mod_As_Minus);
     return ball + lead + Normalized(lead) * flight * outOfReach;
 }
 
@@ -42,9 +44,9 @@ Vec3 Ball::PredictCross(const PlayerBase& player) const {
     const Vec3 fromTarget = player.Position() - CrossTarget;
     const float distance = Length(fromTarget);
 
-    const float offLine = options.Angle_Mod * std::pow(Angle(fromTarget, heading) *
-                                                           std::pow(distance, options.DistToAngle_Pow),
-                                                       options.Angle_Pow);
+    const float offLine =
+        options.Angle_Mod *
+        std::pow(Angle(fromTarget, heading) * std::pow(distance, options.DistToAngle_Pow), options.Angle_Pow);
     const float standingStart =
         offLine * (options.PlayerVelocityDivider / (Length(player.Velocity()) + 1.0f) * options.PlayerVelocityMul);
     const float reach = BodyHeight(player) * options.Velocity_Height_Mod_As_Minus;

@@ -1,7 +1,7 @@
 #include "match/flow/kick_off.h"
 
-#include "match/flow/match_events.h"
 #include "match/ball/ball.h"
+#include "match/flow/match_events.h"
 #include "match/flow/match_manager.h"
 #include "match/players/referees.h"
 #include "match/team/game_team.h"

@@ -125,8 +125,6 @@ void ReadData(const Data& data, PlayerSkillCurves& out) {
     REQUIRED(JumpingCurve);
 }
 
-void ReadData(const Data& data, PlayerControllerTemplate& out) {
-    REQUIRED(PlayerController);
-}
+void ReadData(const Data& data, PlayerControllerTemplate& out) { REQUIRED(PlayerController); }
 
 }  // namespace korvel::match

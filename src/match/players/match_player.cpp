@@ -29,7 +29,9 @@ int MatchPlayer::ModifySkill(int skill, const AnimationCurve& curve) {
 }
 
 float MatchPlayer::GetStrength() const { return ActualStrength * EngineSettings::Current().StrengthModifier; }
-float MatchPlayer::GetAcceleration() const { return ActualAcceleration * EngineSettings::Current().AccerelationModifier; }
+float MatchPlayer::GetAcceleration() const {
+    return ActualAcceleration * EngineSettings::Current().AccerelationModifier;
+}
 float MatchPlayer::GetTopSpeed() const { return ActualTopSpeed * EngineSettings::Current().TopSpeedModifier; }
 float MatchPlayer::GetDribbleSpeed() const { return ActualDribbleSpeed * EngineSettings::Current().DribbleModifier; }
 float MatchPlayer::GetLongBall() const { return ActualLongBall * EngineSettings::Current().PassingModifier; }

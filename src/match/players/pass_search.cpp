@@ -110,7 +110,8 @@ PassPoints FindPassPositions(const PlayerBase& passer, const PlayerBase& receive
     for (const ThroughtPassOption& option : settings.ThroughtPassOptions) {
         if (!option.IsEnabled || (option.OnlyWhenRunningForward && isRunningBack)) continue;
         const Vec3 position = option.PointFor(receiverAt, lead, passer.TargetGoalNet());
-        if (passer.Context().IsInField(position, settings.PassingFieldBoundCheck)) points.push_back({&option, position});
+        if (passer.Context().IsInField(position, settings.PassingFieldBoundCheck))
+            points.push_back({&option, position});
     }
     return points;
 }

@@ -93,7 +93,8 @@ void PlayerBase::ProcessBehaviours() {
     if (NextBehaviour >= 0.0f && NextBehaviour < Context().time) activeBehaviour_ = nullptr;
     if (activeBehaviour_ == nullptr) return ScanBehaviours();
 
-    if (controller_->IsDebuggerEnabled()) Log::Info("[ProcessBehaviours] Active behaviour => {}", activeBehaviour_->Id());
+    if (controller_->IsDebuggerEnabled())
+        Log::Info("[ProcessBehaviours] Active behaviour => {}", activeBehaviour_->Id());
     if (!activeBehaviour_->Behave(true)) activeBehaviour_ = nullptr;
 }
 

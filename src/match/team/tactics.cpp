@@ -164,7 +164,8 @@ void ReadData(const Data& data, ManagerTactics& tactics) {
 void ReadData(const Data& data, TeamTactics& tactics) {
     if (data.Has("basedOn")) ReadData(Data::Load(data["basedOn"].As<std::string>()), tactics);
     if (data.Has("managerTactics") || !tactics.managerTactics) {
-    tactics.managerTactics = Assets::Share<const ManagerTactics>(data["managerTactics"].As<std::string>(), LoadManagerTactics);
+        tactics.managerTactics =
+            Assets::Share<const ManagerTactics>(data["managerTactics"].As<std::string>(), LoadManagerTactics);
     }
     data.Read("sliderPowerCurveByDistanceToTarget", tactics.sliderPowerCurveByDistanceToTarget);
     data.Read("verticalDispersion", tactics.verticalDispersion);

@@ -72,7 +72,8 @@ private:
 
     template <class Event>
     void On(std::string_view soundId, float volume) {
-        EventManager::Subscribe(*cues_.emplace_back(std::make_unique<Cue>(sounds_, soundId, volume)), &Cue::Play<Event>);
+        EventManager::Subscribe(*cues_.emplace_back(std::make_unique<Cue>(sounds_, soundId, volume)),
+                                &Cue::Play<Event>);
     }
 
     static void FollowUp(const IBaseEvent&) {}
