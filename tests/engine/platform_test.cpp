@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,20 @@
 
 namespace korvel {
 namespace {
+
+/// Sets an environment variable for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* before = std::getenv(name)) before_ = before;
+        setenv(name, value, 1);
+    }
+    ~ScopedVariable() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
 
 class PlatformTest : public EngineTest {
 protected:
@@ -100,6 +115,20 @@ TEST_F(PlatformTest, AKillWhileSavingLeavesOneWholeFramesChanges) {
         for (int i = 1; i < kSlots; ++i) ASSERT_EQ(Preferences::GetInt(slot(i)), Preferences::GetInt(slot(0)));
     }
     EXPECT_EQ(log.Count("set aside"), 0);
+}
+
+TEST_F(PlatformTest, TheDataFolderFollowsTheEnvironmentAndThenTheAccount) {
+    // Keeps an engine that is given no folder away from the preferences of whoever runs the test.
+    const ScopedVariable sandbox("XDG_DATA_HOME", dataFolder.Path().c_str());
+    engine.emplace(EngineOptions{.display = Display::None});
+    const auto folderWith = [](const char* dataHome, const char* home) {
+        const ScopedVariable first("XDG_DATA_HOME", dataHome), second("HOME", home);
+        return Device::DataFolder();
+    };
+    EXPECT_EQ(folderWith("/data", "/home/ada"), "/data/korvel");
+    EXPECT_EQ(folderWith("relative", "/home/ada"), "/home/ada/.local/share/korvel");
+    EXPECT_EQ(folderWith("", ""), std::string(getpwuid(getuid())->pw_dir) + "/.local/share/korvel");
+    engine.reset();
 }
 
 TEST_F(PlatformTest, OnlyWebLinksAreOpened) {

@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/input/virtual_devices.h"
 #include "engine/render/graphics.h"
 #include "foundation/input/game_input.h"
 #include "match/flow/match_engine_loader.h"
@@ -106,6 +107,9 @@ TEST_P(AtEachMoment, ALongPauseHoldsTheClockAndPlayGoesOnAfterItUnlessItWasOver)
 TEST_P(AtEachMoment, TheWindowCanBeClosed) {
     const LogCapture log;
     PlayUpTo(GetParam());
+    VirtualDevices::CloseWindow();
+    Step();
+    EXPECT_TRUE(engine->IsQuitRequested());
     engine.reset();
     EXPECT_THAT(log.lines, testing::IsEmpty());
 }
