@@ -16,7 +16,7 @@ PlayerEventReceiver::PlayerEventReceiver(Animator& animator) {
     });
 }
 
-void DribbleAnimator::Animate() {
+void DribbleAnimator::OnAnimate() {
     rolledDegrees_ += Degrees(std::max(Speed, 0.0f) * Time::Delta() / match::Pitch::kBallRadius);
     if (rolledDegrees_ >= 360.0f) rolledDegrees_ = std::fmod(rolledDegrees_, 360.0f);
 }

@@ -29,7 +29,7 @@ public:
     /// Within the body.
     Quat Roll() const { return AngleAxis(rolledDegrees_, kRight); }
 
-    void Animate() override;
+    void OnAnimate() override;
 
 private:
     float rolledDegrees_ = 0.0f;

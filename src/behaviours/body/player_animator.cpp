@@ -171,7 +171,7 @@ void PlayerAnimator::FadeInCelebration() {
     animator_.SetLayerWeight(kCelebrationLayer, celebrationWeight_);
 }
 
-void PlayerAnimator::Animate() {
+void PlayerAnimator::OnAnimate() {
     ShiftTowardDeadBall();
     if (windUp_ && animator_.CurrentState() != states_[Index(*windUp_)]) {
         windUp_.reset();

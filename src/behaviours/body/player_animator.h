@@ -79,7 +79,7 @@ public:
     /// Something else took over the body before the contact frame.
     Signal<> onBallHitLost;
 
-    void Animate() override;
+    void OnAnimate() override;
 
 private:
     int Parameter(PlayerAnimatorVariable variable) const {

@@ -74,7 +74,7 @@ void Animator::SetBoneScale(int bone, Vec3 scale) {
     Invalidate();
 }
 
-void Animator::Animate() {
+void Animator::OnAnimate() {
     const float deltaTime = Time::Delta() * speed;
     FollowBody(deltaTime);
     Invalidate();

@@ -69,7 +69,7 @@ public:
     /// Clock rate of everything that plays.
     float speed = 1.0f;
 
-    void Animate() override;
+    void OnAnimate() override;
 
 private:
     struct Goal {

@@ -16,7 +16,7 @@ constexpr Color Rgb(std::uint32_t hex, float alpha = 1.0f) {
     return {channel(16), channel(8), channel(0), alpha};
 }
 
-constexpr Color WithAlpha(Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+constexpr Color WithAlpha(Color color, float alpha) { return {color.x, color.y, color.z, alpha}; }
 
 inline constexpr Color kWhite = Rgb(0xFFFFFF);
 inline constexpr Color kBlack = Rgb(0x000000);

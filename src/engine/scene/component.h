@@ -44,7 +44,7 @@ public:
     virtual void FixedUpdate() {}
     virtual void Update() {}
     /// Between `Update` and `LateUpdate`, when animations move on.
-    virtual void Animate() {}
+    virtual void OnAnimate() {}
     /// After the object's animator has worked out this frame's pose, to aim look-at and hand targets.
     virtual void OnAnimatorIK() {}
     virtual void LateUpdate() {}
@@ -99,7 +99,7 @@ constexpr FrameHooks FrameHooksOf() {
     return {.start = !requires { requires InheritedHook<decltype(&T::Start)>; },
             .fixedUpdate = !requires { requires InheritedHook<decltype(&T::FixedUpdate)>; },
             .update = !requires { requires InheritedHook<decltype(&T::Update)>; },
-            .animate = !requires { requires InheritedHook<decltype(&T::Animate)>; },
+            .animate = !requires { requires InheritedHook<decltype(&T::OnAnimate)>; },
             .lateUpdate = !requires { requires InheritedHook<decltype(&T::LateUpdate)>; },
             .preDraw = !requires { requires InheritedHook<decltype(&T::OnPreDraw)>; }};
 }

@@ -26,7 +26,7 @@ public:
 
     void RunFixedUpdate() { RunPhase(fixedUpdates_, &Component::FixedUpdate); }
     void RunUpdate() { RunPhase(updates_, &Component::Update); }
-    void RunAnimate() { RunPhase(animates_, &Component::Animate); }
+    void RunAnimate() { RunPhase(animates_, &Component::OnAnimate); }
     void RunLateUpdate() { RunPhase(lateUpdates_, &Component::LateUpdate); }
     /// Starts no component, so that a run with drawing plays out like one without.
     void RunPreDraw() { CallHook(preDraws_, &Component::OnPreDraw); }

@@ -121,7 +121,7 @@ void UIAnimations::OnCreate() {
 void UIAnimations::OnEnable() {
     if (!actWhenEnabled) return;
     MoveToStart();
-    Slide();
+    Animate();
 }
 
 void UIAnimations::MoveToStart() {

@@ -107,7 +107,7 @@ public:
     /// Slides each time it is enabled. Otherwise it waits for `Slide`, slides once and disables itself.
     bool actWhenEnabled;
 
-    void Slide() { isSliding_ = true; }
+    void Animate() { isSliding_ = true; }
 
     void OnCreate() override;
     void OnEnable() override;
