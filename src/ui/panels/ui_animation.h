@@ -104,7 +104,7 @@ public:
         : slideFrom(from), actWhenEnabled(whenEnabled) {}
 
     SlideFrom slideFrom;
-    /// Slides each time it is enabled. Otherwise it waits for `Slide`, slides once and disables itself.
+    /// Slides each time it is enabled. Otherwise it waits for `Animate`, slides once and disables itself.
     bool actWhenEnabled;
 
     void Animate() { isSliding_ = true; }
