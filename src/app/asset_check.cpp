@@ -61,9 +61,9 @@ constexpr AssetKind kAssetKinds[] = {
     {"Sounds/", ".json", ReadWith<AudioCollection::Load>},
     {"Tactics/Formations/", ".json", ReadAs<TeamTactics>},
     {"", ".glb", ReadWith<Model::Load>},
-    {"", ".ogg", ReadWith<AudioClip::Load>},
-    {"", ".png", ReadWith<Bitmap::Load>},
-    {"", ".svg", ReadWith<Bitmap::Load>},
+    {"", ".ogg", AudioClip::Verify},
+    {"", ".png", Bitmap::Verify},
+    {"", ".svg", Bitmap::Verify},
     {"", "", ReadWith<Assets::DiskPath>},
 };
 

@@ -2,6 +2,7 @@
 #include "engine/core/time.h"
 #include "engine/input/virtual_devices.h"
 #include "foundation/events/match_events.h"
+#include "harness/hands.h"
 #include "match/flow/match_events.h"
 #include "match/flow/match_pause.h"
 #include "match/players/player_base.h"
@@ -217,6 +218,17 @@ TEST_F(UserControl, TacticsWrapAroundAndThePauseKeyStopsTheGame) {
     StepFor(1s);
     EXPECT_TRUE(MatchPause::IsPaused());
     EXPECT_EQ(Match().Minutes(), minutes);
+}
+
+TEST_F(UserControl, TheArrowLeavesThePictureForACelebrationAndComesBack) {
+    GiveBallTo(Mate(9), Pitch::kCentreSpot);
+    Step(2);
+    EXPECT_NE(harness::FindShown("Arrow"), nullptr);
+    ScoreGoal(0);
+    Step(2);
+    EXPECT_EQ(harness::FindShown("Arrow"), nullptr);
+    ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
+    EXPECT_NE(harness::FindShown("Arrow"), nullptr);
 }
 
 TEST(InputPointerArrow, PointsDownAtAPlayerInViewAndFromTheEdgeTowardOneOutOfIt) {

@@ -98,7 +98,7 @@ TEST_P(MatchJourney, FromTheLineUpsThroughAGoalAPauseAndTheWhistleBackToTheMenu)
     EXPECT_EQ(Quality::Level(), 0);
 
     ASSERT_NO_FATAL_FAILURE(KickOff());
-    ASSERT_NO_FATAL_FAILURE(PlayToTheWhistle());
+    ASSERT_NO_FATAL_FAILURE(PlayToTheFinalWhistle());
     StepFor(3.5s);
     EXPECT_EQ(The<MatchStatistics>().teams[0]->scoreText->text, "1");
     EXPECT_EQ(AdsShown().interstitials, 3);

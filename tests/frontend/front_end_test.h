@@ -25,6 +25,15 @@ protected:
         LaunchToHome(method);
     }
 
+    /// From running play, through the only goal and the statistics, to the home screen.
+    void DecideMatch(int scoringTeamId) {
+        ScoreGoal(scoringTeamId);
+        PlayUntil([] { return Status() == match::MatchStatus::Playing; });
+        PlayToTheFinalWhistle();
+        WaitForStatistics();
+        QuitToHome();
+    }
+
     /// What can be read below the object at that path.
     static std::vector<std::string> TextsOf(std::string_view path) {
         std::vector<std::string> texts;

@@ -116,13 +116,7 @@ protected:
         const MatchCreateRequest& request = Match().CurrentMatchDetails().matchEvent.details;
         EXPECT_EQ(request.homeTeam->TeamName, TeamWithId(cup.UserTeam()).TeamName);
         EXPECT_EQ(request.awayTeam->TeamName, opponent);
-
-        ScoreGoal(scoringTeamId);
-        PlayUntil([] { return Status() == match::MatchStatus::Playing; });
-        Match().matchSpeed = 1000.0f;
-        LaunchBall({match::Pitch::kLength / 2.0f, 15.0f, match::Pitch::kWidth / 2.0f}, Vec3(0.0f));
-        WaitForStatistics();
-        QuitToHome();
+        DecideMatch(scoringTeamId);
     }
 
     const Tournament cup{*GetParam().rules};

@@ -75,14 +75,6 @@ protected:
         KickBall(teamId, where + kUp * 4.0f, Normalized(outward) * 10.0f);
         ASSERT_TRUE(StepUntilStatus(MatchStatus::Freeze, 1s));
     }
-
-    /// Runs the clock down at once and steps until the final whistle.
-    void PlayToTheFinalWhistle() {
-        Match().matchSpeed = 1e5f;
-        Step();
-        LaunchBall(Pitch::kCentreSpot + kUp * 5.0f, Vec3(0.0f));
-        ASSERT_TRUE(StepUntilStatus(MatchStatus::Special, 1s));
-    }
 };
 
 }  // namespace korvel::match

@@ -31,13 +31,6 @@ protected:
         if (component == nullptr) throw std::runtime_error("There is no " + std::string(TypeName<T>()));
         return *component;
     }
-
-    /// Runs the clock out, with the ball where the referee will blow.
-    void PlayToTheWhistle() {
-        Match().matchSpeed = 1000.0f;
-        LaunchBall({match::Pitch::kLength / 2.0f, 15.0f, match::Pitch::kWidth / 2.0f}, Vec3(0.0f));
-        ASSERT_TRUE(StepUntilStatus(match::MatchStatus::Special, 2s));
-    }
 };
 
 }  // namespace korvel

@@ -64,4 +64,11 @@ void GameDriver::ScoreGoal(int scoringTeamId) {
     if (!StepUntilStatus(MatchStatus::Freeze | MatchStatus::Special, 1s)) throw std::runtime_error("No goal was given");
 }
 
+void GameDriver::PlayToTheFinalWhistle() {
+    Match().matchSpeed = 1e5f;
+    Step();
+    LaunchBall(Pitch::kCentreSpot + kUp * 5.0f, Vec3(0.0f));
+    if (!StepUntilStatus(MatchStatus::Special, 1s)) throw std::runtime_error("The referee did not blow");
+}
+
 }  // namespace korvel::harness

@@ -42,6 +42,8 @@ public:
     static void LaunchBall(Vec3 from, Vec3 velocity);
     /// While play runs: puts the ball in the goal that the side attacks, and steps until the goal has been given.
     void ScoreGoal(int scoringTeamId);
+    /// While play runs: runs the clock out, with the ball where the referee will blow, and steps until he has.
+    void PlayToTheFinalWhistle();
 };
 
 }  // namespace korvel::harness

@@ -3,7 +3,6 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/events/match_events.h"
 #include "match/ball/ball.h"
 #include "presentation/graphics/cameras.h"
 #include "presentation/graphics/player_ui.h"
@@ -46,7 +45,6 @@ void InputPointer::Follow(Object& body) {
 void InputPointer::OnCreate() {
     arrow_ = Owner().Children().front()->Get<RectTransform>();
     arrow_->Owner().SetActive(false);
-    EventManager::Subscribe(*this, &InputPointer::OnFinalWhistle);
 }
 
 void InputPointer::LateUpdate() {
@@ -55,11 +53,9 @@ void InputPointer::LateUpdate() {
     const ArrowPlacement placement =
         PlaceArrow(camera.WorldToScreenPoint(body_->Position() + kInputWorldOffset),
                    camera.WorldToScreenPoint(match::Ball::Current()->Position()), Screen::Size());
-    arrow_->Owner().SetActive(true);
+    arrow_->Owner().SetActive(!presentation::IsPlaySetAside());
     arrow_->rotation = placement.rotation;
     arrow_->SetScreenPosition(placement.position);
 }
-
-void InputPointer::OnFinalWhistle(const FinalWhistleEvent&) { Owner().SetActive(false); }
 
 }  // namespace korvel::behaviours

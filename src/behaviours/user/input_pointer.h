@@ -4,7 +4,6 @@
 
 namespace korvel {
 class RectTransform;
-struct FinalWhistleEvent;
 }  // namespace korvel
 
 namespace korvel::behaviours {
@@ -18,8 +17,8 @@ struct ArrowPlacement {
 /// him leaves the picture, and points along it. Both are screen points.
 ArrowPlacement PlaceArrow(Vec2 player, Vec2 ball, Vec2 screenSize);
 
-/// The arrow over the user's footballer: the first child of its object. It shows from when it has somebody to follow
-/// until the final whistle.
+/// The arrow over the user's footballer: the first child of its object. It shows once it has somebody to follow, but
+/// not in a celebration or the walk-off.
 class InputPointer : public Component {
 public:
     void Follow(Object& body);
@@ -27,7 +26,6 @@ public:
 private:
     void OnCreate() override;
     void LateUpdate() override;
-    void OnFinalWhistle(const FinalWhistleEvent& event);
 
     RectTransform* arrow_ = nullptr;
     Handle<Object> body_;

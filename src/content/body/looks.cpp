@@ -2,6 +2,7 @@
 
 #include "behaviours/body/player_graphic.h"
 #include "behaviours/body/player_weight.h"
+#include "content/theme/theme.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/model.h"
 #include "engine/scene/scene.h"
@@ -21,10 +22,6 @@ using presentation::PlayerUI;
 const Bounds kReach{{0.0f, 1.0f, 0.0f}, {1.4f, 1.3f, 1.4f}};
 /// The share of the picture's height that `kReach` spans when the body stands about an eighth as tall as the picture.
 constexpr float kLightBelow = 0.2f;
-
-/// Under every screen of the match.
-constexpr int kLabelOrder = -20;
-constexpr int kPointerOrder = -10;
 
 /// Makes the pieces of the footballer model on one body.
 class Wardrobe {
@@ -90,7 +87,7 @@ CanvasGroup& AddHiddenGroup(RectTransform& rect) {
 }
 
 void AddLabel(Object& body) {
-    RectTransform& label = AddScreenMarker(body.AddChild("Label"), "Head", kLabelOrder);
+    RectTransform& label = AddScreenMarker(body.AddChild("Label"), "Head", theme::Order::kPlayerLabels);
 
     RectTransform& name = label.AddChild("Name").Place(Anchor::kBottom, {}, {200.0f, 18.0f});
     const TextStyle nameStyle{
@@ -123,7 +120,7 @@ void AddLooks(Object& body, Animator& animator) {
 
 void RegisterInputPointer() {
     Scene::RegisterTemplate("UI/InputPointer", [](Object& root) {
-        RectTransform& tip = AddScreenMarker(root, "Arrow", kPointerOrder);
+        RectTransform& tip = AddScreenMarker(root, "Arrow", theme::Order::kPointer);
         // Out of sight until it is first placed.
         tip.Place(Anchor::kBottomLeft, Vec2(-100.0f), {});
         tip.AddChild("Picture")

@@ -51,8 +51,8 @@ struct Styled : TextStyle {
 
 /// The canvases' sort orders, back to front.
 namespace Order {
-inline constexpr int kPlayerLabels = 0, kCameraCut = 5, kTouchControls = 10, kMatchOverlays = 20, kMenus = 30;
-inline constexpr int kBannerAd = 40, kLoading = 50, kError = 60, kFullScreenAd = 70, kCursor = 80;
+inline constexpr int kPlayerLabels = 0, kCameraCut = 5, kTouchControls = 10, kMatchOverlays = 20, kPointer = 25;
+inline constexpr int kMenus = 30, kBannerAd = 40, kLoading = 50, kError = 60, kFullScreenAd = 70, kCursor = 80;
 }  // namespace Order
 
 /// Where an object goes in its parent; see `RectTransform` for the four kinds.

@@ -11,6 +11,7 @@
 #include "foundation/input/input_mobile.h"
 #include "foundation/startup/scene_utilities.h"
 #include "match/flow/match_manager.h"
+#include "presentation/graphics/player_ui.h"
 
 namespace korvel::content {
 namespace {
@@ -58,10 +59,8 @@ struct Appearance : Component {
         SetActive(keyboardHints, isKeyboard);
         SetActive(touchOnly, !isKeyboard);
 
-        const match::MatchManager* manager = match::MatchManager::Current();
-        const bool isScene = manager != nullptr && HasFlag(manager->MatchFlags, match::MatchStatus::Special);
         const float change = kFadesPerSecond * Time::UnscaledDelta();
-        playControls->alpha = Clamp01(playControls->alpha + (isScene ? -change : change));
+        playControls->alpha = Clamp01(playControls->alpha + (presentation::IsPlaySetAside() ? -change : change));
     }
 };
 

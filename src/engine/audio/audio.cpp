@@ -174,6 +174,8 @@ AudioClipPtr AudioClip::Load(std::string_view path) {
     return Assets::Share<AudioClip>(path, [](std::string_view file) { return std::make_shared<AudioClip>(file); });
 }
 
+void AudioClip::Verify(std::string_view path) { OggVorbisLength(Assets::ReadFile(path), path); }
+
 AudioClip::AudioClip(std::string_view path) : path_(path) {
     const std::string file = Assets::ReadFile(path);
     length_ = OggVorbisLength(file, path);

@@ -17,6 +17,8 @@ class AudioClip {
 public:
     /// Shared for as long as anybody holds it. Throws an `AssetError` for a missing or malformed file.
     static std::shared_ptr<AudioClip> Load(std::string_view path);
+    /// Throws an `AssetError` for a file that is missing, cut short or of another kind, without the wait for decoding.
+    static void Verify(std::string_view path);
 
     explicit AudioClip(std::string_view path);
     ~AudioClip();

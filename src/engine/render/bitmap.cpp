@@ -11,8 +11,15 @@
 namespace korvel {
 namespace {
 
-Surface Converted(const Surface& surface, Uint32 format) {
-    return Surface(surface ? SDL_ConvertSurfaceFormat(surface.get(), format, 0) : nullptr);
+void CheckDecoded(const Surface& surface, std::string_view file) {
+    if (!surface || surface->w == 0 || surface->h == 0) throw AssetError(file, "the picture cannot be decoded");
+}
+
+Surface DecodeSurface(std::string_view bytes, std::string_view name) {
+    const MutedStandardError muted;  // The decoder would add a line of its own to ours.
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    CheckDecoded(surface, name);
+    return surface;
 }
 
 }  // namespace
@@ -24,11 +31,10 @@ Surface ViewOf(const Bitmap& bitmap) {
 }
 
 Bitmap ToBitmap(const Surface& decoded, std::string_view file) {
-    const Surface surface = Converted(decoded, SDL_PIXELFORMAT_RGBA32);
-    if (!surface || surface->w == 0 || surface->h == 0) throw AssetError(file, "the picture cannot be decoded");
-
-    Bitmap bitmap({surface->w, surface->h});
-    std::copy_n(static_cast<const Pixel*>(surface->pixels), surface->w * surface->h, bitmap.Pixels());
+    CheckDecoded(decoded, file);
+    Bitmap bitmap({decoded->w, decoded->h});
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(decoded.get(), nullptr, ViewOf(bitmap).get(), nullptr);
     return bitmap;
 }
 
@@ -43,9 +49,10 @@ Bitmap::Bitmap(Int2 size, Color fill)
 Bitmap Bitmap::Load(std::string_view assetPath) { return Decode(Assets::ReadFile(assetPath), assetPath); }
 
 Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name) {
-    const MutedStandardError muted;  // The decoder would add a line of its own to ours.
-    return ToBitmap(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)), name);
+    return ToBitmap(DecodeSurface(bytes, name), name);
 }
+
+void Bitmap::Verify(std::string_view assetPath) { DecodeSurface(Assets::ReadFile(assetPath), assetPath); }
 
 void Bitmap::SavePng(const std::string& path, Channels channels) const {
     const auto fail = [&](const std::string& reason) { throw FatalError(path + ": cannot be written: " + reason); };
@@ -55,8 +62,8 @@ void Bitmap::SavePng(const std::string& path, Channels channels) const {
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
     if (error) fail(error.message());
 
-    const Surface surface =
-        Converted(ViewOf(*this), channels == Channels::Rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
+    const Uint32 format = channels == Channels::Rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
+    const Surface surface(SDL_ConvertSurfaceFormat(ViewOf(*this).get(), format, 0));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) fail(SDL_GetError());
 }
 

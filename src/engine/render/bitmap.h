@@ -29,6 +29,8 @@ public:
     static Bitmap Load(std::string_view assetPath);
     /// Decodes the bytes of a picture file; `name` is used in the `AssetError`.
     static Bitmap Decode(std::string_view bytes, std::string_view name);
+    /// Throws what `Load` would.
+    static void Verify(std::string_view assetPath);
 
     Int2 Size() const { return size_; }
     Pixel& At(int x, int y) { return pixels_[y * size_.x + x]; }

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <bit>
 #include <cassert>
 #include <cstring>
 
@@ -93,7 +94,10 @@ void Texture::Update(Int2 corner, const Bitmap& patch) {
 void Texture::Allocate(const Pixel* pixels) {
     texture_ = GpuObject(GpuObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture_.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    // With room for its mipmaps from the start, or the driver would have to move it to make them.
+    const int levels = options_.hasMipmaps ? std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size_.x, size_.y);
+    if (pixels != nullptr) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, options_.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);

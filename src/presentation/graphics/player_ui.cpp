@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "match/flow/match_manager.h"
 #include "presentation/graphics/cameras.h"
 
 namespace korvel::presentation {
@@ -21,6 +22,11 @@ void Fade(CanvasGroup& group, bool isShown, float step) {
 }
 
 }  // namespace
+
+bool IsPlaySetAside() {
+    const match::MatchManager* match = match::MatchManager::Current();
+    return match != nullptr && HasFlag(match->MatchFlags, match::MatchStatus::Special);
+}
 
 const std::vector<PlayerUI*>& PlayerUI::Members() { return RunState<EnabledLabels>(); }
 
@@ -39,8 +45,8 @@ void PlayerUI::OnDisable() {
 
 void PlayerUI::OnPreDraw() {
     const float step = (Time::UnscaledNow() - std::exchange(lastDrawTime_, Time::UnscaledNow())) / kFadeSeconds;
-    const bool wantsName = GetBool(UIAnimatorVariable::ShowName);
-    const bool wantsSign = GetBool(UIAnimatorVariable::ShowOffside);
+    const bool wantsName = GetBool(UIAnimatorVariable::ShowName) && !IsPlaySetAside();
+    const bool wantsSign = GetBool(UIAnimatorVariable::ShowOffside) && !IsPlaySetAside();
     const bool isNeeded = wantsName || wantsSign || parts_.name.alpha > 0.0f || parts_.offsideSign.alpha > 0.0f;
     if (!isNeeded || !FollowHead()) {
         parts_.name.alpha = parts_.offsideSign.alpha = 0.0f;

@@ -17,6 +17,9 @@ namespace korvel::presentation {
 
 KORVEL_ENUM(UIAnimatorVariable, ShowName, ShowOffside);
 
+/// During a goal celebration and the walk-off, when the aids to playing would only spoil the picture.
+bool IsPlaySetAside();
+
 /// The name and the offside sign over a body. They are drawn flat on the screen, so they face the camera upright and
 /// stay readable however far away he is. Where two names would cover each other, one of them fades out.
 class PlayerUI : public Component {

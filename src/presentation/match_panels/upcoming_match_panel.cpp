@@ -3,27 +3,9 @@
 #include "foundation/data/preference_keys.h"
 #include "foundation/startup/front_end_services.h"
 #include "match/flow/match_engine_loader.h"
+#include "presentation/graphics/kit_choice.h"
 
 namespace korvel::presentation {
-namespace {
-
-const KitEntry& KitOf(const TeamEntry& team, bool isAwayKit) { return isAwayKit ? team.AwayKit : team.HomeKit; }
-
-}  // namespace
-
-float KitContrast(const KitEntry& a, const KitEntry& b) {
-    // From far away the pattern and the shorts run into the shirt.
-    const auto blurred = [](const KitEntry& kit) { return Vec3(Lerp(kit.Color1, kit.Color2, 0.3f)); };
-    return std::min(Distance(Vec3(a.Color1), Vec3(b.Color1)), Distance(blurred(a), blurred(b)));
-}
-
-BothSides<bool> SuggestKits(const TeamEntry& home, const TeamEntry& away) {
-    constexpr BothSides<bool> kChoices[] = {{false, true}, {false, false}, {true, true}, {true, false}};
-    // Capped, so that the first choice which is clear enough wins.
-    return std::ranges::max(kChoices, {}, [&](const BothSides<bool>& kits) {
-        return std::min(KitContrast(KitOf(home, kits[0]), KitOf(away, kits[1])), kClearKitContrast);
-    });
-}
 
 void UpcomingMatchPanel::OnEventCalled(const UpcomingMatchEvent* event) {
     Cancel(presenting_);

@@ -7,13 +7,6 @@
 
 namespace korvel::presentation {
 
-/// How far apart two kits look from the stand: about 0.35 for navy and black, 1.7 for black and white.
-float KitContrast(const KitEntry& a, const KitEntry& b);
-inline constexpr float kClearKitContrast = 0.55f;
-
-/// The kits to offer first, true for an away kit: home against away, unless those two clash.
-BothSides<bool> SuggestKits(const TeamEntry& home, const TeamEntry& away);
-
 /// Presents the two teams, lets the user choose their kits, and starts the match.
 class UpcomingMatchPanel : public ui::EventPanel<UpcomingMatchEvent> {
 public:

@@ -1,8 +1,10 @@
 #include "presentation/scenes/match_stage.h"
 
+#include "match/flow/match_manager.h"
 #include "presentation/cameras/camera_system.h"
 #include "presentation/graphics/cameras.h"
 #include "presentation/graphics/event_renderers.h"
+#include "presentation/graphics/kit_choice.h"
 #include "presentation/graphics/kit_material.h"
 #include "presentation/graphics/time_of_day.h"
 #include "presentation/scenes/camera_transition.h"
@@ -33,10 +35,17 @@ public:
     }
 
     std::shared_ptr<Material> GoalkeeperKit(const KitEntry& kit) override {
-        return InGameKitMaterial::Current().GetMaterial(kit.GKKitMaterial, kit.GKColor1, kit.GKColor2);
+        const KitEntry& opponents = &kit == &Details().HomeKit() ? Details().AwayKit() : Details().HomeKit();
+        return InGameKitMaterial::Current().GetMaterial(kit.GKKitMaterial, KeeperShirt(kit, opponents), kit.GKColor2);
     }
 
-    Task<std::shared_ptr<Material>> RefereeKit() override { return InGameKitMaterial::Current().GetRefereeMaterial(); }
+    Task<std::shared_ptr<Material>> RefereeKit() override {
+        const std::shared_ptr<Material> usual = co_await InGameKitMaterial::Current().GetRefereeMaterial();
+        const Color shirt = usual->GetColor(KitMaterial::KIT_FIRST_COLOR);
+        auto kit = std::make_shared<Material>(*usual);
+        kit->SetColor(KitMaterial::KIT_FIRST_COLOR, RefereeShirt(shirt, Details().HomeKit(), Details().AwayKit()));
+        co_return kit;
+    }
 
     void MarkGrass(match::GrassMark mark, Vec3 position, Quat rotation) override {
         const int templateId = mark == match::GrassMark::Kick ? DirtRenderer::kBallMark : DirtRenderer::kTackleMark;
@@ -57,6 +66,7 @@ public:
     }
 
 private:
+    static const match::MatchDetails& Details() { return match::MatchManager::Current()->CurrentMatchDetails(); }
     static CameraSystem& Cameras() { return *CameraSystem::Current(); }
 };
 
