@@ -1,7 +1,6 @@
 #include "behaviours/body/player_animator.h"
 
 #include "behaviours/body/player_graphic.h"
-#include "engine/core/errors.h"
 #include "engine/core/time.h"
 #include "match/ball/ball_options.h"
 
@@ -28,13 +27,6 @@ constexpr float kStepUpRate = 18.0f;
 constexpr float kFastestStepUp = 8.0f;
 constexpr float kShiftLostPerMetre = 0.3f;
 
-int GetState(const Animator& animator, int layer, std::string_view name) {
-    const StateMachine& machine = animator.Machine();
-    const int state = layer < std::ssize(machine.layers) ? machine.FindState(layer, name) : StateMachine::kNone;
-    if (state == StateMachine::kNone) throw AssetError(machine.file, "no state \"" + std::string(name) + "\"");
-    return state;
-}
-
 /// A ball that has only just arrived is struck where it is, in the air.
 PlayerAnimatorVariable ChooseHit(PlayerAnimatorVariable requested, float height, bool isJustIn, bool disableVolley) {
     const HitOptions& options = HitOptions::Current();
@@ -60,8 +52,7 @@ PlayerAnimatorVariable ChooseHit(PlayerAnimatorVariable requested, float height,
 
 PlayerAnimator::PlayerAnimator(Animator& animator)
     : animator_(animator), animatorVariableHashes_(AnimatorEnumHasher::GetHashes<PlayerAnimatorVariable>(animator)) {
-    for (const Stance stance : kEnumValues<Stance>)
-        stanceStates_[Index(stance)] = GetState(animator, 0, ToString(stance));
+    for (const Stance stance : kEnumValues<Stance>) stanceStates_[Index(stance)] = animator.GetState(ToString(stance));
     for (const PlayerAnimatorVariable variable : kEnumValues<PlayerAnimatorVariable>) {
         states_[Index(variable)] = animator.Machine().FindState(0, ToString(variable));
     }
@@ -105,7 +96,7 @@ void PlayerAnimator::SetLook(float deltaTime, Vec3 worldPosition, float weight) 
 
 void PlayerAnimator::SetPersonality(int number) {
     animator_.Stagger(1.618f * static_cast<float>(number));
-    dejectionState_ = GetState(animator_, kCelebrationLayer, number % 3 == 1 ? "HandsOnHead" : "HandsOnHips");
+    dejectionState_ = animator_.GetState(number % 3 == 1 ? "HandsOnHead" : "HandsOnHips", kCelebrationLayer);
 }
 
 void PlayerAnimator::SetStance(Stance stance) {

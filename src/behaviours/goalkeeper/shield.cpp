@@ -1,5 +1,6 @@
 #include "behaviours/goalkeeper/shield.h"
 
+#include "behaviours/body/keeper_poise.h"
 #include "match/team/gk_settings.h"
 
 namespace korvel::behaviours {
@@ -84,6 +85,7 @@ void GKShieldBehaviour::StartDive(Vec3 crossing) {
     using Clip = match::PlayerAnimatorVariable;
     const bool isToHisRight = (dive_->target.z < Position().z) == (Player().ToGoalXDirection() > 0.0f);
     Player().Controller().Animator().SetTrigger(isToHisRight ? Clip::GKJumpRight : Clip::GKJumpLeft);
+    Player().Controller().BodyObject().Get<KeeperPoise>()->BeginSave(dive_->target);
 }
 
 void GKShieldBehaviour::Fly() const {

@@ -1,5 +1,6 @@
 #include "behaviours/roles/goalkeeper.h"
 
+#include "behaviours/body/keeper_poise.h"
 #include "behaviours/goalkeeper/shield.h"
 #include "engine/core/time.h"
 #include "match/flow/pitch.h"
@@ -29,7 +30,9 @@ Rect SecureArea(const GoalNet& goal) {
 GK::GK(match::GameTeam& team, const match::MatchPlayer& matchPlayer, std::shared_ptr<Material> kitMaterial,
        match::BehaviourList behaviours)
     : PlayerBase(&team, matchPlayer, std::move(kitMaterial), std::move(behaviours)),
-      shield_(static_cast<const GKShieldBehaviour&>(*FindBehaviour(BehaviourId::GKShieldBehaviour))) {}
+      shield_(static_cast<const GKShieldBehaviour&>(*FindBehaviour(BehaviourId::GKShieldBehaviour))) {
+    Controller().BodyObject().Add<KeeperPoise>(*this);
+}
 
 void GK::Behave(bool isInputControlled) {
     PlayerBase::Behave(isInputControlled);

@@ -3,6 +3,7 @@
 #include "behaviours/body/code_based_controller.h"
 #include "behaviours/body/player_animator.h"
 #include "behaviours/body/player_graphic.h"
+#include "behaviours/body/touch_ups.h"
 #include "content/body/looks.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -46,6 +47,9 @@ void BuildBody(Object& body) {
     collider.SetEnabled(false);
 
     auto& animator = body.Add<Animator>(StateMachine::Load("Animation/Footballer.json"));
+    // Before whatever is placed by the pose.
+    body.Add<Footwork>(animator);
+    body.Add<BallReach>(animator, collider);
     AddLooks(body, animator);
     body.Add<BodyShadows>(animator).footShadowForwardOffset = 0.07f;
 

@@ -197,7 +197,8 @@ void BuildMatchObject(Object& root) {
     AddBounds(root);
     manager.ball = &AddBall(root, manager);
 
-    manager.cornerSpots = AtEachCorner(0.4f, 0.4f);
+    // On the arc, and to the side of it from which the taker's run-up misses the flag.
+    manager.cornerSpots = AtEachCorner(0.2f, 0.85f);
     manager.goalKickSpots = AtEachCorner(kGoalAreaDepth, kHalfWidth - 3.0f);
     const std::array<Vec3, 4> byTheFlags = AtEachCorner(3.0f, 3.0f);
     manager.celebrationPoints.assign(byTheFlags.begin(), byTheFlags.end());

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/inverse_kinematics.h"
+#include "engine/core/errors.h"
 #include "engine/core/time.h"
 
 namespace korvel {
@@ -31,6 +32,12 @@ Animator::Animator(std::shared_ptr<const StateMachine> machine)
         layers_.emplace_back(layer, layers_.empty() ? 1.0f : 0.0f);
 }
 
+int Animator::GetState(std::string_view name, int layer) const {
+    const int state = layer < std::ssize(layers_) ? machine_->FindState(layer, name) : StateMachine::kNone;
+    if (state == StateMachine::kNone) throw AssetError(machine_->file, "no state \"" + std::string(name) + "\"");
+    return state;
+}
+
 void Animator::SetTrigger(int parameter) {
     SetBool(std::exchange(trigger_, parameter), false);
     SetBool(parameter, true);
@@ -57,6 +64,11 @@ void Animator::SetShift(Vec3 shift) {
     Invalidate();
 }
 
+void Animator::SetReach(float reach) {
+    layers_.front().reach = std::clamp(reach, -1.0f, 1.0f);
+    Invalidate();
+}
+
 void Animator::SetLookAt(Vec3 target, float weight) {
     lookTarget_ = target;
     lookWeight_ = weight;
@@ -72,6 +84,18 @@ void Animator::SetHandGoal(int hand, const BonePose& goal, float weight) {
 void Animator::SetBoneScale(int bone, Vec3 scale) {
     boneScales_[bone] = scale;
     Invalidate();
+}
+
+void Animator::TouchUpBranch(int bone, Quat turn) {
+    Pose();
+    TurnBranch(machine_->model->skeleton, pose_, bone, turn);
+    isPaletteFresh_ = false;
+}
+
+void Animator::TouchUpLimb(int end, const BonePose& goal) {
+    Pose();
+    ReachFor(machine_->model->skeleton, pose_, end, goal);
+    isPaletteFresh_ = false;
 }
 
 void Animator::OnAnimate() {
@@ -134,7 +158,7 @@ void Animator::SampleClips() const {
     const Vec3 bank = glm::conjugate(Owner().Rotation()) * stride_.bank;
     const Quat lean = FromToRotation(kUp, kUp + bank * Radians(1.0f));
     const BonePose root{Owner().InverseTransformPoint(Owner().Position() + shift_),
-                        Mix(kNoRotation, lean * YawRotation(stride_.twist), Allowed(&StateMachine::State::banking))};
+                        Mix(kNoRotation, lean * YawRotation(stride_.twist), GaitShare())};
     const Skeleton& skeleton = machine_->model->skeleton;
     pose_.resize(skeleton.size());
     for (int bone = 0; bone < std::ssize(skeleton); ++bone) {

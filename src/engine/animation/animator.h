@@ -24,6 +24,8 @@ public:
     const StateMachine& Machine() const { return *machine_; }
     /// Throws an `AssetError` if the skeleton has no such bone.
     int GetBone(std::string_view name) const { return machine_->model->GetBone(name); }
+    /// Likewise if the layer has no such state.
+    int GetState(std::string_view name, int layer = 0) const;
 
     void SetFloat(int parameter, float value) {
         if (parameter != StateMachine::kNone) values_[parameter] = value;
@@ -46,6 +48,8 @@ public:
     /// Shows the skeleton this far from its object, in the world's axes. The gaits walk it there.
     void SetShift(Vec3 shift);
     Vec3 Shift() const { return shift_; }
+    /// Mixes in the low clip (down to -1) or the high clip (up to 1) of the states that have them.
+    void SetReach(float reach);
     /// Turns the head, on top of what the clips do, by as much as a point within the model lies off straight ahead.
     void SetLookAt(Vec3 target, float weight);
     /// Makes a hand reach for a pose within the model, by bending the two bones above it.
@@ -53,6 +57,14 @@ public:
     /// Makes the skin of one bone thicker or thinner; its children keep their size and place.
     void SetBoneScale(int bone, Vec3 scale);
 
+    /// These two change the finished pose, within the model, until the animator next moves on or is told anything.
+    void TouchUpBranch(int bone, Quat turn);
+    void TouchUpLimb(int end, const BonePose& goal);
+
+    /// How much of the pose is standing, walking or running, 0 to 1.
+    float GaitShare() const { return Allowed(&StateMachine::State::banking); }
+    /// Of the gaits (m/s).
+    float Pace() const { return stride_.pace; }
     /// A bone of the finished pose, within the model.
     const BonePose& BoneInModel(int bone) const { return Pose()[bone]; }
     /// Where a bone would stand within the model without any clip.

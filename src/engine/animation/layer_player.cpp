@@ -21,17 +21,6 @@ BonePose SampleGaits(const GaitBlend::Shares& gaits, int bone, const BonePose& r
     return pose;
 }
 
-BonePose SampleState(const LayerPlayer::Playing& playing, int bone, const BonePose& rest, const Stride& stride) {
-    const StateMachine::State& state = *playing.state;
-    if (state.gaits) return SampleGaits(playing.gaits, bone, rest, stride);
-    const Clip& clip = *state.clip;
-    const float time = state.loops ? std::fmod(playing.time, clip.duration) : playing.time;
-    const BonePose pose = clip.Sample(bone, time, rest);
-    if (state.runningClip == nullptr) return pose;
-    const float running = InverseLerp(0.0f, state.runningClip->travelSpeed, stride.pace);
-    return Mix(pose, state.runningClip->Sample(bone, time, rest), running);
-}
-
 }  // namespace
 
 float LayerPlayer::Playing::Weight() const {
@@ -86,6 +75,20 @@ float LayerPlayer::Cadence(const Stride& stride) const {
         return length > 0.0f ? stride.pace / length : 0.0f;
     }
     return 0.0f;
+}
+
+BonePose LayerPlayer::SampleState(const Playing& playing, int bone, const BonePose& rest, const Stride& stride) const {
+    const StateMachine::State& state = *playing.state;
+    if (state.gaits) return SampleGaits(playing.gaits, bone, rest, stride);
+    const Clip& clip = *state.clip;
+    const float time = state.loops ? std::fmod(playing.time, clip.duration) : playing.time;
+    const BonePose pose = clip.Sample(bone, time, rest);
+    if (const Clip* extreme = reach < 0.0f ? state.lowClip : state.highClip) {
+        return Mix(pose, extreme->Sample(bone, time, rest), std::abs(reach));
+    }
+    if (state.runningClip == nullptr) return pose;
+    const float running = InverseLerp(0.0f, state.runningClip->travelSpeed, stride.pace);
+    return Mix(pose, state.runningClip->Sample(bone, time, rest), running);
 }
 
 BonePose LayerPlayer::Sample(int bone, const BonePose& rest, const Stride& stride) const {

@@ -37,8 +37,11 @@ public:
     float Mixed(float StateMachine::State::*setting) const;
 
     float weight;
+    /// See `Animator::SetReach`.
+    float reach = 0.0f;
 
 private:
+    BonePose SampleState(const Playing& playing, int bone, const BonePose& rest, const Stride& stride) const;
     bool Holds(const StateMachine::Transition& transition, std::span<const float> values, float pace) const;
 
     const StateMachine::Layer* layer_;

@@ -79,6 +79,8 @@ StateMachine::State ReadState(const std::string& name, const Data& data, const S
         state.clip = data.Has("clip") ? ReadClip(data["clip"], model) : &model.GetClip(name);
     }
     if (data.Has("running")) state.runningClip = ReadClip(data["running"], model);
+    if (data.Has("low")) state.lowClip = ReadClip(data["low"], model);
+    if (data.Has("high")) state.highClip = ReadClip(data["high"], model);
     if (data.Has("exitPhase")) state.exitPhase = data["exitPhase"].As<float>();
     if (data.Has("speed")) state.speedParameter = Resolve(data["speed"], machine.parameters, "parameter");
     data.Read("loops", state.loops);

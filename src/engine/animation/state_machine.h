@@ -58,6 +58,9 @@ struct StateMachine {
         bool loops = false;
         /// `clip` as it is done on the run, with the same timing; it takes over as the pace nears its travel speed.
         const Clip* runningClip = nullptr;
+        /// `clip` as it is done down at the ground and up in the air, with the same timing: see `Animator::SetReach`.
+        const Clip* lowClip = nullptr;
+        const Clip* highClip = nullptr;
         /// Where in their stride the gaits pick up after this state.
         std::optional<float> exitPhase;
         /// A float parameter that is the rate of the state's clock.

@@ -7,7 +7,7 @@ from scipy.interpolate import PchipInterpolator
 
 from clips import gaits
 from clips.kicks import RUN_UP, THROW_STANCE
-from clips.rig import BALL_RADIUS, STAND, both_arms, frame
+from clips.rig import BALL_RADIUS, STAND, both_arms, frame, turned
 
 
 def _loop(pose, duration, *keys):
@@ -56,6 +56,9 @@ def throw_in_idle():
 KEEPER_STANCE = dict(STAND, hips=(0, 0.80, -0.08), pelvis=(24, 0, 0), chest=(27, 0, 0), head=(2, 0, 0),
                      lfoot=(-0.27, 0, 0), rfoot=(0.27, 0, 0), lankle=(8, -15, 0), rankle=(8, 15, 0),
                      lwrist=(-15, 30), rwrist=(-15, 30), **both_arms(*gaits.KEEPER_ARMS))
+
+KNEELING = dict(hips=(0, 0.47, -0.14), pelvis=(42, 10, 0), lfoot=(-0.25, 0, 0.04), lankle=(0, -18, 0),
+                rfoot=(0.33, 0, -0.5), rankle=(74, -14, 0))
 
 
 def keeper_stance():
@@ -190,6 +193,28 @@ def spin(times):
     return motion
 
 
+def _tilted(pose, hips, roll):
+    """A body in flight, put with its hips somewhere else and rolled further about them."""
+    def carried(point):
+        place = hips + turned((0, 0, roll)).apply(np.subtract(point[:3], pose["hips"]))
+        return (place[0], max(place[1], 0.05), place[2], *point[3:])
+    return {**pose, "hips": hips, **{control: carried(pose[control]) for control in ("lfoot", "rfoot", "held")},
+            **{part: np.add(pose[part], (0, 0, roll)) for part in ("pelvis", "chest", "head", "lankle", "rankle")}}
+
+
+def _dive_through(flight):
+    """The dive, with (hips, further roll) for some of its moments."""
+    return [(time, _tilted(pose, *flight[time]) if time in flight else pose) for time, pose in dive()]
+
+
+def low_dive():
+    return _dive_through({0.27: ((-0.5, 0.42, 0), 30), 0.48: ((-0.57, 0.24, 0), 6), 0.76: ((-0.54, 0.19, 0), -6)})
+
+
+def high_dive():
+    return _dive_through({0.27: ((-0.2, 1.12, 0), -18), 0.48: ((-0.36, 1.25, 0), -30), 0.76: ((-0.5, 0.5, 0), -16)})
+
+
 def dive():
     """To his right. The game carries him sideways, fastest at first, and the ball arrives at his capsule about half a
     second in: so his hips trail behind it, and it is his hands and chest that are there."""
@@ -224,6 +249,27 @@ def dive():
             (1.66, dict(rfoot=KEEPER_STANCE["rfoot"], rankle=KEEPER_STANCE["rankle"])), (1.8, KEEPER_STANCE)]
 
 
+def _blocking(pose):
+    """A ball that comes straight at him: he hops behind it and holds that pose for as long as it can take."""
+    airborne = dict(lfoot=(-0.3, 0.06, 0), rfoot=(0.3, 0.06, -0.04))
+    return _loop(KEEPER_STANCE, 1.0, (0.08, airborne), (0.18, pose), (0.6, pose))
+
+
+def block():
+    return _blocking(dict(KEEPER_STANCE, hips=(0, 0.78, -0.12), chest=(30, 0, 0), lfoot=(-0.34, 0, 0),
+                          rfoot=(0.34, 0, -0.04), **both_arms(62, 10, 14, 52)))
+
+
+def low_block():
+    return _blocking(dict(KEEPER_STANCE | KNEELING, chest=(62, 0, 0), head=(24, 0, 0), **both_arms(70, 8, 0, 20)))
+
+
+def high_block():
+    return _blocking(dict(KEEPER_STANCE, hips=(0, 1.0, -0.02), pelvis=(2, 0, 0), chest=(0, 0, 0), head=(-16, 0, 0),
+                          lfoot=(-0.16, 0.02, 0), rfoot=(0.16, 0.1, -0.08), lankle=(40, -9, 0), rankle=(50, 11, 0),
+                          held=(0, 1.8, 0.36, 1), **both_arms(138, 8, 10, 36)))
+
+
 def keeper_miss():
     """He throws up his hands, the ball knocks them back, and he looks round after it."""
     return _loop(KEEPER_STANCE, 0.85,
@@ -238,14 +284,12 @@ def keeper_miss():
 
 def low_save():
     """Down on one knee behind the ball, to scoop it to his chest."""
-    kneeling = dict(hips=(0, 0.47, -0.14), pelvis=(42, 10, 0), lfoot=(-0.25, 0, 0.04), lankle=(0, -18, 0),
-                    rfoot=(0.33, 0, -0.5), rankle=(74, -14, 0))
     return [(0, dict(KEEPER_STANCE, held=(0, 0.2, 0.5, 1))),
-            (0.15, dict(kneeling, chest=(68, 0, 0), head=(50, 0, 0), held=(0, 0.17, 0.46, 1),
+            (0.15, dict(KNEELING, chest=(68, 0, 0), head=(50, 0, 0), held=(0, 0.17, 0.46, 1),
                         **both_arms(66, 8, 0, 22))),
-            (0.42, dict(kneeling, chest=(50, 0, 0), head=(36, 0, 0), held=(0, 0.5, 0.36, 0.3),
+            (0.42, dict(KNEELING, chest=(50, 0, 0), head=(36, 0, 0), held=(0, 0.5, 0.36, 0.3),
                         **both_arms(36, 12, 10, 90))),
-            (0.64, dict(hips=(-0.02, 0.78, -0.06), rfoot=(0.22, 0.06, -0.24), lfoot=kneeling["lfoot"],
+            (0.64, dict(hips=(-0.02, 0.78, -0.06), rfoot=(0.22, 0.06, -0.24), lfoot=KNEELING["lfoot"],
                         held=(0, 1, 0.3, 0))),
             (0.9, {})]
 
@@ -281,6 +325,8 @@ def hands_on_hips():
 # Each as (keys, frames a second).
 KEYED = {"Idle": (idle, 5), "Ready": (ready, 10), "OverTheBall": (over_the_ball, 10), "ThrowInIdle": (throw_in_idle, 5),
          "KeeperStance": (keeper_stance, 15), "GKMiss": (keeper_miss, 30), "GKBallSave_Low": (low_save, 30),
+         "GKBlock": (block, 30), "LowGKBlock": (low_block, 30), "HighGKBlock": (high_block, 30),
          "Joy": (joy, 15), "HandsOnHead": (hands_on_head, 5), "HandsOnHips": (hands_on_hips, 8)}
+DIVES = {"GKJump": dive, "LowGKJump": low_dive, "HighGKJump": high_dive}
 # Each as (keys, when he stops sliding).
 FALLS = {"Tackling": (slide, 0.95), "Tackled": (fall, 1.0)}

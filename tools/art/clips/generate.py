@@ -57,7 +57,8 @@ def all_clips():
     times, motion = _from_keys(actions.stumble(), 40)
     yield "Struggle", times, motion, {}
     yield "RunningStruggle", times, actions.running_stumble(times), {"travelSpeed": gaits.WALK.speed}
-    yield from _both_sides("GKJumpRight", "GKJumpLeft", *_from_keys(actions.dive(), 30), {})
+    for name, keys in actions.DIVES.items():
+        yield from _both_sides(name + "Right", name + "Left", *_from_keys(keys(), 30), {})
     times = _times(actions.SPIN_DURATION, 50)
     yield "Spin", times, actions.spin(times), {}
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/animator.h"
+
+namespace korvel::match {
+class PlayerBase;
+}
+
+namespace korvel::behaviours {
+
+/// Where a keeper is shown, which is never far from where he is. His steering hunts round his spot and his dive is only
+/// a capsule sliding over the grass; this has him stand set, and go for the ball at its height with his hands.
+class KeeperPoise : public Component {
+public:
+    explicit KeeperPoise(const match::PlayerBase& keeper);
+
+    /// He has just been told to dive to that point. If it is only a step away he stays on his feet.
+    void BeginSave(Vec3 target);
+
+    void Update() override;
+
+private:
+    /// Where the ball will pass him, if it is on its way.
+    std::optional<Vec3> WhereTheBallPasses() const;
+    Vec3 ShiftToStandSet() const;
+    Vec3 ShiftToMeet(Vec3 ball) const;
+
+    const match::PlayerBase& keeper_;
+    Animator& animator_;
+    int block_, ballInHands_;
+    /// In the world, as of the last frame.
+    Vec3 shown_{0.0f};
+    /// The direction of the latest dive, along the goal line; zero if he stayed on his feet.
+    Vec3 diveWay_{0.0f};
+};
+
+}  // namespace korvel::behaviours
