@@ -28,8 +28,8 @@ Quat Euler(Vec3 degrees) {
 
 Vec3 EulerAngles(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0];
-    const Vec3 forward = axes[2];
+    const Vec3& right = axes[0];
+    const Vec3& forward = axes[2];
     const float pitch = Degrees(std::asin(std::clamp(-forward.y, -1.0f, 1.0f)));
 
     // Looking straight up or down, yaw and roll are the same turn: call all of it yaw.
