@@ -109,6 +109,25 @@ TEST_F(Clips, APlantedFootStaysPutAtAnyPaceAndHeading) {
     }
 }
 
+TEST_F(Clips, ADrawnFootStaysPutThroughStopsAndTurnsAndTheHipsAreNeverWhippedRound) {
+    const Animator& skeleton = *body.Get<Animator>();
+    const auto hips = [&] { return Flat(skeleton.BoneInModel(skeleton.GetBone("Hips")).rotation * kRight); };
+    int planted = 0, slipping = 0;
+    World::Get().RunPreDraw();
+    for (int frame = 0; frame < 600; ++frame) {
+        const Vec3 toes = Bone("RightToes"), hipsBefore = hips();
+        const float time = 0.01f * static_cast<float>(frame);
+        Travel(YawRotation(150.0f * time) * kForward * 3.0f * std::sin(4.0f * time), 1);
+        World::Get().RunPreDraw();
+        EXPECT_LT(Angle(hipsBefore, hips()), 4.0f) << frame;
+        if (std::max(toes.y, Bone("RightToes").y) > 0.04f) continue;
+        ++planted;
+        slipping += Length(Flat(Bone("RightToes") - toes)) / 0.01f > 0.3f;
+    }
+    EXPECT_GT(planted, 100);
+    EXPECT_LT(slipping, planted / 8);
+}
+
 TEST_F(Clips, AKeeperDivesToTheNamedSideAndKeepsBothHandsOnTheBall) {
     animator.LerpHandsTo(1.0f);
     for (const auto& [dive, side] : {std::pair{GKJumpRight, 1.0f}, {GKJumpLeft, -1.0f}}) {
@@ -309,6 +328,80 @@ TEST_F(Body, TheTakerOfARestartIsShownAtTheBallAndNeverMoved) {
     EXPECT_NEAR(spot.z - (kSpot + body.Get<Animator>()->Shift()).z, 0.44f * body.Scale().z, 0.05f)
         << "he has not stepped back";
     EXPECT_LT(Distance(player.Position(), kSpot), 0.02f);
+}
+
+TEST_F(Body, ARunnerIsShownPullingUpAtTheWhistleUntilHeIsPutInHisPlace) {
+    PlayerBase& player = Fresh();
+    const Animator& animator = *player.Controller().BodyObject().Get<Animator>();
+    player.MoveTo(kStep, kSpot + kForward * 30.0f);
+    player.ProcessMovement(1.0f);
+    const Vec3 stoppedAt = player.Position();
+    Match().MatchFlags = MatchStatus::Freeze;
+    StepFor(1s);
+    EXPECT_LT(Distance(player.Position(), stoppedAt), 0.02f);
+    EXPECT_NEAR(animator.Shift().z, 2.0f, 1.0f);
+
+    player.Controller().SetInstantPosition(stoppedAt + kRight);
+    Step();
+    EXPECT_EQ(animator.Shift(), Vec3(0.0f));
+}
+
+TEST_F(Body, AKeeperIsShownSetWhileHeHuntsRoundHisSpot) {
+    Object& body = Place(Home(kKeeper), kSpot).Controller().BodyObject();
+    Home(kKeeper).Controller().SetPhysicsEnabled(false);
+    const auto shownAt = [&](Vec3 place) {
+        body.SetPosition(place);
+        Step();
+        return place + body.Get<Animator>()->Shift();
+    };
+    for (int frame = 0; frame < 30; ++frame) shownAt(kSpot);
+    const Vec3 set = shownAt(kSpot);
+    for (float turn = 0.0f; turn < 720.0f; turn += 12.0f) {
+        EXPECT_LT(Distance(shownAt(set + YawRotation(turn) * kForward * 0.4f), set), 0.1f);
+    }
+    for (float run = 0.0f; run < 6.0f; run += 0.12f) {
+        EXPECT_LT(Distance(shownAt(set + kForward * run), set + kForward * run), 1.01f) << "but he keeps up with a run";
+    }
+}
+
+TEST_F(Body, AKeepersHandsMeetAShotHighOrLowAndHeStaysUpForOneAtHim) {
+    for (const auto& [aside, height, clip] : {std::tuple{1.0f, 0.3f, "GKJumpLeft"},
+                                              {-1.0f, 1.7f, "GKJumpRight"},
+                                              {0.2f, 1.7f, "GKBlock"},
+                                              {-0.2f, 0.3f, "GKBlock"}}) {
+        SCOPED_TRACE(testing::Message() << aside << " aside at " << height);
+        Restart();
+        Begin();
+        PlayerBase& keeper = Place(Home(kKeeper), {1.7f, 0.0f, 30.0f});
+        Skills(keeper).ActualReaction = Skills(keeper).ActualJump = Skills(keeper).ActualPositioning = 100;
+        const Object& body = keeper.Controller().BodyObject();
+        constexpr float kFlight = 0.5f;
+        LaunchBall({12.0f, height, 30.0f + aside}, Vec3(-10.0f / kFlight, 0, 0) - Physics::kGravity * (kFlight / 2.0f));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                World::Get().RunPreDraw();
+                return Ball().LastTouchedPlayer == &keeper;
+            },
+            0.6s));
+        EXPECT_EQ(StateOf(body), clip);
+        const Vec3 hands = (BonePosition(body, "LeftHand") + BonePosition(body, "RightHand")) / 2.0f;
+        EXPECT_LT(Distance(hands, Vec3(2.0f, height, 30.0f + aside)), 0.35f);
+    }
+}
+
+TEST_F(Body, ABootGoesOutToMeetAPass) {
+    PlayerBase& player = Fresh();
+    const Object& body = player.Controller().BodyObject();
+    LaunchBall(kSpot + Vec3(0.4f, Pitch::kBallRadius, 3.0f), -kForward * 9.0f);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            World::Get().RunPreDraw();
+            return Ball().LastTouchedPlayer == &player;
+        },
+        1s));
+    EXPECT_LT(std::min(Distance(BonePosition(body, "LeftToes"), Ball().Position()),
+                       Distance(BonePosition(body, "RightToes"), Ball().Position())),
+              0.22f);
 }
 
 TEST_F(Body, AFootsShadowFadesAsItLiftsAndGoesWithTheBody) {

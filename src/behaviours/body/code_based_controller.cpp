@@ -24,6 +24,8 @@ constexpr float kSlowDownRate = 3.0f;
 constexpr float kAnimationRate = 4.0f;
 /// A body that is slowing down halts below this speed (m/s).
 constexpr float kSlowestMove = 0.5f;
+/// How hard he is shown to pull up at the whistle (m/s²).
+constexpr float kRunOutBraking = 7.0f;
 /// Being put down further away than this (m) is a cut to another scene. One frame of a dive can go further.
 constexpr float kCutDistance = 2.5f;
 constexpr float kCutDistanceInADive = 5.0f;
@@ -171,6 +173,8 @@ void CodeBasedController::SetInstantPosition(Vec3 position) {
     // Nobody comes to a restart lying on the ground or in the middle of a kick.
     const float cutDistance = player_->IsOnJump() ? kCutDistanceInADive : kCutDistance;
     if (Distance(Flat(position), Owner().Position()) > cutDistance) parts_.playerAnimator.Interrupt();
+    if (!player_->IsOnJump()) parts_.playerAnimator.DropShift();
+    momentum_ = Vec3(0.0f);
     Owner().SetPosition(Flat(position));
 }
 
@@ -191,9 +195,15 @@ void CodeBasedController::ProcessMovement(float deltaTime) {
 
     const bool isFrozen = IsFrozen();
     AnimateMovement(deltaTime, isFrozen);
-    if (isFrozen || !(isSpeedingUp || moveSpeed_ > kSlowestMove)) return;
-    const Vec3 step = Normalized(direction_) * (deltaTime * std::min(targetSpeed, moveSpeed_));
-    Owner().SetPosition(Flat(Owner().Position() + step));
+    if (isFrozen) return RunOut(deltaTime);
+    const bool moves = isSpeedingUp || moveSpeed_ > kSlowestMove;
+    momentum_ = moves ? Normalized(direction_) * std::min(targetSpeed, moveSpeed_) : Vec3(0.0f);
+    if (moves) Owner().SetPosition(Flat(Owner().Position() + momentum_ * deltaTime));
+}
+
+void CodeBasedController::RunOut(float deltaTime) {
+    momentum_ = MoveTowards(momentum_, Vec3(0.0f), kRunOutBraking * deltaTime);
+    parts_.playerAnimator.RunOut(momentum_);
 }
 
 void CodeBasedController::AnimateMovement(float deltaTime, bool isFrozen) {

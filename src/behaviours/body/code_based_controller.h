@@ -84,11 +84,14 @@ private:
     float FacingTolerance() const;
     bool IsFrozen() const;
     void AnimateMovement(float deltaTime, bool isFrozen);
+    void RunOut(float deltaTime);
     void CarryBall(float deltaTime, match::Ball& ball) const;
 
     Parts parts_;
     match::PlayerBase* player_ = nullptr;
     Vec3 direction_{0.0f};
+    /// That of his latest step, dying away while play is stopped.
+    Vec3 momentum_{0.0f};
     float moveSpeed_ = 0.0f;
     float targetMoveSpeed_ = 0.0f;
     bool isPhysicsEnabled_ = false;

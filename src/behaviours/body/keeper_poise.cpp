@@ -21,10 +21,16 @@ constexpr float kLongestBlock = 0.9f;
 constexpr float kBlockFade = 0.08f;
 /// His hands meet the ball this far in front of him (m).
 constexpr float kHandsAhead = 0.3f;
+/// His capsule stops a ball that passes within the first of these (m) and none beyond the second, of which his hands
+/// then stay this far short.
+constexpr float kSureSave = 0.4f, kSureMiss = 0.5f;
+constexpr float kShortfall = 0.3f;
 /// The heights at which the low, the plain and the high clips have his hands (m).
 constexpr float kLowHands = 0.25f, kPlainHands = 1.0f, kHighHands = 1.9f;
+/// How quickly he adjusts to a deflection or a bounce (1/s).
+constexpr float kReachResponse = 12.0f;
 
-float ReachFor(float height) {
+float ReachAt(float height) {
     return InverseLerp(kPlainHands, kHighHands, height) - InverseLerp(kPlainHands, kLowHands, height);
 }
 
@@ -37,6 +43,8 @@ KeeperPoise::KeeperPoise(const match::PlayerBase& keeper)
       ballInHands_(animator_.GetBone("BallInHands")) {}
 
 void KeeperPoise::BeginSave(Vec3 target) {
+    reach_ = 0.0f;
+    animator_.SetReach(reach_);
     diveWay_ = kForward * std::copysign(1.0f, target.z - keeper_.Position().z);
     if (Distance(target, keeper_.Position()) > kLongestBlock) return;
     diveWay_ = Vec3(0.0f);
@@ -45,28 +53,30 @@ void KeeperPoise::BeginSave(Vec3 target) {
 }
 
 void KeeperPoise::Update() {
-    if (keeper_.Context().matchStatus == match::MatchStatus::Playing) {
-        const std::optional<Vec3> pass = WhereTheBallPasses();
+    if (keeper_.Context().matchStatus == match::MatchStatus::Playing && Time::Delta() > 0.0f) {
+        const std::optional<Arrival> arrival = NextArrival();
         const bool isAtTheBall = Distance(keeper_.Context().ball->Position(), keeper_.Position()) < kNearBall;
-        if (pass && keeper_.IsOnJump()) {
-            animator_.SetReach(ReachFor(pass->y));
-            animator_.SetShift(ShiftToMeet(*pass));
-        } else if (pass || isAtTheBall || keeper_.IsHoldingBall()) {
+        if (arrival && keeper_.IsOnJump()) {
+            reach_ = Lerp(reach_, ReachAt(arrival->point.y), kReachResponse * Time::Delta());
+            animator_.SetReach(reach_);
+            animator_.SetShift(ShiftToMeet(*arrival));
+        } else if (arrival || isAtTheBall || keeper_.IsHoldingBall()) {
             animator_.SetShift(MoveTowards(animator_.Shift(), Vec3(0.0f), kCatchUpSpeed * Time::Delta()));
         } else {
             animator_.SetShift(ShiftToStandSet());
         }
     }
-    shown_ = keeper_.Position() + animator_.Shift();
+    position_ = keeper_.Position();
+    shown_ = position_ + animator_.Shift();
 }
 
-std::optional<Vec3> KeeperPoise::WhereTheBallPasses() const {
+std::optional<KeeperPoise::Arrival> KeeperPoise::NextArrival() const {
     const match::Ball& ball = *keeper_.Context().ball;
     const float closingSpeed = -Dot(ball.Velocity(), keeper_.GoalDirection());
     const float way = Dot(ball.Position() - keeper_.Position(), keeper_.GoalDirection()) - kHandsAhead;
     if (way <= 0.0f || way >= closingSpeed * kLookAhead) return std::nullopt;
     const float seconds = way / closingSpeed;
-    return ball.Position() + (ball.Velocity() + Physics::kGravity * (seconds / 2.0f)) * seconds;
+    return Arrival{ball.Position() + (ball.Velocity() + Physics::kGravity * (seconds / 2.0f)) * seconds, seconds};
 }
 
 Vec3 KeeperPoise::ShiftToStandSet() const {
@@ -75,11 +85,15 @@ Vec3 KeeperPoise::ShiftToStandSet() const {
     return MoveTowards(Vec3(0.0f), shift, std::min(Length(shift) - kSprint * strain * strain * Time::Delta(), kLeash));
 }
 
-/// He flies until his hands are on the ball's line, and no further. He is never shown to reach what he does not.
-Vec3 KeeperPoise::ShiftToMeet(Vec3 ball) const {
+/// He flies until his hands are on the ball's line, and no further. Of a ball that will beat him he falls short.
+Vec3 KeeperPoise::ShiftToMeet(const Arrival& ball) const {
+    const Vec3 flight = (keeper_.Position() - position_) * (ball.seconds / Time::Delta());
+    const float gap = Dot(ball.point - keeper_.Position() - flight, diveWay_);
+    const float shortfall = kShortfall * InverseLerp(kSureSave, kSureMiss, gap);
+
     const Vec3 shift = MoveTowards(animator_.Shift(), Vec3(0.0f), kCatchUpSpeed * Time::Delta());
     const Vec3 hands = Owner().TransformPoint(animator_.SampleBone(ballInHands_).position) + shift;
-    const float overshoot = std::clamp(Dot(hands - ball, diveWay_), 0.0f, kSprint * Time::Delta());
+    const float overshoot = std::clamp(Dot(hands - ball.point, diveWay_) + shortfall, 0.0f, kSprint * Time::Delta());
     return MoveTowards(Vec3(0.0f), shift - diveWay_ * overshoot, kLeash);
 }
 

@@ -22,18 +22,25 @@ public:
     void Update() override;
 
 private:
-    /// Where the ball will pass him, if it is on its way.
-    std::optional<Vec3> WhereTheBallPasses() const;
+    /// Where and in how long the ball will be level with his hands.
+    struct Arrival {
+        Vec3 point;
+        float seconds;
+    };
+
+    std::optional<Arrival> NextArrival() const;
     Vec3 ShiftToStandSet() const;
-    Vec3 ShiftToMeet(Vec3 ball) const;
+    Vec3 ShiftToMeet(const Arrival& ball) const;
 
     const match::PlayerBase& keeper_;
     Animator& animator_;
     int block_, ballInHands_;
-    /// In the world, as of the last frame.
-    Vec3 shown_{0.0f};
+    /// Where he was in the last frame, and where he was shown.
+    Vec3 position_{0.0f}, shown_{0.0f};
     /// The direction of the latest dive, along the goal line; zero if he stayed on his feet.
     Vec3 diveWay_{0.0f};
+    /// See `Animator::SetReach`.
+    float reach_ = 0.0f;
 };
 
 }  // namespace korvel::behaviours

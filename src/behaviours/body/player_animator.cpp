@@ -107,7 +107,7 @@ void PlayerAnimator::SetStance(Stance stance) {
 void PlayerAnimator::Interrupt() {
     animator_.SetTrigger(StateMachine::kNone);
     animator_.Play(AtEaseState());
-    animator_.SetShift(Vec3(0.0f));
+    DropShift();
 }
 
 bool PlayerAnimator::IsCurrentClipBlocker(std::span<const PlayerAnimatorVariable> blockers) const {
@@ -140,8 +140,9 @@ PlayerAnimatorVariable PlayerAnimator::FootedAnim(PlayerAnimatorVariable default
     return ParseEnum<PlayerAnimatorVariable>(family + (goesLeft ? "_R" : "_L")).value_or(defaultAnim);
 }
 
-void PlayerAnimator::ShiftTowardDeadBall() {
+void PlayerAnimator::Shift() {
     const std::optional<Vec3> ball = std::exchange(deadBall_, std::nullopt);
+    const std::optional<Vec3> runOut = std::exchange(runOut_, std::nullopt);
     const Vec3 shift = animator_.Shift();
     if (ball) {
         Vec3 spot = windUp_ ? kKickSpot : kForward * kRunUp;
@@ -149,6 +150,8 @@ void PlayerAnimator::ShiftTowardDeadBall() {
         const Vec3 wanted = MoveTowards(Vec3(0.0f), Flat(*ball - Owner().TransformPoint(spot)), kLargestShift);
         const Vec3 eased = Lerp(shift, wanted, kStepUpRate * Time::Delta());
         animator_.SetShift(MoveTowards(shift, eased, kFastestStepUp * Time::Delta()));
+    } else if (runOut) {
+        animator_.SetShift(shift + *runOut * Time::Delta());
     } else if (shift != Vec3(0.0f)) {
         // He works it off as he runs, where it does not show.
         animator_.SetShift(MoveTowards(shift, Vec3(0.0f), kShiftLostPerMetre * GetFloat(MoveSpeed) * Time::Delta()));
@@ -163,7 +166,7 @@ void PlayerAnimator::FadeInCelebration() {
 }
 
 void PlayerAnimator::OnAnimate() {
-    ShiftTowardDeadBall();
+    Shift();
     if (windUp_ && animator_.CurrentState() != states_[Index(*windUp_)]) {
         windUp_.reset();
         onBallHitLost();

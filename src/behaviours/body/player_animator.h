@@ -63,6 +63,10 @@ public:
     void SetStance(Stance stance);
     /// A dead ball does not come to his foot, so he is shown stepping round behind it, and up to it as he kicks.
     void AddressBall(Vec3 ballPosition) { deadBall_ = ballPosition; }
+    /// The whistle stops a body dead, so he is shown running on at this velocity. He has to be told afresh each frame.
+    void RunOut(Vec3 velocity) { runOut_ = velocity; }
+    /// Shows him where he really is.
+    void DropShift() { animator_.SetShift(Vec3(0.0f)); }
     /// Drops whatever he is doing and stands him up.
     void Interrupt();
 
@@ -87,7 +91,7 @@ private:
     }
     int AtEaseState() const { return stanceStates_[Index(Stance::Locomotion)]; }
     void FadeInCelebration();
-    void ShiftTowardDeadBall();
+    void Shift();
 
     Animator& animator_;
     std::array<int, kEnumCount<PlayerAnimatorVariable>> animatorVariableHashes_;
@@ -98,6 +102,7 @@ private:
     std::optional<PlayerAnimatorVariable> windUp_;
     /// Where the dead ball that he is to kick lies; it has to be told afresh each frame.
     std::optional<Vec3> deadBall_;
+    std::optional<Vec3> runOut_;
     float celebrationWeight_ = 0.0f, wantedCelebrationWeight_ = 0.0f;
     int dejectionState_ = 0;
 };

@@ -22,6 +22,11 @@ constexpr float kNarrowestBackpedal = 135.0f;
 /// How far past the middle of those he goes before he swivels (degrees), and how long that takes (s).
 constexpr float kSwivelReluctance = 7.0f;
 constexpr float kSwivelTime = 0.2f;
+/// From this pace on (m/s) the gaits change their heading no faster than this (degrees a second).
+constexpr float kSlowestStride = 0.3f;
+constexpr float kFastestHeading = 420.0f;
+
+float Wrapped(float degrees) { return degrees - (degrees > 180.0f ? 360.0f : degrees < -180.0f ? -360.0f : 0.0f); }
 
 /// Easing never arrives by itself, and arithmetic on the tiny numbers that it ends in is very slow.
 Vec3 Ease(Vec3 value, Vec3 target, float share) {
@@ -58,11 +63,15 @@ void Stride::Head(float course, float deltaTime) {
     const float middle = (kWidestRun + kNarrowestBackpedal) / 2.0f;
     isBackpedalling_ = angle > middle + (isBackpedalling_ ? -kSwivelReluctance : kSwivelReluctance);
     backpedal_ = Clamp01(backpedal_ + (isBackpedalling_ ? deltaTime : -deltaTime) / kSwivelTime);
-    heading =
+    const float wanted =
         std::copysign(Lerp(std::min(angle, kWidestRun), std::max(angle, kNarrowestBackpedal), backpedal_), course);
+    // When he doubles back his course flips in an instant, which legs in mid-stride cannot.
+    const float largestTurn = pace < kSlowestStride ? 180.0f : kFastestHeading * deltaTime;
+    heading = Wrapped(heading + std::clamp(Wrapped(wanted - heading), -largestTurn, largestTurn));
 
     const float largestTwist = (kNarrowestBackpedal - middle + kSwivelReluctance) * Clamp01(pace);
-    twist = std::clamp(course - heading, -largestTwist, largestTwist);
+    const float wantedTwist = std::clamp(Wrapped(course - heading), -largestTwist, largestTwist);
+    twist += std::clamp(wantedTwist - twist, -largestTurn / 2.0f, largestTurn / 2.0f);
 }
 
 }  // namespace korvel

@@ -250,9 +250,10 @@ def dive():
 
 
 def _blocking(pose):
-    """A ball that comes straight at him: he hops behind it and holds that pose for as long as it can take."""
-    airborne = dict(lfoot=(-0.3, 0.06, 0), rfoot=(0.3, 0.06, -0.04))
-    return _loop(KEEPER_STANCE, 1.0, (0.08, airborne), (0.18, pose), (0.6, pose))
+    """A ball that comes straight at him: he hops behind it, sinks, and is in that pose by the time it comes."""
+    airborne = dict(hips=(0, 0.86, -0.07), lfoot=(-0.3, 0.06, 0), rfoot=(0.3, 0.06, -0.04))
+    landed = dict(hips=(0, 0.72, -0.1), lfoot=(-0.32, 0, 0), rfoot=(0.32, 0, -0.04))
+    return _loop(KEEPER_STANCE, 1.0, (0.09, airborne), (0.19, landed), (0.42, pose), (0.64, pose))
 
 
 def block():
