@@ -52,7 +52,7 @@ void KeeperPoise::BeginSave(Vec3 target) {
     animator_.Play(block_, kBlockFade);
 }
 
-void KeeperPoise::Update() {
+void KeeperPoise::LateUpdate() {
     if (keeper_.Context().matchStatus == match::MatchStatus::Playing && Time::Delta() > 0.0f) {
         const std::optional<Arrival> arrival = NextArrival();
         const bool isAtTheBall = Distance(keeper_.Context().ball->Position(), keeper_.Position()) < kNearBall;

@@ -19,7 +19,8 @@ public:
     /// He has just been told to dive to that point. If it is only a step away he stays on his feet.
     void BeginSave(Vec3 target);
 
-    void Update() override;
+    /// After the match has moved him.
+    void LateUpdate() override;
 
 private:
     /// Where and in how long the ball will be level with his hands.
