@@ -22,6 +22,8 @@ Camera& BuildMainCamera(Object& object) {
     camera.nearClip = 1.0f;
     camera.farClip = 500.0f;
     camera.backgroundColor = theme::kNight;
+    // Until a stadium is shown.
+    camera.cullingMask = 0;
     object.Add<MainCamera>();
     object.Add<AudioListener>();
 

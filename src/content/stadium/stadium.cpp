@@ -106,6 +106,8 @@ void BuildStadium() {
     BuildStands(root.AddChild("Stands"));
     BuildLighting(root.AddChild("Lighting"));
     BuildShadows(root.AddChild("Shadows"));
+    // One that nobody will ever see has its shader compiled with the stadium's, instead of at the first cross.
+    Scene::Instantiate("CrossIndicator", &root).SetLocalPosition(Vec3(-1000.0f));
 }
 
 void BuildBallLook(Object& root, const std::string& look) {

@@ -5,22 +5,26 @@
 namespace korvel::presentation {
 namespace {
 
-constexpr Color kSpareShirts[] = {Rgb(0xF9D417), Rgb(0xF531C4), Rgb(0x17DCC6), Rgb(0xF5761A),
-                                  Rgb(0x7A3CF0), Rgb(0xF4F4F2), Rgb(0x16171B)};
+/// The best liked first.
+constexpr Color kSpareShirts[] = {Rgb(0xF9D417), Rgb(0x17DCC6), Rgb(0xF531C4),
+                                  Rgb(0xF5761A), Rgb(0x7A3CF0), Rgb(0xF4F4F2)};
 
 /// From far away the pattern and the shorts run into the shirt.
 Color Blurred(const KitEntry& kit) { return Lerp(kit.Color1, kit.Color2, 0.3f); }
 
 float Contrast(Color a, Color b) { return Distance(Vec3(a), Vec3(b)); }
 
-Color ShirtClearOf(std::initializer_list<Color> worn, Color usual) {
-    const auto contrast = [worn](Color shirt) {
-        float least = HUGE_VALF;
-        for (const Color& other : worn) least = std::min(least, Contrast(shirt, other));
-        return least;
-    };
+/// How well a lone shirt stands out from both sides. The eye is poor at telling small things apart by their blue.
+float ContrastWithSides(Color shirt, const KitEntry& a, const KitEntry& b) {
+    constexpr Color kWeights{1.0f, 1.1f, 0.7f, 0.0f};
+    const auto from = [shirt, kWeights](Color other) { return Contrast(shirt * kWeights, other * kWeights); };
+    return std::min({from(a.Color1), from(Blurred(a)), from(b.Color1), from(Blurred(b))});
+}
+
+Color UsualOrSpare(Color usual, const auto& contrast) {
     if (contrast(usual) >= kClearKitContrast) return usual;
-    return std::ranges::max(kSpareShirts, {}, contrast);
+    return std::ranges::max(kSpareShirts, {},
+                            [&](Color shirt) { return std::min(contrast(shirt), kClearKitContrast); });
 }
 
 }  // namespace
@@ -38,13 +42,16 @@ std::array<bool, 2> SuggestKits(const TeamEntry& home, const TeamEntry& away) {
 }
 
 Color KeeperShirt(const KitEntry& own, const KitEntry& opponents) {
-    return ShirtClearOf({own.Color1, opponents.Color1, Blurred(opponents)}, own.GKColor1);
+    return UsualOrSpare(own.GKColor1, [&](Color shirt) { return ContrastWithSides(shirt, own, opponents); });
 }
 
 Color RefereeShirt(Color usual, const KitEntry& home, const KitEntry& away) {
-    return ShirtClearOf(
-        {home.Color1, Blurred(home), KeeperShirt(home, away), away.Color1, Blurred(away), KeeperShirt(away, home)},
-        usual);
+    return UsualOrSpare(usual, [&](Color shirt) {
+        // He is seldom near a keeper, so half the difference will do.
+        const float fromKeepers =
+            std::min(Contrast(shirt, KeeperShirt(home, away)), Contrast(shirt, KeeperShirt(away, home)));
+        return std::min(ContrastWithSides(shirt, home, away), 2.0f * fromKeepers);
+    });
 }
 
 }  // namespace korvel::presentation

@@ -26,7 +26,10 @@ public:
     }
 
     void HideStadium() override {
-        MainCamera::Current()->GetCamera().clearMode = ClearMode::SolidColor;
+        Camera& camera = MainCamera::Current()->GetCamera();
+        // The next stadium, drawn before its lights are set, would have every shader compiled twice.
+        camera.cullingMask = 0;
+        camera.clearMode = ClearMode::SolidColor;
         CameraTransition::Current()->Clear();
     }
 
