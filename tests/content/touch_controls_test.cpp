@@ -101,6 +101,15 @@ TEST_F(TouchControls, TheyMakeWayForAGamepadAndNameTheKeysForAKeyboard) {
     EXPECT_FALSE(showsKeys());
 }
 
+TEST_F(TouchControls, TheStickShowsItsKnobWhileTheMouseHoldsIt) {
+    Play();
+    const Object& grip = *Controls().Owner().Find("Grip");
+    EXPECT_FALSE(grip.IsActiveInHierarchy());
+    PressMouse(CentreOf("Stick"));
+    Step(2);
+    EXPECT_TRUE(grip.IsActiveInHierarchy());
+}
+
 TEST_F(TouchControls, TheyFadeOutOfAGoalCelebrationAndComeBack) {
     Play();
     TapKey(Key::S);

@@ -51,13 +51,16 @@ struct Appearance : Component {
     static constexpr float kFadesPerSecond = 4.0f;
 
     std::vector<Object*> keyboardHints;
-    std::vector<Object*> touchOnly;
+    /// The stick shows one or the other. Dragged with the mouse, it needs its knob.
+    Object *stickKeys = nullptr, *stickGrip = nullptr;
+    bool isStickHeld = false;
     CanvasGroup* playControls = nullptr;
 
     void Update() override {
         const bool isKeyboard = GameInput::ActiveSchema() == GameInput::kKeyboardScheme;
         SetActive(keyboardHints, isKeyboard);
-        SetActive(touchOnly, !isKeyboard);
+        stickKeys->SetActive(isKeyboard && !isStickHeld);
+        stickGrip->SetActive(!isKeyboard || isStickHeld);
 
         const float change = kFadesPerSecond * Time::UnscaledDelta();
         playControls->alpha = Clamp01(playControls->alpha + (presentation::IsPlaySetAside() ? -change : change));
@@ -138,7 +141,7 @@ RectTransform& AddPauseButton(Appearance& look, RectTransform& parent) {
 }
 
 /// An arrow for each way: a faint mark on the rim for a thumb, and the key for a keyboard.
-void AddStickArrows(Appearance& look, RectTransform& base) {
+void AddStickArrows(RectTransform& grip, RectTransform& keys) {
     struct Arrow {
         float rotation;
         Vec2 onRim, onKeyboard;
@@ -146,17 +149,13 @@ void AddStickArrows(Appearance& look, RectTransform& base) {
     constexpr Arrow kArrows[] = {
         {0, {1, 0}, {1, 0}}, {90, {0, 1}, {0, 1}}, {180, {-1, 0}, {-1, 0}}, {270, {0, -1}, {0, 0}}};
 
-    RectTransform& marks = Group(base, "Marks");
-    RectTransform& keys = Group(base, "Keys");
     for (const Arrow& arrow : kArrows) {
-        Symbol(marks, At(Anchor::kCenter, arrow.onRim * 66.0f, {22, 22}), "right", kRim).GetRect().rotation =
+        Symbol(grip, At(Anchor::kCenter, arrow.onRim * 66.0f, {22, 22}), "right", kRim).GetRect().rotation =
             arrow.rotation;
         RectTransform& cap = KeyCap(keys, At(Anchor::kCenter, arrow.onKeyboard * 35.0f + Vec2(0, 2), {30, 30}));
         Symbol(cap, Sized(20, 20), "right", kNight).GetRect().rotation = arrow.rotation;
     }
     Label(keys, At(Anchor::kCenter, {0, -38}, {100, 24}), "Move", ButtonText(20));
-    look.touchOnly.push_back(&marks.Owner());
-    look.keyboardHints.push_back(&keys.Owner());
 }
 
 void AddStick(Appearance& look, RectTransform& parent) {
@@ -167,19 +166,24 @@ void AddStick(Appearance& look, RectTransform& parent) {
         Group(zone, "Stick", Around(Anchor::kBottomLeft, {142, 132}, {172, 172})).Add<Image>(WithAlpha(kGlass, 0.3f));
     base.radius = kRound;
     base.border = {2.5f, kRim};
-    AddStickArrows(look, base.GetRect());
 
     RectTransform& grip = Group(base.GetRect(), "Grip");
+    RectTransform& keys = Group(base.GetRect(), "Keys");
+    AddStickArrows(grip, keys);
+    look.stickGrip = &grip.Owner();
+    look.stickKeys = &keys.Owner();
+
     Image& knob = Box(grip, Sized(80, 80), WithAlpha(kInk, 0.8f), kRound);
     knob.shadow = {.blur = 8, .offset = {0, -3}};
     Label(knob.GetRect(), Fill(), "Move", Styled(ButtonText(18)).In(kNight));
-    look.touchOnly.push_back(&grip.Owner());
 
     auto& stick = zone.Add<OnScreenStick>("<XInputController>/leftStick");
     stick.base = &base.GetRect();
     stick.knob = &knob.GetRect();
-    stick.onPressedChanged.Connect(knob,
-                                   [&knob](bool isHeld) { knob.color = WithAlpha(isHeld ? kAccent : kInk, 0.8f); });
+    stick.onPressedChanged.Connect(knob, [&look, &knob](bool isHeld) {
+        look.isStickHeld = isHeld;
+        knob.color = WithAlpha(isHeld ? kAccent : kInk, 0.8f);
+    });
 }
 
 InputMobile::MatchState CurrentMatchState() {
