@@ -143,7 +143,7 @@ void Tour::PlayTie() {
 void Tour::WatchPlay(const std::string& name) {
     const auto isPlaying = [] { return Status() == MatchStatus::Playing; };
     PlayUntil(isPlaying);
-    StepFor(3s);
+    StepFor(6s);
     PlayUntil(isPlaying);
     Shoot(name);
 }
