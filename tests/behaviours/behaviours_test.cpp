@@ -38,9 +38,9 @@ TEST_F(Behaviours, APresserSlidesAtAHolderWhoComesAtHimAndFollowsOneWhoRunsAway)
     for (const auto& [facing, slides] : {std::pair{kRight, 0}, {-kRight, 1}}) {
         GiveBall(Place(Away(kStriker), {30, 0, 30}, facing));
         PlayerBase& presser = Place(Home(kCentreBack), {28.8f, 0, 30});
-        const Tally<PlayerSlideTackleEvent> slid;
+        const Heard<PlayerSlideTackleEvent> slid;
         EXPECT_EQ(Starts(presser, BehaviourId::TryToTackleBehaviour), slides == 0);
-        EXPECT_EQ(slid.count, slides);
+        EXPECT_EQ(slid.Count(), slides);
     }
 }
 
@@ -57,17 +57,17 @@ TEST_F(Behaviours, OnlyAKeeperWellOffHisLineIsChipped) {
     EXPECT_FALSE(Starts(striker, BehaviourId::ChipShootingBehaviour));
 
     Place(Away(kKeeper), {70, 0, 30});
-    const Tally<PlayerChipShootEvent> chips;
+    const Heard<PlayerChipShootEvent> chips;
     EXPECT_TRUE(Starts(striker, BehaviourId::ChipShootingBehaviour));
-    EXPECT_EQ(chips.count, 1);
+    EXPECT_EQ(chips.Count(), 1);
 }
 
 TEST_F(Behaviours, AWingerOnTheBylineCrossesToTheMiddle) {
     PlayerBase& winger = GiveBall(Place(Home(kWinger), {84, 0, 8}, kForward));
     PlayerBase& striker = Place(Home(kStriker), {77, 0, 30});
-    const Tally<PlayerCrossEvent> crosses;
+    const Heard<PlayerCrossEvent> crosses;
     ASSERT_TRUE(StepUntilHolder(nullptr));
-    EXPECT_EQ(crosses.count, 1);
+    EXPECT_EQ(crosses.Count(), 1);
     EXPECT_EQ(Ball().LastHolder, &winger);
     EXPECT_TRUE(striker.IsRunning(BehaviourId::BallChasingWithoutCondition));
 }
@@ -139,8 +139,8 @@ TEST_F(Keepers, HoldTheBallWhilePressedAndThenKickItUpThePitch) {
     EXPECT_EQ(keeper.Position().x, 3.0f);
 
     Place(lurker, {50, 0, 50});
-    const Tally<PlayerCrossEvent> punts;
-    ASSERT_TRUE(StepUntil([&] { return punts.count == 1; }, 6s));
+    const Heard<PlayerCrossEvent> punts;
+    ASSERT_TRUE(StepUntil([&] { return punts.Count() == 1; }, 6s));
     EXPECT_FALSE(keeper.IsGKUntouchable());
 }
 

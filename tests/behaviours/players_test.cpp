@@ -111,11 +111,11 @@ TEST_F(Players, ASlideWinsTheBallOnlyFromAnOutfieldOpponentInReachAndAlwaysCosts
         holder.Controller().SetPhysicsEnabled(false);
         Skills(holder).ActualBallKeeping = slide.ballKeeping;
         PlayerBase& tackler = Place(Home(kCentreBack), {40 - slide.distance, 0, 30});
-        const Tally<PlayerWinTheBallEvent> won;
+        const Heard<PlayerWinTheBallEvent> won;
 
         tackler.Tackle();
         StepFor(1.4s);
-        EXPECT_EQ(won.count, slide.wins);
+        EXPECT_EQ(won.Count(), slide.wins);
         EXPECT_EQ(holder.IsHoldingBall(), !slide.wins);
         EXPECT_FALSE(tackler.IsPhysicsEnabled());
         EXPECT_TRUE(StepUntil([&] { return tackler.IsPhysicsEnabled(); }, 0.1s));
@@ -130,12 +130,12 @@ TEST_F(Players, TheStrongerManWinsAShoulderChargeAndEqualsFourInTen) {
     Skills(holder).ActualBallKeeping = 0;
     for (const auto& [advantage, percent] : {std::pair{0, 40}, {31, 100}}) {
         Skills(challenger).ActualStrength = Skills(holder).ActualStrength + advantage;
-        const Tally<PlayerWinTheBallEvent> won;
+        const Heard<PlayerWinTheBallEvent> won;
         for (int charge = 0; charge < 500; ++charge) {
             GiveBall(Place(holder, {40, 0, 30}));
             holder.OnCollision({.other = challenger.Controller().BodyCollider()});
         }
-        EXPECT_NEAR(won.count / 5, percent, 6);
+        EXPECT_NEAR(won.Count() / 5, percent, 6);
     }
 }
 

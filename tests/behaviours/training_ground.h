@@ -2,25 +2,13 @@
 
 #include <optional>
 
-#include "foundation/events/event_manager.h"
 #include "match/flow/match_events.h"
 #include "match/players/player_base.h"
 #include "match/team/game_team.h"
 #include "support/game_test.h"
+#include "support/heard.h"
 
 namespace korvel {
-
-/// Counts the records of one type, from now on.
-template <class Event>
-class Tally : public Trackable {
-public:
-    Tally() { EventManager::Subscribe(*this, &Tally::Hear); }
-
-    int count = 0;
-
-private:
-    void Hear(const Event&) { ++count; }
-};
 
 /// A match under way on an empty pitch: everybody sits out, by a corner flag, until a test brings him on.
 /// The home side attacks along +x.

@@ -74,9 +74,9 @@ TEST_F(UserCommands, NobodySlidesInOnHimWhileTheGameIsPaused) {
     const PlayerBase& holder = Control({40, 0, 30}, kRight);
     MatchPause::Pause();
     Place(Away(kMidfielder), {41.2f, 0, 30});
-    const Tally<PlayerSlideTackleEvent> slides;
+    const Heard<PlayerSlideTackleEvent> slides;
     StepFor(2s);
-    EXPECT_EQ(slides.count, 0);
+    EXPECT_EQ(slides.Count(), 0);
     EXPECT_TRUE(holder.IsHoldingBall());
 }
 

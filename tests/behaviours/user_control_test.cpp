@@ -9,6 +9,7 @@
 #include "match/team/game_team.h"
 #include "presentation/cameras/camera_system.h"
 #include "support/game_test.h"
+#include "support/heard.h"
 
 namespace korvel::behaviours {
 namespace {
@@ -17,15 +18,6 @@ using namespace match;
 using VirtualDevices::PressKey;
 using VirtualDevices::ReleaseKey;
 using VirtualDevices::TapKey;
-
-/// Remembers who caused the latest event of a type.
-template <class Event>
-struct Witness : Trackable {
-    Witness() { EventManager::Subscribe(*this, &Witness::On); }
-    void On(const Event& event) { player = event.Player; }
-
-    const PlayerBase* player = nullptr;
-};
 
 /// The user plays the home side, which attacks to the right of the screen.
 class UserControl : public GameTest {
@@ -73,8 +65,8 @@ protected:
 
     template <class Event>
     bool Causes(const PlayerBase& player, Seconds limit = 1s) {
-        const Witness<Event> witness;
-        return StepUntil([&] { return witness.player == &player; }, limit);
+        const Heard<Event> events;
+        return StepUntil([&] { return !events.empty() && events.back().Player == &player; }, limit);
     }
 
     VirtualGamepad pad;

@@ -10,6 +10,7 @@
 #include "presentation/match_panels/match_pause_panel.h"
 #include "presentation/match_panels/match_statistics.h"
 #include "presentation/overlays/scoreboards.h"
+#include "support/heard.h"
 #include "support/log_capture.h"
 #include "support/match_screens_test.h"
 #include "ui/panels/status_panels.h"
@@ -22,13 +23,6 @@ using harness::Hands;
 using harness::InputMethod;
 using match::MatchStatus;
 using namespace presentation;
-
-struct MenuWatcher : Trackable {
-    MenuWatcher() { EventManager::Subscribe(*this, &MenuWatcher::Count); }
-    void Count(const MainMenuEvent&) { ++openings; }
-
-    int openings = 0;
-};
 
 void ExpectTimeRuns() {
     EXPECT_FALSE(match::MatchPause::IsPaused());
@@ -55,7 +49,7 @@ protected:
     }
 
     void ExpectBackAtTheMenu() {
-        EXPECT_EQ(menu.openings, 1);
+        EXPECT_EQ(menuOpenings.Count(), 1);
         EXPECT_EQ(match::MatchManager::Current(), nullptr);
         EXPECT_EQ(FindShown("MatchUI"), nullptr);
         EXPECT_NE(FindShown("GeneralUI"), nullptr);
@@ -65,7 +59,7 @@ protected:
     }
 
     Hands hands{*this, GetParam()};
-    MenuWatcher menu;
+    Heard<MainMenuEvent> menuOpenings;
     LogCapture warnings;
 };
 
@@ -120,7 +114,7 @@ TEST_P(MatchJourney, TheLineUpsCanBeLeftOnceAnErrorOverThemIsClosed) {
     StepFor(300ms);
     hands.GoBack("Error/Close");
     EXPECT_FALSE(The<ui::ErrorPanel>().IsActive());
-    EXPECT_EQ(menu.openings, 0);
+    EXPECT_EQ(menuOpenings.Count(), 0);
     hands.GoBack("Back");
     ExpectBackAtTheMenu();
 }

@@ -8,6 +8,7 @@
 #include "match/team/game_team.h"
 #include "match/team/goal_net.h"
 #include "support/game_test.h"
+#include "support/heard.h"
 
 namespace korvel::match {
 
@@ -18,16 +19,6 @@ MATCHER_P2(IsNear, expected, metres, fmt::format("is within {} m of {}", metres,
     *result_listener << fmt::format("which is {}", arg);
     return Distance(arg, expected) <= metres;
 }
-
-/// Keeps the records of one event type, for as long as it lives.
-template <class Event>
-class Heard : public Trackable, public std::vector<Event> {
-public:
-    Heard() { EventManager::Subscribe(*this, &Heard::Keep); }
-
-private:
-    void Keep(const Event& event) { this->push_back(event); }
-};
 
 /// The real game, with ways to stage a situation in a match.
 class MatchTest : public GameTest {

@@ -8,21 +8,19 @@
 #include "presentation/graphics/cameras.h"
 #include "presentation/scenes/camera_transition.h"
 #include "support/game_test.h"
+#include "support/heard.h"
 
 namespace korvel::presentation {
 namespace {
 
 using namespace match;
 
-class MatchScenes : public GameTest, public Trackable {
+class MatchScenes : public GameTest {
 protected:
     MatchScenes() {
-        EventManager::Subscribe(*this, &MatchScenes::OnGoalScored);
         StartMatch();
         EXPECT_TRUE(StepUntilStatus(MatchStatus::Playing));
     }
-
-    void OnGoalScored(const GoalScoredEvent& goal) { goals.push_back(goal); }
 
     static CameraSystem& Cameras() { return *CameraSystem::Current(); }
 
@@ -31,7 +29,7 @@ protected:
         return onScreen.z > 0.0f && Rect{{}, Screen::Size()}.Contains(onScreen);
     }
 
-    std::vector<GoalScoredEvent> goals;
+    Heard<GoalScoredEvent> goals;
 };
 
 TEST_F(MatchScenes, AGoalIsBookedCelebratedAndFollowedByTheOtherSidesKickOff) {
