@@ -144,6 +144,17 @@ TEST_F(UserControl, APassFindsTheFreeManThatTheStickPointsAt) {
     EXPECT_GE(received, tried * 9 / 10);
 }
 
+TEST_F(UserControl, AShotFromTheHalfwayLineComesDownInFrontOfTheKeeperNotBehindHim) {
+    for (int shot = 0; shot < 5; ++shot) {
+        GiveBallTo(Mate(9), Pitch::kCentreSpot);
+        StepFor(1s);
+        pad.Tap(GamepadButton::West);
+        ASSERT_TRUE(StepUntil([] { return Ball().Position().y > 2.0f; }, 2s));
+        ASSERT_TRUE(StepUntil([] { return Ball().Position().y < 0.5f; }, 4s));
+        EXPECT_LT(Ball().Position().x, Pitch::kLength - 6.0f);
+    }
+}
+
 TEST_F(UserControl, HeSwitchesToTheManNearestTheBallAndSlidesIn) {
     GiveBallTo(Mate(9), {70.0f, 0.0f, 50.0f});
     PlayerBase& attacker = *Them().GamePlayers[9];
