@@ -11,7 +11,7 @@ inline const KitEntry& KitOf(const TeamEntry& team, bool isAwayKit) { return isA
 
 /// How far apart two kits look from the stand: about 0.35 for navy and black, 1.7 for black and white.
 float KitContrast(const KitEntry& a, const KitEntry& b);
-inline constexpr float kClearKitContrast = 0.55f;
+inline constexpr float kClearKitContrast = 0.45f;
 
 /// The kits to offer first, home side first and true for an away kit: home against away, unless those two clash.
 std::array<bool, 2> SuggestKits(const TeamEntry& home, const TeamEntry& away);
