@@ -1,5 +1,7 @@
 #include "foundation/events/event_manager.h"
 
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 #include "foundation/events/match_events.h"
@@ -67,6 +69,19 @@ TEST_F(EventBus, ADeliveryKeepsItsSnapshotButSkipsListenersThatDiedMeanwhile) {
     };
     EXPECT_THAT(Trigger(), ElementsAre("a:x", "b:x"));
     EXPECT_THAT(Trigger(), ElementsAre("a:x", "b:open"));
+}
+
+TEST_F(EventBus, ANestedTriggerIsDeliveredWholeBeforeTheOuterOneGoesOn) {
+    for (Listener* listener : {&a, &b}) EventManager::Subscribe(*listener, &Listener::OnRecord);
+    a.reaction = [] { EventManager::Trigger(LoadingEvent{.Message = "inner"}); };
+    EXPECT_THAT(Trigger(), ElementsAre("a:x", "a:inner", "b:inner", "b:x"));
+}
+
+TEST_F(EventBus, AFailingHandlerEndsTheDeliveryAndReachesTheRaiser) {
+    for (Listener* listener : {&a, &b}) EventManager::Subscribe(*listener, &Listener::OnRecord);
+    a.reaction = [] { throw std::runtime_error("a failed"); };
+    EXPECT_THROW(Trigger(), std::runtime_error);
+    EXPECT_THAT(heard, ElementsAre("a:x"));
 }
 
 TEST_F(EventBus, OnlyATypeThatWasNeverSubscribedIsLogged) {

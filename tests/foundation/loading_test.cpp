@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/time.h"
+#include "foundation/data/position_skill_rules.h"
 #include "foundation/events/ui_events.h"
 #include "foundation/loading/loaders.h"
 #include "foundation/loading/pools.h"
@@ -67,6 +68,18 @@ TEST_F(Loading, EachTableHasItsOwnAnswerToAMissingKey) {
     const auto scenes = data.As<SerializableSceneCollection<int>>();
     Await(scenes.Load(4));
     EXPECT_EQ(Scene::ActiveName(), "Stadium");
+}
+
+TEST_F(Loading, AnAssetTableReleasesTheLatestKeyAskedForFoundOrNot) {
+    auto table = Data::Parse(R"({"1": "Singletons/PositionSkillRules.json"})", "table")
+                     .As<SerializableAssetCollection<int, PositionSkillRules>>();
+    const std::shared_ptr<PositionSkillRules> first = Await(table.FindAsync(1));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Await(table.FindAsync(2)), nullptr);
+    table.Release();
+    EXPECT_EQ(Await(table.FindAsync(1)), first);
+    table.Release();
+    EXPECT_NE(Await(table.FindAsync(1)), first);
 }
 
 TEST_F(Loading, StartUpKeepsItsSceneAndTheMenusOutliveTheNextOne) {
