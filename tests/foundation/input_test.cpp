@@ -1,3 +1,5 @@
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/data.h"
@@ -17,6 +19,8 @@ using testing::IsEmpty;
 
 class InputActions : public EngineTest {
 protected:
+    static constexpr std::string_view kVectorActions[] = {"Move", "Navigate", "Point", "ScrollWheel", "Scroll"};
+
     InputActions() {
         for (const char* action : {"Move", "ChangePlayer", "Pass", "Tackle", "Shoot", "Cross", "Pause",
                                    "ChangeTacticHigh", "ChangeTacticLow", "ThroughtPass"}) {
@@ -29,7 +33,7 @@ protected:
     void Record(InputListener& listener, std::string action) {
         listener.RegisterAction(action, [this, action](const InputContext& context) {
             const Vec2 value = context.ReadVector() + Vec2(0.0f);
-            const bool isStick = action == "Move" || action == "Navigate";
+            const bool isStick = std::ranges::find(kVectorActions, action) != std::end(kVectorActions);
             heard_.push_back(isStick ? fmt::format("{} {:.1f} {:.1f}", action, value.x, value.y)
                                      : fmt::format("{} {}", action, context.ReadFloat()));
             return false;
@@ -77,6 +81,64 @@ TEST_F(InputActions, ATapWithinOneFrameFiresEachOfItsActionsOnceFromEveryDevice)
         matchedByTwoBindings.Tap(button);
         EXPECT_EQ(Heard(), expected);
         EXPECT_EQ(GameInput::ActiveSchema(), "XBoxController");
+    }
+}
+
+TEST_F(InputActions, EveryMenuControlReachesItsAction) {
+    InputListener toolkit(GameInput::kUIMap);
+    for (const char* action : {"Point", "Click", "ScrollWheel", "Scroll", "Left", "Right", "Approve", "ShowHideUI",
+                               "SuperSlow", "ForceShoot"}) {
+        Record(toolkit, action);
+    }
+    GameInput::SwitchToUI();
+    Heard();
+
+    const std::pair<Key, std::vector<std::string>> keys[] = {
+        {Key::W, {"Navigate 0.0 1.0", "Navigate 0.0 0.0"}},
+        {Key::LeftArrow, {"Navigate -1.0 0.0", "Navigate 0.0 0.0"}},
+        {Key::Enter, {"Submit 1", "Submit 0"}},
+        {Key::Space, {"Submit 1", "Submit 0"}},
+        {Key::Escape, {"Cancel 1", "Cancel 0"}},
+        {Key::F1, {"ShowHideUI 1"}},
+        {Key::F2, {"SuperSlow 1"}},
+        {Key::F3, {"ForceShoot 1"}},
+    };
+    for (const auto& [key, expected] : keys) {
+        TapKey(key);
+        EXPECT_EQ(Heard(), expected) << ToString(key);
+    }
+
+    Click({100, 200});
+    EXPECT_THAT(Heard(), ElementsAre("Point 100.0 200.0", "Click 1", "Click 0"));
+    ScrollWheel({0, 1});
+    EXPECT_THAT(Heard(), ElementsAre("ScrollWheel 0.0 1.0", "ScrollWheel 0.0 0.0"));
+    Tap({300, 400});
+    EXPECT_THAT(Heard(), ElementsAre("Point 300.0 400.0", "Click 1", "Click 0"));
+
+    const std::pair<GamepadButton, std::vector<std::string>> buttons[] = {
+        {GamepadButton::South, {"Submit 1", "Submit 0"}},
+        {GamepadButton::East, {"Cancel 1", "Cancel 0"}},
+        {GamepadButton::West, {"Approve 1"}},
+        {GamepadButton::LeftShoulder, {"Left 1"}},
+        {GamepadButton::RightShoulder, {"Right 1"}},
+        {GamepadButton::DpadDown, {"Navigate 0.0 -1.0", "Navigate 0.0 0.0"}},
+    };
+    for (const GamepadModel model : {GamepadModel::Generic, GamepadModel::XInput, GamepadModel::Joystick}) {
+        VirtualGamepad pad(model);
+        // A joystick has a trigger and a second button, and one stick.
+        const bool isJoystick = model == GamepadModel::Joystick;
+        for (const auto& [button, expected] : std::span(buttons).first(isJoystick ? 2 : std::size(buttons))) {
+            pad.Tap(button);
+            EXPECT_EQ(Heard(), expected) << ToString(model) << " " << ToString(button);
+        }
+        pad.MoveStick({0.0f, 1.0f});
+        pad.MoveStick({1.0f, 0.0f}, GamepadStick::Right);
+        std::vector<std::string> expected{"Navigate 0.0 1.0", "Scroll 1.0 0.0"};
+        if (isJoystick) expected.pop_back();
+        EXPECT_EQ(Heard(), expected) << ToString(model);
+        pad.MoveStick({0.0f, 0.0f});
+        pad.MoveStick({0.0f, 0.0f}, GamepadStick::Right);
+        Heard();
     }
 }
 
