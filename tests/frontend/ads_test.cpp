@@ -157,6 +157,64 @@ TEST_F(Advertising, ConsentIsAskedUntilItIsAnsweredAndHoldsNothingUp) {
     EXPECT_FALSE(StepUntil([] { return FindShown("Consent") != nullptr; }, 5s));
 }
 
+/// A user who answers on the given showing of the form, or never.
+struct ScriptedConsent : IConsentService {
+    Error updateError;
+    Status status = Status::Required;
+    int answeringShow = 0;
+    bool isFormAvailable = true;
+    int loads = 0;
+    int shows = 0;
+
+    Task<Error> UpdateConsentInfo(Request) override {
+        co_await NextFrame();
+        co_return updateError;
+    }
+    Status ConsentStatus() const override { return status; }
+    bool IsFormAvailable() const override { return isFormAvailable; }
+    Task<Error> LoadForm() override {
+        ++loads;
+        co_await NextFrame();
+        co_return std::nullopt;
+    }
+    Task<Error> ShowForm() override {
+        // A service need not go on offering a form once it has shown one.
+        isFormAvailable = false;
+        if (++shows == answeringShow) status = Status::Obtained;
+        co_await NextFrame();
+        co_return std::nullopt;
+    }
+};
+
+TEST_F(Advertising, TheConsentFormIsShownOnlyWhileConsentIsRequired) {
+    struct Case {
+        ScriptedConsent::Error updateError;
+        ScriptedConsent::Status status;
+        int loads, shows;
+    };
+    const Case cases[] = {
+        {"no network", IConsentService::Status::Required, 0, 0},
+        {std::nullopt, IConsentService::Status::NotRequired, 1, 0},
+        {std::nullopt, IConsentService::Status::Required, 3, 2},
+    };
+    for (const Case& start : cases) {
+        SCOPED_TRACE(&start - cases);
+        Restart();
+        const LogCapture log(Log::Level::Error);
+        auto consent = std::make_unique<ScriptedConsent>();
+        ScriptedConsent& user = *consent;
+        user.updateError = start.updateError;
+        user.status = start.status;
+        user.answeringShow = 2;
+        Service<IConsentService>::Provide(std::move(consent));
+        Launch();
+        StepFor(1s);
+        EXPECT_EQ(user.loads, start.loads);
+        EXPECT_EQ(user.shows, start.shows);
+        EXPECT_EQ(log.Count("no network"), start.updateError ? 1 : 0);
+    }
+}
+
 TEST_F(Advertising, OneSettingGivesAGameWithoutAds) {
     AdSettings::Current().failEveryLoad = true;
     Launch();

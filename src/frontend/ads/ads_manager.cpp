@@ -147,7 +147,9 @@ Task<> GDPRScript::GatherConsent() {
     const IConsentService::Request request{.debugGeography = IConsentService::DebugGeography::EEA,
                                            .testDeviceIds = AdSettings::Current().consentTestDevices};
     IConsentService::Error error = co_await consent.UpdateConsentInfo(request);
-    while (!error && consent.IsFormAvailable()) {
+    if (!error && !consent.IsFormAvailable()) co_return;
+    // A fresh form is held after each showing, and shown again for as long as consent is still required.
+    while (!error) {
         error = co_await consent.LoadForm();
         if (error || consent.ConsentStatus() != IConsentService::Status::Required) break;
         error = co_await consent.ShowForm();
