@@ -1,5 +1,7 @@
+#include "engine/core/time.h"
 #include "foundation/data/preference_keys.h"
 #include "frontend/front_end_test.h"
+#include "frontend/preload/preload.h"
 #include "support/log_capture.h"
 
 namespace korvel::frontend {
@@ -101,6 +103,31 @@ TEST_F(Advertising, StartUpGetsThroughOnceWhateverTheNetworksDo) {
         EXPECT_EQ(ledger.showings, start.showings);
         EXPECT_EQ(log.Count("Main Menu Event Trigger"), 1);
         EXPECT_EQ(FindShown("Ad Lead-in"), nullptr);
+    }
+}
+
+TEST_F(Advertising, WithNoAdTheMenusFollowTheFullBarAfterASecondAndATenthAndKeepWhatWasChosen) {
+    for (const bool isFirstRun : {true, false}) {
+        SCOPED_TRACE(isFirstRun);
+        Restart();
+        if (!isFirstRun) {
+            Prefs::kHasStartedBefore.Set(true);
+            Prefs::kPlayerName.Set("Ana");
+            Prefs::kAILevel.Set(AILevel::WorldClass);
+        }
+        LaunchWith(Supply::Absent, Supply::Absent);
+        const float launch = Time::Now();
+        ASSERT_TRUE(StepUntil([] { return Scene::FindActive<Gamepreload>() != nullptr; }, 1s));
+        Step();
+        EXPECT_EQ(Prefs::kPlayerName.Get(), isFirstRun ? "Player" : "Ana");
+        EXPECT_EQ(Prefs::kAILevel.Get(), isFirstRun ? AILevel::SemiPro : AILevel::WorldClass);
+
+        const Gamepreload& preload = *Scene::FindActive<Gamepreload>();
+        ASSERT_TRUE(StepUntil([&] { return preload.Percentage->text == "100%"; }, 10s));
+        const float full = Time::Now();
+        EXPECT_THAT(full - launch, testing::AllOf(testing::Ge(7.0f), testing::Le(9.1f)));
+        ASSERT_TRUE(StepUntil([] { return Scene::FindActive<Gamepreload>() == nullptr; }, 2s));
+        EXPECT_NEAR(Time::Now() - full, 1.1f, 0.06f);
     }
 }
 
