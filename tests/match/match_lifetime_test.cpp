@@ -1,7 +1,9 @@
+#include "behaviours/user/input_pointer.h"
 #include "engine/core/time.h"
 #include "engine/input/virtual_devices.h"
 #include "engine/render/graphics.h"
 #include "foundation/input/game_input.h"
+#include "frontend/setup/main_menu_panel.h"
 #include "match/flow/match_engine_loader.h"
 #include "match/flow/match_pause.h"
 #include "match/flow/match_stage.h"
@@ -9,6 +11,7 @@
 #include "match/team/tactics.h"
 #include "presentation/match_panels/match_pause_panel.h"
 #include "support/log_capture.h"
+#include "ui/panels/status_panels.h"
 
 namespace korvel::match {
 namespace {
@@ -152,9 +155,15 @@ TEST_F(MatchLifetime, TwentyMatchesLeaveNoMoreBehindThanTwo) {
     EXPECT_EQ(leftOver(), afterTwo);
 }
 
-TEST_F(MatchLifetime, ClearingAMatchLeavesNoReferenceToItsPlayers) {
+TEST_F(MatchLifetime, ClearingAMatchLeavesNoReferenceToItsPlayersNorAnyoneListeningForTheUser) {
+    const auto pointers = [] {
+        return std::ranges::count_if(Scene::AllComponents(), [](const Component* component) {
+            return dynamic_cast<const behaviours::InputPointer*>(component) != nullptr;
+        });
+    };
     StartMatch({.user = UserTeam::Home});
     const Handle<Object> body = &Ball().HolderPlayer->Controller().BodyObject();
+    ASSERT_EQ(pointers(), 1);
     Match().ClearMatch();
     Step(2);
 
@@ -163,6 +172,14 @@ TEST_F(MatchLifetime, ClearingAMatchLeavesNoReferenceToItsPlayers) {
                 testing::Each(testing::IsNull()));
     EXPECT_TRUE(Match().AllPlayers().empty() && Match().Referees().empty());
     EXPECT_TRUE(Side(kHome).Context().opponents.empty());
+    EXPECT_EQ(Match().UserTeam(), nullptr);
+    EXPECT_EQ(Match().Statistics(), nullptr);
+
+    EXPECT_EQ(pointers(), 0);
+    ASSERT_EQ(GameInput::ActiveMap(), GameInput::kMatchEngineMap);
+    VirtualDevices::TapKey(Key::Escape);
+    Step(2);
+    EXPECT_FALSE(MatchPause::IsPaused());
 }
 
 TEST_F(MatchLifetime, ASecondStartWhileLoadingIsIgnoredAndAnUnloadWaitsForTheStart) {
@@ -191,7 +208,14 @@ TEST_F(MatchLifetime, AFailedStartReturnsToTheMenuWithAnErrorAndTheNextOneWorks)
     Step(2);
     EXPECT_EQ(log.Count("Tactics/Lost.json"), 1);
     EXPECT_EQ(menus.size(), 1u);
-    EXPECT_EQ(errors.size(), 1u);
+    const frontend::MainMenuPanel* menu = Scene::FindActive<frontend::MainMenuPanel>();
+    EXPECT_TRUE(menu != nullptr && menu->IsActive());
+    ASSERT_EQ(errors.size(), 1u);
+    const ui::ErrorPanel* panel = Scene::FindActive<ui::ErrorPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_EQ(panel->errorMessageText->text, errors[0].Error);
+    EXPECT_THAT(panel->errorMessageText->text, testing::HasSubstr("Tactics/Lost.json"));
     EXPECT_EQ(MatchManager::Current(), nullptr);
     EXPECT_EQ(Scene::ActiveName(), SceneLoader::kDefaultSceneName);
 
