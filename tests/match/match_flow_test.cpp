@@ -177,6 +177,10 @@ TEST_F(SetPieces, ABallOutOfPlayGoesAgainstWhoeverTouchedItLast) {
         for (const PlayerBase* opponent : Side(toucher).GamePlayers) {
             EXPECT_GT(Distance(opponent->Position(), spot), taker.IsThrowHolder ? 2.0f : Pitch::kCircleRadius);
         }
+        for (const PlayerBase* player : Match().AllPlayers()) {
+            if (player == &taker || taker.IsCornerHolder) continue;
+            EXPECT_EQ(Pitch::KeepInside(player->Position(), 2.0f), player->Position()) << "placed off the pitch";
+        }
 
         ASSERT_TRUE(StepUntilStatus(MatchStatus::Playing, 4s));
         StepFor(0.2s);
