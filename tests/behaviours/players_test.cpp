@@ -1,5 +1,7 @@
 #include "behaviours/roles/roles.h"
 #include "behaviours/training_ground.h"
+#include "engine/core/time.h"
+#include "match/ball/ball_options.h"
 #include "match/players/pass_search.h"
 #include "match/players/referees.h"
 #include "match/team/goal_net.h"
@@ -35,10 +37,33 @@ TEST(Roles, EveryPositionPlaysItsRolesList) {
     }
 }
 
+TEST(Roles, PositionsOfOneRoleShareItsListAndNoOtherRolePlaysIt) {
+    using enum Positions;
+    const auto ids = [](Positions position) {
+        std::vector<BehaviourId> ids;
+        for (const auto& behaviour : behaviours::BehavioursFor(position)) ids.push_back(behaviour->Id());
+        return ids;
+    };
+    const std::vector<std::vector<Positions>> roles = {
+        {GK},       {LB, RB}, {CB, CB_L, CB_R}, {DMF, DMF_L, DMF_R}, {CM, CM_L, CM_R}, {AMF, AMF_L, AMF_R},
+        {LMF, RMF}, {LW, RW}, {ST, ST_L, ST_R},
+    };
+    for (const auto& role : roles) {
+        for (const Positions position : role) EXPECT_EQ(ids(position), ids(role[0])) << ToString(position);
+        for (const auto& other : roles) {
+            if (&other == &role) continue;
+            EXPECT_NE(ids(other[0]), ids(role[0])) << ToString(other[0]);
+        }
+    }
+}
+
 TEST_F(Players, WeakerLevelsDecideInFewerSteps) {
     PlayerBase& player = Place(Home(kCentreBack), {20, 0, 30});
-    for (const auto& [level, percent] :
-         {std::pair{AILevel::Amateur, 20}, {AILevel::SemiPro, 55}, {AILevel::Legendary, 100}}) {
+    for (const auto& [level, percent] : {std::pair{AILevel::Amateur, 20},
+                                         {AILevel::SemiPro, 55},
+                                         {AILevel::Professional, 75},
+                                         {AILevel::WorldClass, 95},
+                                         {AILevel::Legendary, 100}}) {
         player.Team()->Team.AILevel = level;
         int decisions = 0;
         for (int step = 0; step < 1000; ++step) {
@@ -65,6 +90,31 @@ TEST_F(Players, APlaceInTheShapeIsPulledBackOnside) {
     PlayerBase& striker = Place(Home(kStriker), {40, 0, 30});
     const Vec3 place = striker.GetFieldPosition(TeamBehaviour::Attacking, {60, 0, 30}, nullptr, 45.0f);
     EXPECT_FLOAT_EQ(place.x - striker.PositioningMistake().x, 44.0f);
+}
+
+TEST_F(Players, APlayerStraysFromHisPlaceByNoMoreThanHisPositioningAllowsAndNotWithTheBall) {
+    PlayerBase& player = Home(kMidfielder);
+    const auto widestError = [&] {
+        float widest = 0.0f;
+        for (int roll = 0; roll < 20; ++roll) {
+            StepFor(2.1s);  // a fresh error every three seconds of match time
+            const Vec3 error = player.PositioningMistake();
+            EXPECT_EQ(error.y, 0.0f);
+            widest = std::max({widest, std::abs(error.x), std::abs(error.z)});
+        }
+        return widest;
+    };
+    for (const auto& [positioning, limit] : {std::pair{99, 0.2f}, {60, 4.1f}}) {
+        Skills(player).ActualPositioning = positioning;
+        const float widest = widestError();
+        EXPECT_LE(widest, limit + 1e-4f) << positioning;
+        EXPECT_GT(widest, limit / 2) << positioning;
+    }
+
+    GiveBall(Place(player, {30, 0, 30})).Controller().SetPhysicsEnabled(false);
+    const Vec3 error = player.PositioningMistake();
+    StepFor(4s);
+    EXPECT_EQ(player.PositioningMistake(), error);
 }
 
 TEST_F(Players, AKickLeavesAtItsContactFrameAndLosingTheBallCancelsIt) {
@@ -124,6 +174,57 @@ TEST_F(Players, ASlideWinsTheBallOnlyFromAnOutfieldOpponentInReachAndAlwaysCosts
     }
 }
 
+TEST_F(Players, ASlideWinsAsOftenAsTheTacklersRollBeatsTheHoldersKeepingRoll) {
+    PlayerBase& holder = Away(kStriker);
+    PlayerBase& tackler = Home(kCentreBack);
+    EngineSettings::Current().Tackling_Difficulty = 2.0f;  // the default, which the assets tune
+    // Frozen, nobody but the tackler does anything, and he only what he is told.
+    Match().MatchFlags = MatchStatus::Freeze;
+    struct Case {
+        int tackling, ballKeeping;
+        float percent;
+    };
+    // Tackling rolls from half the skill up to it, keeping likewise: [40, 80] against [50, 100] overlap on [50, 80].
+    for (const Case& duel : {Case{80, 100, 22.5f}, {80, 80, 50}, {40, 100, 0}}) {
+        Skills(tackler).ActualTackling = duel.tackling;
+        Skills(holder).ActualBallKeeping = duel.ballKeeping;
+        const Heard<PlayerWinTheBallEvent> won;
+        for (int slide = 0; slide < 400; ++slide) {
+            GiveBall(Place(holder, {40, 0, 30}));
+            Place(tackler, {38.5f, 0, 30}).Tackle();
+            StepFor(0.3s);
+        }
+        EXPECT_NEAR(won.Count() / 4.0f, duel.percent, 6.0f) << duel.tackling << " against " << duel.ballKeeping;
+    }
+}
+
+TEST_F(Players, AHeaderIsStruckSofterThanAVolleyAndKeepsTheLessAgileOutLonger) {
+    const auto& hits = EngineOptions_BallHitAnimations::Current();
+    struct Case {
+        float ballHeight;
+        int agility;
+        float power, secondsOut;
+    };
+    for (const Case& hit : {Case{1.8f, 100, 20 * hits.Header_VelMulti, hits.BlockForHeader},
+                            {1.8f, 50, 20 * hits.Header_VelMulti, 2 * hits.BlockForHeader},
+                            {1.2f, 100, 20, hits.BlockForVolley}}) {
+        PlayerBase& striker = Place(Home(kStriker), {40, 0, 30});
+        Skills(striker).ActualAgility = hit.agility;
+        Ball().Owner().SetPosition(striker.Position() + striker.Forward() * 0.5f + kUp * hit.ballHeight);
+        Ball().Hold(striker);
+        const Heard<PlayerShootEvent> shots;
+        const float start = Time::Now();
+
+        striker.Shoot({20, 0, 0});
+        ASSERT_FALSE(striker.IsPhysicsEnabled());
+        ASSERT_TRUE(StepUntil([&] { return striker.IsPhysicsEnabled(); }, 3s));
+        EXPECT_NEAR(Time::Now() - start, hit.secondsOut, 0.05f) << hit.ballHeight << ", agility " << hit.agility;
+        ASSERT_TRUE(StepUntil([&] { return shots.Count() == 1; }, 1s));
+        EXPECT_FLOAT_EQ(shots[0].Power, hit.power) << hit.ballHeight;
+        ClearThePitch();
+    }
+}
+
 TEST_F(Players, TheStrongerManWinsAShoulderChargeAndEqualsFourInTen) {
     PlayerBase& holder = Home(kStriker);
     PlayerBase& challenger = Place(Away(kCentreBack), {41, 0, 30});
@@ -166,6 +267,21 @@ TEST_F(Players, ASixteenthPassOptionIsReportedInsteadOfOverflowing) {
     const LogCapture log;
     EXPECT_TRUE(FindPassPositions(passer, receiver).empty());
     EXPECT_EQ(log.Count("Pass points has 16"), 1);
+}
+
+TEST_F(Players, AKeeperIsRankedForAChallengeAsIfTenMetresNearer) {
+    EngineSettings::Current().BestOptionToTargetGKAddition = -10.0f;  // the default, which the assets tune
+    const PlayerBase& target = Place(Home(kStriker), {70, 0, 30});
+    PlayerBase& keeper = Place(Away(kKeeper), {84, 0, 30});
+    PlayerBase& back = Away(kCentreBack);
+    Skills(back).ActualAcceleration = Skills(keeper).ActualAcceleration;
+    Skills(back).ActualTopSpeed = Skills(keeper).ActualTopSpeed;
+    for (const auto& [backDistance, first] : {std::pair{5.0f, &keeper}, {3.0f, &back}}) {
+        Place(back, {70 - backDistance, 0, 30});
+        const PlayerList ranked = PlayerBase::BestOptionsToTargetPlayer(target, target.Context().opponents, 0.5f, 2);
+        ASSERT_EQ(ranked.size(), 2u);
+        EXPECT_EQ(ranked[0], first) << backDistance;
+    }
 }
 
 TEST_F(Players, ARunnerSteersAroundOthersButNotAroundHimself) {

@@ -12,6 +12,17 @@ TEST_F(Tuning, SkillsRoundHalfToEven) {
     EXPECT_EQ(MatchPlayer::ModifySkill(73, AnimationCurve::Linear()), 73);
     EXPECT_EQ(MatchPlayer::ModifySkill(0, {{0.0f, 0.625f}}), 62);
     EXPECT_EQ(MatchPlayer::ModifySkill(0, {{0.0f, 0.875f}}), 88);
+    EXPECT_EQ(MatchPlayer::ModifySkill(0, {{0.0f, 0.725f}}), 72);
+    EXPECT_EQ(MatchPlayer::ModifySkill(0, {{0.0f, 0.735f}}), 74);
+}
+
+TEST_F(Tuning, WithTheBallAtHisFeetHeKeepsThreeQuartersToAllOfHisSpeed) {
+    PlayerSkillCurves::Current().DribbleSpeedCurve = AnimationCurve::Linear();
+    for (const auto& [dribbleSpeed, share] : {std::pair{0, 0.75f}, {60, 0.9f}, {100, 1.0f}}) {
+        PlayerEntry entry;
+        entry.dribbleSpeed = dribbleSpeed;
+        EXPECT_FLOAT_EQ(MatchPlayer(1, entry, Positions::CM).GetDribbleSpeedModifier(), share) << dribbleSpeed;
+    }
 }
 
 TEST_F(Tuning, EachSkillFollowsItsOwnEntryThroughItsCurve) {
@@ -63,6 +74,9 @@ TEST_F(Tuning, TheShotRollWeighsDistanceAngleAndTolerance) {
             taken += settings.ShootRoll(shot.angle, shot.distance, shot.toleranceMod);
         EXPECT_NEAR(taken / 100.0f, shot.percent, 2.0f);
     }
+
+    settings.AI_ShootTolerance = 0.0f;
+    for (int roll = 0; roll < 1000; ++roll) ASSERT_FALSE(settings.ShootRoll(0, 10, 99));
 }
 
 TEST_F(Tuning, APassOptionLeadsItsReceiverAndPullsTowardGoal) {
@@ -73,6 +87,9 @@ TEST_F(Tuning, APassOptionLeadsItsReceiverAndPullsTowardGoal) {
               Vec3(54, 0, 22));
     EXPECT_EQ(point({.TakerVelocityMultiplier = 2, .ToAttackMultiplier = 0.5f}), Vec3(62, 0, 21));
     EXPECT_EQ(point({.ToTargetGoalNetOnXAxis = -1, .ToTargetGoalNetOnZAxis = 7}), Vec3(40, 0, 30));
+    EXPECT_EQ(point({.TakerVelocityMultiplier = 3, .ToTargetGoalNetOnZAxis = 0.5f, .ToAttackMultiplier = 1}),
+              Vec3(80, 0, 30));
+    EXPECT_EQ(point({.TakerVelocityMultiplier = 2, .ToAttackMultiplier = 4}), Vec3(80, 0, 30));
 }
 
 }  // namespace
