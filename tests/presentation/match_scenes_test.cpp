@@ -100,6 +100,29 @@ TEST_F(MatchScenes, EveryCameraKeepsEveryPartOfThePitchInViewWhenItFilmsIt) {
     }
 }
 
+TEST_F(MatchScenes, TheCameraSettlesOnItsShotAndStandsStillWithoutATargetOrAKnownMode) {
+    // Frozen, play can neither move the ball nor cut to another camera.
+    Match().MatchFlags = MatchStatus::Freeze;
+    Cameras().TargetPosition = Vec3(42.5f, 0.0f, 30.0f);
+    Cameras().ZoomMultiplier = 0.1f;
+    StepFor(5s);
+    const float zoom = Cameras().CurrentCamera()->Behave(*Cameras().TargetPosition).zoom;
+    EXPECT_NEAR(MainCamera::Current()->GetCamera().fieldOfView, zoom / 1.1f, 0.01f);
+
+    const auto standsStill = [this] {
+        const Vec3 before = Cameras().Owner().Position();
+        Cameras().TargetPosition = Vec3(0.0f);
+        StepFor(2s);
+        return Cameras().Owner().Position() == before;
+    };
+    Cameras().SetTarget(nullptr);
+    EXPECT_TRUE(standsStill()) << "without a target";
+    Cameras().FocusToBall();
+    Await(Cameras().SwitchCamera("Nowhere"));
+    EXPECT_EQ(Cameras().CurrentCamera(), nullptr);
+    EXPECT_TRUE(standsStill()) << "with a mode that no asset names";
+}
+
 TEST(MatchCameras, FollowTheirCurvesAndLimits) {
     const CurvedRange range{20.0f, 60.0f, AnimationCurve{{0.0f, 0.5f}}};
     EXPECT_EQ(range.ClampWithCurve(100.0f).value, 50.0f);
