@@ -37,7 +37,8 @@ bool BallChasingBehaviour::Behave(bool isAlreadyActive) {
 
     // A keeper can find himself chasing without having decided to. He then goes carefully, and not flat out.
     const Chase chase = chase_.value_or(Chase{.withCaution = true});
-    Trace("Chasing active with ({}, {})", chase.withCaution ? "ChaserTrueButCaution" : "ChaserTrue", chase.gap);
+    const char* decision = !chase_ ? "None" : chase.withCaution ? "ChaserTrueButCaution" : "ChaserTrue";
+    Trace("Chasing active with ({}, {})", decision, chase.gap);
     if (!EnvironmentCheckForChasing()) {
         Trace("Environment is not suitable for chasing.");
         return false;
