@@ -80,6 +80,25 @@ TEST_F(Behaviours, AStrikerRunsInBehindOnlyFromFiveToTenMetresShortOfTheLine) {
     }
 }
 
+TEST_F(Behaviours, ATeammateShowsForTheHolderInTheNearestSpaceThatNobodyStandsIn) {
+    const auto shows = [](int slot) { return Home(slot).FindBehaviour(BehaviourId::BecomeAPassOptionBehaviour); };
+    const int slot = *std::ranges::find_if(std::views::iota(1, 11), shows);
+    const Vec3 start{26, 0, 33};
+    // The spots are 10 m around the holder; the nearest to the teammate is (30, 30), the next (30, 40).
+    for (const auto& [isMarked, spot] : {std::pair{false, Vec3{30, 0, 30}}, {true, Vec3{30, 0, 40}}}) {
+        ClearThePitch();
+        // He shows for the ball at most once in ten seconds.
+        StepFor(10s);
+        // The holder keeps the ball where he stands.
+        GiveBall(Place(Home(kStriker), {40, 0, 30})).Controller().SetPhysicsEnabled(false);
+        if (isMarked) Place(Away(kCentreBack), {30, 0, 30});
+        PlayerBase& teammate = Place(Home(slot), start);
+        ASSERT_TRUE(StepUntil([&] { return teammate.IsRunning(BehaviourId::BecomeAPassOptionBehaviour); }, 0.1s));
+        ASSERT_TRUE(StepUntil([&] { return Distance(teammate.Position(), start) > 0.2f; }, 0.2s));
+        EXPECT_GT(Dot(Normalized(teammate.Position() - start), Normalized(spot - start)), 0.8f) << isMarked;
+    }
+}
+
 TEST_F(Keepers, TakeOnlyAnOpponentsBallInsideTheAreaInTheirHands) {
     struct Case {
         PlayerBase& playedBy;
