@@ -73,7 +73,8 @@ void GKPassBehaviour::PuntOver(const PlayerBase& teammate) const {
 
 bool GKDegage::Behave(bool isAlreadyActive) {
     if (kickTime_ && !IsTheDropStillHis()) {
-        // Going on with the kick would snatch the ball back from wherever it has got to.
+        // Once the dropped ball is somebody else's or has been put dead, going on with the volley would pull it back
+        // into his hands from wherever it has got to.
         Finish();
         if (!HasTheBall()) Player().SetGKUntouchable(false);
         return false;

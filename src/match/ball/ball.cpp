@@ -100,6 +100,8 @@ void Ball::ResetBall(Vec3 target) {
     rigidbody_.velocity = rigidbody_.angularVelocity = Vec3(0.0f);
     Owner().SetPosition({target.x, kDeadBallHeight, target.z});
     LastTouchedPlayer = nullptr;
+    // A dead ball is no cross: left on, the marker would stay up over the restart and every chaser would run for the
+    // old cross's landing point until the next contact.
     SetCrossMode(false);
     Release();
 }
@@ -114,6 +116,7 @@ bool Ball::Pass(Vec3 target, PlayerBase& hitter, float speedMod, bool ignoreOffs
     const Vec3 lob = BallisticVelocity(Flat(Position()), WithError(target, skill), settings.PassHeight(distance));
     Log::Info("[Ball] Pass => {} required salt velocity.", Length(lob));
     const Vec3 velocity = lob * settings.PassPowerDistanceCurve(distance) * speedMod;
+    // A kick that cannot leave the foot is none: its event would count a pass that was never made.
     if (!IsFinite(velocity)) return false;
 
     const float power = Length(velocity);
@@ -134,6 +137,7 @@ bool Ball::Cross(Vec3 target, PlayerBase& hitter, bool ignoreOffside) {
     const float angle = settings.CrossHeight(Distance(from, landing)) + height -
                         std::abs(settings.ShootHeightByBallHeightCurve(height));
     const Vec3 velocity = BallisticVelocity(Position(), landing, angle);
+    // Nor is it a cross: cross mode would send the receivers after a ball that is still at the kicker's feet.
     if (!IsFinite(velocity)) return false;
 
     BallHit(hitter, velocity, ignoreOffside);
@@ -141,6 +145,8 @@ bool Ball::Cross(Vec3 target, PlayerBase& hitter, bool ignoreOffside) {
     const float power = Length(velocity);
     if (!hitter.IsThrowHolder) EventManager::Trigger(PlayerCrossEvent{{&hitter, power}});
 
+    // A cross driven downward has no rise; the prediction raises it to a fractional power, which a negative number
+    // would turn into not-a-number, and the receivers would run for nowhere.
     crossRise_ = std::max(velocity.y, 0.0f);
     CrossTarget = Flat(crossing.TargetPointForDrag(from, landing));
     crossIndicator->SetPosition(Pitch::KeepInside({landing.x, kIndicatorHeight, landing.z}, kIndicatorMargin));

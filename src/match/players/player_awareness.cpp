@@ -50,7 +50,8 @@ Vec3 PlayerBase::AvoidMarkers(PlayerSpan players, Vec3 target, float avoidanceDi
     Vec3 push{0.0f};
     bool isPushed = false;
     for (const PlayerBase* other : players) {
-        // Were he to count himself, he would always have a target two metres off and never come to rest.
+        // Counting himself, he would always have a target two metres off and never rest: leaving him out changes
+        // every match, and rightly.
         if (other == this || other->IsGK() || !other->IsPhysicsEnabled()) continue;
 
         const Vec3 away = Position() - other->Position();

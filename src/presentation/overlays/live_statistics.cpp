@@ -94,6 +94,7 @@ constexpr std::array<Statistic, kEnumCount<StatisticsType>> kStatistics{{
      [](const Side& side) {
          return Figure{OutOf(side.team.SuccesfulPasses, side.team.Passes), side.team.Passes > 0};
      }},
+    // Not "Dribbling": the figure is all the ground the side has covered, with the ball or without it.
     {"Distance", [](const Side& side) { return Figure{MatchStatistics::LocalizedDistance(side.team.Distance)}; }},
     {"Distance", [](const Side& side) { return Furthest(side, &Tally::Distance, 100.0f); }},
     {"Best Dribblers", [](const Side& side) { return Furthest(side, &Tally::Dribbling, 10.0f); }},
