@@ -42,10 +42,12 @@ protected:
     std::function<void()> count = [this] { ++completions; };
 };
 
-TEST_F(Tweens, TimersRunThroughAPauseAndReportTheirMeanProgress) {
+TEST_F(Tweens, TimersRunThroughAPauseAndMarkTheCallersEventsAsTheyRaiseThem) {
     Time::SetScale(0.0f);
     int thresholds = 0;
-    AnimationQuery query(TimerAction(1.0f), {{.Time = 0.75f, .Event = [&] { ++thresholds; }}});
+    const auto events = std::make_shared<std::vector<AnimationQuery::ProgressEvent>>(
+        std::vector<AnimationQuery::ProgressEvent>{{.Time = 0.75f, .Event = [&] { ++thresholds; }}});
+    AnimationQuery query(TimerAction(1.0f), events);
     query.AddToQuery(TimerAction(2.0f));
     query.Start(host, count);
     Step(14);
@@ -55,6 +57,22 @@ TEST_F(Tweens, TimersRunThroughAPauseAndReportTheirMeanProgress) {
     Step();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(thresholds, 1);
+    EXPECT_TRUE(events->front().Achieved);
+
+    AnimationQuery(TimerAction(1.0f), events).Start(host, count);
+    Step(20);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(thresholds, 1);
+}
+
+TEST_F(Tweens, ALongFrameCountsInFull) {
+    frameSeconds = 0.5;
+    Step();
+    StartTimer(host, 2.0f, count);
+    Step(2);
+    EXPECT_EQ(completions, 0);
+    Step();
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(Tweens, OnlyAnEmptyQueryCompletesOnASleepingHost) {

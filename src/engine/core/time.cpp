@@ -7,7 +7,8 @@ namespace korvel {
 void Time::BeginFrame(double realSeconds) {
     ++state_.frame;
     state_.real += realSeconds;
-    state_.unscaledDelta = std::min(static_cast<float>(realSeconds), kLongestFrame);
+    state_.realDelta = static_cast<float>(realSeconds);
+    state_.unscaledDelta = std::min(state_.realDelta, kLongestFrame);
     state_.scaledDelta = state_.unscaledDelta * state_.scale;
     state_.unscaled += state_.unscaledDelta;
     state_.scaled += state_.scaledDelta;

@@ -15,8 +15,12 @@ public:
     /// Scaled length of this frame. Inside a fixed step, the length of that step.
     static float Delta() { return state_.inFixedStep ? kFixedDelta : state_.scaledDelta; }
 
+    /// Capped like the scaled clock, so that what the match waits for keeps step with the match through a hitch.
     static float UnscaledNow() { return static_cast<float>(state_.unscaled); }
     static float UnscaledDelta() { return state_.unscaledDelta; }
+    /// The length of this frame on the wall (or on the virtual clock), long frames counted in full: fades and timers
+    /// that keep to the clock, not to the match, follow it.
+    static float RealDelta() { return state_.realDelta; }
 
     /// Time on the wall (or on the virtual clock that stands in for it), long frames counted in full.
     static double Real() { return state_.real; }
@@ -34,7 +38,7 @@ private:
 
     struct State {
         double scaled, fixed, unscaled, real;
-        float scaledDelta, unscaledDelta, scale;
+        float scaledDelta, unscaledDelta, realDelta, scale;
         long frame;
         bool inFixedStep;
     };

@@ -53,7 +53,7 @@ struct AnimationQuery::State {
     enum class Outcome { Running, Complete, TargetLost };
 
     std::vector<std::unique_ptr<BaseAction>> actions;
-    std::vector<ProgressEvent> progressEvents;
+    ProgressEvents progressEvents;
     std::shared_ptr<Run> currentRun;
 
     static Task<> Loop(std::shared_ptr<State> state, std::shared_ptr<Run> run) {
@@ -75,7 +75,7 @@ struct AnimationQuery::State {
         float progress = 0.0f;
         for (std::size_t i = 0; i < actionCount; ++i) {
             if (!actions[i]->HasTarget()) return Outcome::TargetLost;
-            isComplete &= actions[i]->Update(Time::UnscaledDelta());
+            isComplete &= actions[i]->Update(Time::RealDelta());
             progress += actions[i]->Progress();
         }
         RaiseEventsUpTo(progress / static_cast<float>(actionCount));
@@ -83,7 +83,8 @@ struct AnimationQuery::State {
     }
 
     void RaiseEventsUpTo(float progress) {
-        for (ProgressEvent& event : progressEvents) {
+        if (!progressEvents) return;
+        for (ProgressEvent& event : *progressEvents) {
             if (event.Achieved || event.Time > progress) continue;
             event.Achieved = true;
             if (event.Event) event.Event();
@@ -91,7 +92,7 @@ struct AnimationQuery::State {
     }
 };
 
-AnimationQuery::AnimationQuery(std::vector<ProgressEvent> progressEvents) : state_(std::make_shared<State>()) {
+AnimationQuery::AnimationQuery(ProgressEvents progressEvents) : state_(std::make_shared<State>()) {
     state_->progressEvents = std::move(progressEvents);
 }
 

@@ -9,7 +9,8 @@
 
 namespace korvel {
 
-/// Plays actions side by side, one step at the end of each frame, in unscaled time: it runs on through a pause.
+/// Plays actions side by side, one step at the end of each frame, in real time: it runs on through a pause, and a long
+/// frame counts in full, so that a hitch does not stretch a fade or a timer.
 ///
 /// A running query belongs to its host and ends, without completing, when the host's object is deactivated or
 /// destroyed or a target has gone. This object is only its remote control: keep it if you may want to stop the query.
@@ -22,11 +23,14 @@ public:
         std::function<void()> Event;
         bool Achieved = false;
     };
+    /// The caller's own list, not a copy: the query marks in it what it has raised, so the caller can see which have
+    /// been, and a query that is given the list again raises none of them twice.
+    using ProgressEvents = std::shared_ptr<std::vector<ProgressEvent>>;
 
-    explicit AnimationQuery(std::vector<ProgressEvent> progressEvents = {});
+    explicit AnimationQuery(ProgressEvents progressEvents = nullptr);
 
     template <std::derived_from<BaseAction> Action>
-    explicit AnimationQuery(Action action, std::vector<ProgressEvent> progressEvents = {})
+    explicit AnimationQuery(Action action, ProgressEvents progressEvents = nullptr)
         : AnimationQuery(std::move(progressEvents)) {
         AddToQuery(std::move(action));
     }
@@ -51,7 +55,7 @@ private:
     std::shared_ptr<State> state_;
 };
 
-/// Calls back after so many seconds of unscaled time, unless the host has gone or the returned query is stopped.
+/// Calls back after so many seconds of real time, unless the host has gone or the returned query is stopped.
 AnimationQuery StartTimer(Component& host, float seconds, std::function<void()> onCompleted);
 
 }  // namespace korvel
