@@ -60,5 +60,18 @@ TEST_F(Theme, ADropdownOpensOverWhatFollowsItAndTakesTheOptionClicked) {
     EXPECT_FALSE(dropdown->IsOpen());
 }
 
+TEST_F(Theme, ASelectorShowsItsValueInCapitalsAsItIsSpelt) {
+    Text* value = nullptr;
+    Text* written = nullptr;
+    Build([&](RectTransform& canvas) {
+        value = &SelectorRow(canvas, At(Anchor::kTop, {0, 0}, {900, 64}), "Difficulty", "level").value;
+        written = &Label(canvas, At(Anchor::kBottom, {0, 0}, {900, 64}), "WORLDCLASS", Styled(kHeading).Left());
+        written->style.upperCase = false;
+    });
+    value->text = "WorldClass";
+    EXPECT_GT(value->Width(), 0.0f);
+    EXPECT_FLOAT_EQ(value->Width(), written->Width());
+}
+
 }  // namespace
 }  // namespace korvel::content::theme

@@ -37,7 +37,7 @@ void AddLoading(RectTransform& canvas) {
     RectTransform& body = PanelBody(panel, 0.15f);
     Scrim(body, 0.85f);
     AddSpinner(body, {0, 20}, 110);
-    panel.loadingText = &Label(body, At(Anchor::kCenter, {0, -70}, {900, 40}), "", Styled(kHeading).AsWords());
+    panel.loadingText = &Label(body, At(Anchor::kCenter, {0, -70}, {900, 40}), "", kHeading);
     panel.infoPanel = &panel.loadingText->Owner();
 }
 

@@ -34,11 +34,6 @@ Styled& Styled::Size(float units) {
     return *this;
 }
 
-Styled& Styled::AsWords() {
-    splitsWords = true;
-    return *this;
-}
-
 Spot At(Vec2 anchor, Vec2 offset, Vec2 size) {
     return [=](RectTransform& rect) { rect.Place(anchor, offset, size); };
 }

@@ -46,7 +46,6 @@ struct Styled : TextStyle {
     Styled& Right() { return Aligned(Anchor::kRight); }
     Styled& In(Color ink);
     Styled& Size(float units);
-    Styled& AsWords();
 };
 
 /// The canvases' sort orders, back to front.

@@ -21,13 +21,9 @@ struct TextBlock {
 };
 
 std::u32string Spell(const std::string& text, const TextStyle& style) {
-    std::u32string spelt;
-    bool followsSmallLetter = false;
-    for (char32_t letter : DecodeUtf8(text)) {
-        if (style.splitsWords && followsSmallLetter && letter >= U'A' && letter <= U'Z') spelt += U' ';
-        if (style.splitsWords && letter == U'_') letter = U' ';
-        followsSmallLetter = ToUpper(letter) != letter;
-        spelt += style.upperCase ? ToUpper(letter) : letter;
+    std::u32string spelt = DecodeUtf8(text);
+    if (style.upperCase) {
+        for (char32_t& letter : spelt) letter = ToUpper(letter);
     }
     return spelt;
 }

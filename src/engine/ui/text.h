@@ -19,8 +19,6 @@ struct TextStyle {
     Vec2 alignment = Anchor::kCenter;
     /// Shows capitals whatever the text holds.
     bool upperCase = false;
-    /// Sets an identifier as words: "ParkTheBus" as "Park The Bus", and an underscore as a space.
-    bool splitsWords = false;
     /// Extra space between letters, in ems.
     float tracking = 0.0f;
     /// Breaks lines between words at the rectangle's width.
