@@ -79,6 +79,8 @@ struct Cup {
     const char* card;
     const TournamentRules* rules;
     InputMethod method;
+    /// Only the international card tells the round on the home screen.
+    bool showsTheRound;
 };
 
 void PrintTo(const Cup& cup, std::ostream* stream) { *stream << cup.card; }
@@ -138,7 +140,8 @@ TEST_P(TournamentJourney, RunsFromThePickerToTheTrophyAndStartsAgain) {
         StartTheProgramAgain();
         ASSERT_EQ(cup.Round(), round + 1);
         EXPECT_EQ(cup.Opponent(), nextOpponent);
-        EXPECT_THAT(TextsOf(GetParam().card), Contains(cup.IsWon() ? "Completed" : fmt::format("ROUND {}", round + 2)));
+        const std::string roundText = cup.IsWon() ? "Completed" : fmt::format("ROUND {}", round + 2);
+        EXPECT_EQ(std::ranges::count(TextsOf(GetParam().card), roundText), GetParam().showsTheRound ? 1 : 0);
         Press({GetParam().card});
     }
 
@@ -154,9 +157,9 @@ TEST_P(TournamentJourney, RunsFromThePickerToTheTrophyAndStartsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, TournamentJourney,
-                         testing::Values(Cup{"International", &kInternationalRules, InputMethod::Keyboard},
-                                         Cup{"European", &kEuropeanRules, InputMethod::Touch},
-                                         Cup{"Club", &kClubRules, InputMethod::Gamepad}));
+                         testing::Values(Cup{"International", &kInternationalRules, InputMethod::Keyboard, true},
+                                         Cup{"European", &kEuropeanRules, InputMethod::Touch, false},
+                                         Cup{"Club", &kClubRules, InputMethod::Gamepad, false}));
 
 }  // namespace
 }  // namespace korvel::frontend

@@ -61,13 +61,15 @@ TeamSlot AddSummaryLine(RectTransform& summary, float y) {
 
 void AddTournamentCard(RectTransform& row, TournamentScreen& screen) {
     const ModeCard card = AddModeCard(row, screen.tournament.Rules().keys.mode, 0);
-    screen.TourplayBtn = &AddInvitation(card.status, "16 teams, one trophy");
+    Object& invitation = AddInvitation(card.status, "16 teams, one trophy");
+    MakeClickable(card.rect, [&screen] { screen.EnterPress(); });
+    if (!screen.tournament.Rules().hasRoundSummary) return;
 
+    screen.TourplayBtn = &invitation;
     RectTransform& summary = Group(card.status, "Summary");
     RectTransform& tag = Slab(summary, At(Anchor::kRight, {2, 0}, {84, 26}), kAccent).GetRect();
     screen.summary = {&summary.Owner(), &Label(tag, Fill(Insets::Sides(6)), "", Styled(kHeading).Size(16).In(kNight)),
                       AddSummaryLine(summary, 13), AddSummaryLine(summary, -13)};
-    MakeClickable(card.rect, [&screen] { screen.EnterPress(); });
 }
 
 ui::InteractiveUIElement& AddFriendlyCard(RectTransform& row, MainMenuPanel& panel) {

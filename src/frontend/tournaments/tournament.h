@@ -23,9 +23,11 @@ struct TournamentRules {
     /// The picker opens on one of these.
     TeamRange firstPicks;
     std::string_view logTag;
+    /// Its card on the home screen tells the round and the two teams of a run under way.
+    bool hasRoundSummary = false;
 };
 
-inline constexpr TournamentRules kInternationalRules{Prefs::kTournaments[0], {0, 31}, {0, 30}, ""};
+inline constexpr TournamentRules kInternationalRules{Prefs::kTournaments[0], {0, 31}, {0, 30}, "", true};
 inline constexpr TournamentRules kEuropeanRules{Prefs::kTournaments[1], {31, 47}, {32, 47}, "T2"};
 inline constexpr TournamentRules kClubRules{Prefs::kTournaments[2], {47, 63}, {48, 63}, "T3"};
 

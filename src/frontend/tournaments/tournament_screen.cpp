@@ -60,14 +60,17 @@ void TournamentScreen::Repaint() {
     }
     StartBtn->SetActive(!tournament.IsWon());
     Restarttourbtn->SetActive(tournament.IsWon());
+    if (tournament.Rules().hasRoundSummary) RepaintSummary(isUnderWay);
+    if (isUnderWay) onRepainted();
+}
 
+void TournamentScreen::RepaintSummary(bool isUnderWay) {
     TourplayBtn->SetActive(!isUnderWay);
     summary.root->SetActive(isUnderWay);
     if (!isUnderWay) return;
     summary.RoundMenutext->text = tournament.IsWon() ? "Completed" : fmt::format("ROUND {}", tournament.Round() + 1);
     summary.user.Show(tournament.UserTeam());
     summary.opponent.Show(tournament.Opponent());
-    onRepainted();
 }
 
 }  // namespace korvel::frontend

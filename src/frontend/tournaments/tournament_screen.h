@@ -22,7 +22,7 @@ struct TeamSlot {
 /// One tournament's part of the menus: its card on the home screen, and its bracket.
 class TournamentScreen : public Component {
 public:
-    /// What the home screen's card says of a tournament that is under way.
+    /// What the home screen's card says of a tournament that is under way, if its rules give it a round summary.
     struct Summary {
         Object* root = nullptr;
         Text* RoundMenutext = nullptr;
@@ -34,7 +34,7 @@ public:
 
     MainMenuPanel* mainMenu = nullptr;
     Summary summary;
-    /// On the card, in place of the summary.
+    /// On the card, in place of the summary. Absent with the summary.
     Object* TourplayBtn = nullptr;
 
     Object* bracketPage = nullptr;
@@ -60,6 +60,7 @@ protected:
 
 private:
     void Repaint();
+    void RepaintSummary(bool isUnderWay);
     void ShowBracket();
 };
 
