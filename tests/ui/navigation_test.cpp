@@ -91,23 +91,33 @@ TEST_F(Navigation, ADialogCapturesTheCursorAndGivesItBack) {
     EXPECT_EQ(Pointed(), "B");
 }
 
-TEST_F(Navigation, TheCursorAlwaysFindsSomethingThatCanBeSeen) {
+TEST_F(Navigation, TheCursorMovesOnlyWhenPushedOrWhenItsLayerIsWithdrawn) {
     const Menu cover = MakeMenu(5, {{"Unnamed", {900, 100}}});
     cover.layer.snapAtAppears.clear();
     cover.panel.Appear();
     const Menu menu = Open(2, {{"First", {100, 500}}, {"Near", {100, 400}}, {"Far", {900, 100}}});
+    StepFor(0.5s);
+    EXPECT_EQ(Pointed(), "") << "neither the cover nor a menu beneath it asks for the cursor";
+    Press(Key::RightArrow);
     EXPECT_EQ(Pointed(), "Unnamed");
 
-    cover.panel.Owner().SetActive(false);
     Step();
-    EXPECT_EQ(Pointed(), "First") << "a menu that opened under another still starts on its own choice";
+    cover.panel.Disappear();
+    Step();
+    EXPECT_EQ(Pointed(), "Far") << "the nearest to where it was";
 
-    menu.body.Owner().Find("First")->SetActive(false);
-    Step();
-    EXPECT_EQ(Pointed(), "Near");
-    menu.body.Owner().Find("Near")->Destroy();
-    Step();
+    menu.body.Owner().Find("Far")->SetActive(false);
+    StepFor(0.5s);
     EXPECT_EQ(Pointed(), "Far");
+    Press(Key::LeftArrow);
+    EXPECT_EQ(Pointed(), "Near");
+    Step();
+    menu.body.Owner().Find("Near")->Destroy();
+    StepFor(0.5s);
+    EXPECT_EQ(Pointed(), "");
+    Press(Key::UpArrow);
+    EXPECT_EQ(Pointed(), "First");
+
     SnapManager::Clear();
     Step();
     EXPECT_EQ(Pointed(), "");

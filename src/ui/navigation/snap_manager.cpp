@@ -121,7 +121,6 @@ void SnapManager::Register(Snappables snappables, int layer, Snappables snapRigh
     for (ISnappable* wanted : snapRightAway) {
         Log::Info("[Trying To Snap] {}", NameOf(wanted));
         if (AutoSnap(wanted)) return;
-        if (target.Holds(wanted) && wanted->IsSnappable()) return table.RememberPointed(layer, *wanted);
     }
 }
 
@@ -234,15 +233,16 @@ void SnapManager::Update() {
     const Vec2 tapped = std::exchange(tappedDirection_, Vec2(0.0f));
     isCursorOn_ = isAllowed_ && IsSchemePointerless();
     if (std::exchange(debugActiveLayer, false)) LogActiveLayer();
-    if (isCursorOn_ && !IsPointedReachable() && !Table().Active().list.empty()) AutoSnap();
 
     ShowCursor(isCursorOn_ && IsPointedReachable() && !IsScrolledOutOfSight(*currentPointed_));
-    if (!IsPointedReachable()) return;
-    scroller_.Step(currentPointed_->Position());
+    if (currentPointed_) scroller_.Step(currentPointed_->Position());
     if (!isCursorOn_) return;
 
-    GlideCursor(Time::UnscaledDelta() * CURSOR_SNAP_SPEED);
-    currentPointerPosition_ = NavigationOrigin(*currentPointed_);
+    // With its element hidden, gone or covered, the cursor stays put: the next push goes on from where it was.
+    if (currentPointed_) {
+        GlideCursor(Time::UnscaledDelta() * CURSOR_SNAP_SPEED);
+        currentPointerPosition_ = NavigationOrigin(*currentPointed_);
+    }
     if (Time::UnscaledNow() >= nextSnap_) Jump(tapped != Vec2(0.0f) ? tapped : currentPointerDirection_);
 }
 
@@ -265,7 +265,7 @@ void SnapManager::GlideCursor(float share) {
 }
 
 void SnapManager::Jump(Vec2 direction) {
-    if (currentPointed_->BlockHorizontalNavigation()) direction.x = 0.0f;
+    if (currentPointed_ && currentPointed_->BlockHorizontalNavigation()) direction.x = 0.0f;
     if (Length(direction) < minInputMagnitude) return;
 
     if (debugger) LogSearch(direction);

@@ -13,8 +13,8 @@ namespace korvel::ui {
 /// The keyboard and gamepad cursor. It sits on one element at a time and jumps to the best one in the direction
 /// pushed. Elements stand in numbered layers (see `SnapLayer`), and only the highest layer in use can be reached.
 ///
-/// While it is on it never rests on nothing: when its element is hidden or covered by a layer, it finds another.
-/// It runs on unscaled time, so a pause makes no difference to it.
+/// It moves only when pushed, or when its element or layer is withdrawn; an element hidden or covered in place keeps
+/// it until the next push, which goes on from there. It runs on unscaled time, so a pause makes no difference to it.
 class SnapManager : public SceneObjectSingleton<SnapManager> {
 public:
     static constexpr int MAX_LAYERS = 32;
@@ -50,7 +50,7 @@ public:
     static void Enable();
     static void Disable();
 
-    /// Points at the first of `snapRightAway` that can be pointed at: now, or when the layer comes to the top.
+    /// Points at the first of `snapRightAway` that can be pointed at, if the layer is the active one.
     static void Register(Snappables snappables, int layer, Snappables snapRightAway = {});
     static void UnRegister(Snappables snappables, int layer, bool updateSnap);
     /// Points at `snapTo` if the active layer holds it and it is snappable or forced. Without one it leaves a sound
