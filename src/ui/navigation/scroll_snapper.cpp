@@ -42,7 +42,8 @@ void SnapScrollViewExtension::OnScroll(const PointerEventData&) {
 void SnapScrollViewExtension::HoldBriefly() {
     isDraggingByUser_ = true;
     currentTimer_.Stop();
-    currentTimer_ = StartTimer(*this, 2.0f * Time::UnscaledDelta(), [this] { isDraggingByUser_ = false; });
+    // Two frames, on the timers' own clock.
+    currentTimer_ = StartTimer(*this, 2.0f * Time::RealDelta(), [this] { isDraggingByUser_ = false; });
 }
 
 Vec2 NavigationScrollSnapper::CalculateSnapPosition(const ScrollView& view, Vec2 screenPoint) {
