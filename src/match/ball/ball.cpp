@@ -100,8 +100,8 @@ void Ball::ResetBall(Vec3 target) {
     rigidbody_.velocity = rigidbody_.angularVelocity = Vec3(0.0f);
     Owner().SetPosition({target.x, kDeadBallHeight, target.z});
     LastTouchedPlayer = nullptr;
-    // A dead ball is no cross: left on, the marker would stay up over the restart and every chaser would run for the
-    // old cross's landing point until the next contact.
+    // A dead ball is no cross. Only a contact ends cross mode, and a ball put dead goes to the taker, where it touches
+    // nothing: the old cross's landing marker would stay up all through the restart.
     SetCrossMode(false);
     Release();
 }
