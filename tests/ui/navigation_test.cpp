@@ -123,6 +123,19 @@ TEST_F(Navigation, TheCursorMovesOnlyWhenPushedOrWhenItsLayerIsWithdrawn) {
     EXPECT_EQ(Pointed(), "");
 }
 
+TEST_F(Navigation, AWithdrawnLayerHandsTheCursorOnToWhatComesUpBeneathIt) {
+    const Menu menu = Open(2, {{"A", {100, 500}}});
+    const Menu dialog = Open(5, {{"Yes", {100, 600}}});
+    Object& a = *menu.body.Owner().Find("A");
+    a.SetActive(false);
+    dialog.panel.Disappear();
+    StepFor(0.5s);
+    EXPECT_EQ(Pointed(), "");
+    a.SetActive(true);
+    Step(2);
+    EXPECT_EQ(Pointed(), "A");
+}
+
 TEST_F(Navigation, TheCursorIsOffUnderTouchAndWithoutPermission) {
     Open(1, {{"A", {100, 500}}});
     Tap({600, 600});

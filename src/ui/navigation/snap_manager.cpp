@@ -92,7 +92,10 @@ bool IsScrolledOutOfSight(const ISnappable& snappable) {
 
 void SnapManager::Clear() {
     Table() = {};
-    if (SnapManager* manager = Current()) manager->currentPointed_ = nullptr;
+    if (SnapManager* manager = Current()) {
+        manager->currentPointed_ = nullptr;
+        manager->Cancel(manager->search_);
+    }
 }
 
 void SnapManager::Enable() {
@@ -159,14 +162,18 @@ bool SnapManager::MoveCursor(ISnappable* snapTo, bool force) {
         return false;
     }
 
-    const ISnappable* left = CurrentPointed();
-    if (left != nullptr) Log::Info("[SnapManager] Old pointed leaving.");
+    const Handle<ISnappable> left = currentPointed_;
+    if (left) Log::Info("[SnapManager] Old pointed leaving.");
     Leave();
 
     ISnappable* target = snapTo;
     ISnappable* last = layer.lastPointed.Get();
-    if (target == nullptr) target = layer.Holds(last) && last->IsSnappable() ? last : NearestElement(left);
-    if (target == nullptr) return false;
+    if (target == nullptr) target = layer.Holds(last) && last->IsSnappable() ? last : NearestElement(left.Get());
+    if (target == nullptr) {
+        // Nothing there can be pointed at yet, a menu still on its way in for one: look again for a while.
+        Cancel(std::exchange(search_, Run(SearchAgain(left))));
+        return false;
+    }
 
     Debug("AUTO Snap to {}", NameOf(target));
     Snap(*target);
@@ -175,6 +182,18 @@ bool SnapManager::MoveCursor(ISnappable* snapTo, bool force) {
 
 bool SnapManager::IsPointedReachable() const {
     return currentPointed_ && ObjectOf(*currentPointed_).IsActiveInHierarchy() && IsActiveLayer(currentPointedLayer_);
+}
+
+Task<> SnapManager::SearchAgain(Handle<ISnappable> left) {
+    // The first search was the caller's.
+    for (int search = 2; search <= kMostSearches; ++search) {
+        co_await Delay(2ms);
+        if (currentPointed_) co_return;
+        if (ISnappable* target = NearestElement(left.Get())) {
+            Snap(*target);
+            co_return;
+        }
+    }
 }
 
 ISnappable* SnapManager::NearestElement(const ISnappable* excluded) const {

@@ -73,6 +73,8 @@ private:
 
     bool IsPointedReachable() const;
     bool MoveCursor(ISnappable* snapTo, bool force);
+    /// Until something is pointed at, looks for the nearest element once a frame, up to `kMostSearches` in all.
+    Task<> SearchAgain(Handle<ISnappable> left);
     ISnappable* NearestElement(const ISnappable* excluded) const;
     void Leave();
     void Snap(ISnappable& target);
@@ -88,6 +90,8 @@ private:
         if (debugger) Log::Info(format, std::forward<Args>(args)...);
     }
 
+    static constexpr int kMostSearches = 1000;
+
     std::optional<InputListener> inputListener_;
     NavigationScrollSnapper scroller_;
     Handle<ISnappable> currentPointed_;
@@ -98,6 +102,7 @@ private:
     /// The last direction pushed since the previous frame, so that a tap shorter than a frame counts.
     Vec2 tappedDirection_{0.0f};
     float nextSnap_ = 0.0f;
+    TaskId search_{};
     bool isAllowed_ = true;
     bool isCursorOn_ = false;
     bool isCursorShown_ = false;
