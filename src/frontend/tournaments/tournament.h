@@ -22,12 +22,11 @@ struct TournamentRules {
     TeamRange teams;
     /// The picker opens on one of these.
     TeamRange firstPicks;
-    std::string_view logTag;
 };
 
-inline constexpr TournamentRules kInternationalRules{Prefs::kTournaments[0], {0, 31}, {0, 30}, ""};
-inline constexpr TournamentRules kEuropeanRules{Prefs::kTournaments[1], {31, 47}, {32, 47}, "T2"};
-inline constexpr TournamentRules kClubRules{Prefs::kTournaments[2], {47, 63}, {48, 63}, "T3"};
+inline constexpr TournamentRules kInternationalRules{Prefs::kTournaments[0], {0, 31}, {0, 30}};
+inline constexpr TournamentRules kEuropeanRules{Prefs::kTournaments[1], {31, 47}, {32, 47}};
+inline constexpr TournamentRules kClubRules{Prefs::kTournaments[2], {47, 63}, {48, 63}};
 
 /// A sixteen-team knockout, kept entirely in the preference store.
 ///
@@ -56,6 +55,7 @@ public:
     void Start(int userTeam) const;
     /// Decides, once, the other ties of each round that the user has come through.
     void DrawWhatIsDue() const;
+    /// After a won tie.
     void PlayerWinthematch() const;
     /// Forgets the tournament. Its slots stay stored until the next draw overwrites them.
     void Restart() const;
