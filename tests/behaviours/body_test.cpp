@@ -254,7 +254,7 @@ TEST_F(Body, HowSquarelyHeMustFaceDependsOnWhatHeHolds) {
     Ball().Owner().SetPosition(kSpot + kUp * 0.5f);
     EXPECT_TRUE(faces(89.0f));
     EXPECT_FALSE(faces(91.0f));
-    player.IsThrowHolder = true;
+    player.SetPiece().IsThrowHolder = true;
     EXPECT_TRUE(faces(9.0f));
     EXPECT_FALSE(faces(11.0f));
 }

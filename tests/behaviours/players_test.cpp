@@ -134,10 +134,10 @@ TEST_F(Players, AThrowCarriesNoFurtherThanFifteenMetres) {
     EngineSettings::Current().IsDirectionErrorEnabled = false;
     const auto throwSpeed = [&](float distance) {
         PlayerBase& thrower = GiveBall(Place(Home(kWinger), {30, 0, 1}, kForward));
-        thrower.IsThrowHolder = true;
+        thrower.SetPiece().IsThrowHolder = true;
         thrower.Pass({30, 0, 1 + distance}, 1.0f);
         thrower.BallHitEvent();
-        EXPECT_FALSE(thrower.IsThrowHolder);
+        EXPECT_FALSE(thrower.SetPiece().IsThrowHolder);
         return Length(Ball().Velocity());
     };
     EXPECT_NEAR(throwSpeed(25.0f), throwSpeed(15.0f), 0.01f);

@@ -31,7 +31,7 @@ const AnimationCurve kShortestDiveBySkill{{0.0f, 0.25f}, {100.0f, 5.0f}};
 }  // namespace
 
 bool GKShieldBehaviour::Behave(bool isAlreadyActive) {
-    if (HasTheBall() || Player().IsGoalKickHolder) {
+    if (HasTheBall() || Player().SetPiece().IsGoalKickHolder) {
         EndDive();
         return false;
     }

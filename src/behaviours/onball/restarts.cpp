@@ -55,7 +55,7 @@ bool KickOffBehaviour::Behave(bool isAlreadyActive) {
 }
 
 bool ThrowInBehaviour::Behave(bool isAlreadyActive) {
-    if (!Player().IsThrowHolder) return false;
+    if (!Player().SetPiece().IsThrowHolder) return false;
 
     if (!isAlreadyActive) {
         const auto canTake = [this](const PlayerBase& teammate) { return &teammate != &Player() && !teammate.IsGK(); };
@@ -73,7 +73,7 @@ bool ThrowInBehaviour::Behave(bool isAlreadyActive) {
 }
 
 bool CornerBehaviour::Behave(bool isAlreadyActive) {
-    if (!Player().IsCornerHolder) return false;
+    if (!Player().SetPiece().IsCornerHolder) return false;
 
     if (!isAlreadyActive) {
         target_ = ChooseCornerTarget(Player());

@@ -67,7 +67,7 @@ void GK::OnBallHold() {
     if (isBackPass || !canWeSecureTheBall_) return;
 
     SetGKUntouchable(true);
-    if (IsGoalKickHolder) return;
+    if (SetPiece().IsGoalKickHolder) return;
 
     Controller().Animator().LerpHandsTo(1.0f);
     if (ball.Position().y < kMaxBallHeightForLowSave && !IsOnJump())

@@ -19,7 +19,7 @@ bool AbstractInputPassBehaviour::Behave(bool isAlreadyActive) {
     if (!std::exchange(IsTriggered, false) && !isAlreadyActive) return false;
     if (!Player().IsInputControlled() || !HasTheBall()) return false;
 
-    if (Player().IsCornerHolder) {
+    if (Player().SetPiece().IsCornerHolder) {
         TakeCorner(Player(), ChooseCornerTarget(Player()));
         return true;
     }

@@ -117,7 +117,7 @@ bool Ball::Pass(Vec3 target, PlayerBase& hitter, float speedMod, bool ignoreOffs
     if (!IsFinite(velocity)) return false;
 
     const float power = Length(velocity);
-    if (!hitter.IsThrowHolder) EventManager::Trigger(PlayerPassEvent{{&hitter, power}});
+    if (!hitter.SetPiece().IsThrowHolder) EventManager::Trigger(PlayerPassEvent{{&hitter, power}});
     BallHit(hitter, velocity, ignoreOffside);
     match_.DelayBehaviourSelectionByReactionSkill();
     Log::Info("[Ball] Pass => {} magniute", power);
@@ -139,7 +139,7 @@ bool Ball::Cross(Vec3 target, PlayerBase& hitter, bool ignoreOffside) {
     BallHit(hitter, velocity, ignoreOffside);
     match_.DelayBehaviourSelectionByReactionSkill();
     const float power = Length(velocity);
-    if (!hitter.IsThrowHolder) EventManager::Trigger(PlayerCrossEvent{{&hitter, power}});
+    if (!hitter.SetPiece().IsThrowHolder) EventManager::Trigger(PlayerCrossEvent{{&hitter, power}});
 
     crossRise_ = std::max(velocity.y, 0.0f);
     CrossTarget = Flat(crossing.TargetPointForDrag(from, landing));

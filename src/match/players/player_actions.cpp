@@ -119,7 +119,8 @@ void PlayerBase::BallHitEvent() {
     if (PlayerBase* receiver = std::exchange(PassingTarget, nullptr)) {
         receiver->ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
     }
-    IsThrowHolder = IsGoalKickHolder = IsCornerHolder = isGKUntouchable_ = false;
+    setPiece_ = {};
+    isGKUntouchable_ = false;
 }
 
 void PlayerBase::Launch(const PendingHit& hit) {
@@ -128,8 +129,8 @@ void PlayerBase::Launch(const PendingHit& hit) {
         const bool isHeader = hit.clip == Clip::Header_R || hit.clip == Clip::GroundHeader_R;
         ball.Shoot(hit.vector * (isHeader ? EngineOptions_BallHitAnimations::Current().Header_VelMulti : 1.0f), *this);
     } else if (hit.kind == BallHitAnimationEvent::LongBall) {
-        ball.Cross(hit.vector, *this, IsThrowHolder);
-    } else if (IsThrowHolder) {
+        ball.Cross(hit.vector, *this, setPiece_.IsThrowHolder);
+    } else if (setPiece_.IsThrowHolder) {
         ball.Pass(MoveTowards(Position(), hit.vector, kMaxThrowInDistance), *this, hit.speedMod, true);
     } else {
         const bool runsOn = team_->Team.TeamTactics->RollPassAndRunChance(team_->BallProgress());

@@ -29,6 +29,13 @@ KORVEL_ENUM(Acts, Nothing, GoingToGoal, PassingToBetterOpportunity, Crossing, Pa
 /// The kick that a player has started and whose contact frame is still to come.
 KORVEL_ENUM(BallHitAnimationEvent, None, Pass, LongBall, Shoot);
 
+/// The restart that a player is to take. The match flow names the taker; the ball leaving him ends it.
+struct SetPieceRole {
+    bool IsThrowHolder = false;
+    bool IsGoalKickHolder = false;
+    bool IsCornerHolder = false;
+};
+
 using BehaviourList = std::vector<std::unique_ptr<BaseBehaviour>>;
 /// Some or all of one side.
 using PlayerList = FixedVector<PlayerBase*, 11>;
@@ -112,6 +119,8 @@ public:
     /// He is a keeper in mid-dive.
     virtual bool IsOnJump() const { return false; }
     bool HasPendingHit() const { return pendingHit_.kind != BallHitAnimationEvent::None; }
+    SetPieceRole& SetPiece() { return setPiece_; }
+    const SetPieceRole& SetPiece() const { return setPiece_; }
 
     /// These three start a kick if he holds the ball. It leaves at the clip's contact frame.
     void Pass(Vec3 targetPoint, float speedMod);
@@ -167,10 +176,6 @@ public:
     PlayerBase* MarkingTarget = nullptr;
     /// Who is to run for the pass that he is about to play.
     PlayerBase* PassingTarget = nullptr;
-    /// Set by a set piece for its taker, until he has played the ball.
-    bool IsThrowHolder = false;
-    bool IsGoalKickHolder = false;
-    bool IsCornerHolder = false;
     /// The smoothed point that he carries the ball toward, shared by all his running behaviours.
     Vec3 RunForwardBehaviourFinalPosition{0.0f};
 
@@ -223,6 +228,7 @@ private:
     bool isGKUntouchable_ = false;
     float ballHoldTime_ = 0.0f;
     PendingHit pendingHit_;
+    SetPieceRole setPiece_;
     TaskOwner timers_;
 };
 
