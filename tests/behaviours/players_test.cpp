@@ -297,7 +297,7 @@ TEST_F(Players, ARunnerSteersAroundOthersButNotAroundHimself) {
 
 TEST_F(Players, AMarkerInTheWayIsMoreOfAThreatThanOneBehind) {
     PlayerBase& runner = Place(Home(kStriker), {40, 0, 30});
-    runner.AddMarker(Away(kCentreBack));
+    runner.Marks().AddMarker(Away(kCentreBack));
     for (const auto& [x, reach] : {std::pair{44.0f, 1.5f}, {36.0f, 4.5f}}) {
         Place(Away(kCentreBack), {x, 0, 30});
         EXPECT_FALSE(runner.CanMyMarkersChaseMe(reach - 0.01f));

@@ -31,7 +31,7 @@ protected:
         for (PlayerBase* player : Match().AllPlayers()) {
             Place(*player, {player->Team()->TeamId * 85.0f, 0.0f, -3.0f});
             player->Controller().SetPhysicsEnabled(false);
-            player->ClearMarkers();
+            player->Marks().ClearMarkers();
         }
         Ball().ResetBall(match::Pitch::kCentreSpot);
         StepFor(0.3s);

@@ -112,10 +112,10 @@ TEST_F(MatchFlow, TheMostAdvancedOpponentIsMarkedFirstAndOnlyByOneMan) {
     KickOff();
     const PlayerBase& threat = Player(kAway, 10);
     threat.Controller().SetInstantPosition({14, 0, 30});
-    const auto marksHim = [&](const PlayerBase* player) { return player->MarkingTarget == &threat; };
+    const auto marksHim = [&](const PlayerBase* player) { return player->Marks().MarkingTarget == &threat; };
     ASSERT_TRUE(StepUntil([&] { return std::ranges::any_of(Side(kHome).GamePlayers, marksHim); }, 1s));
     EXPECT_EQ(std::ranges::count_if(Side(kHome).GamePlayers, marksHim), 1);
-    EXPECT_EQ(std::ranges::count(threat.Markers(), &Player(kHome, 0)), 1);
+    EXPECT_EQ(std::ranges::count(threat.Marks().Markers(), &Player(kHome, 0)), 1);
 }
 
 TEST_F(MatchFlow, NobodyRunsThroughTheBoardsOrAwayFromTheBallHeHolds) {

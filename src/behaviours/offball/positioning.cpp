@@ -38,7 +38,7 @@ void AbstractTacticalPositioning::TakeUp(Vec3 target, MovementType effort) const
 bool TacticalPositioningBehaviour::Behave(bool) {
     Player().CurrentAct = Acts::TacticalPositioning;
     const TeamBehaviour situation = Context().teamBehaviour;
-    const Vec3 target = Follow(PlaceInShape(situation, Player().MarkingTarget));
+    const Vec3 target = Follow(PlaceInShape(situation, Player().Marks().MarkingTarget));
     const bool mustHurry = situation == TeamBehaviour::WaitingForOpponentGK;
     TakeUp(AvoidTeammates(target, kElbowRoom),
            mustHurry ? MovementType::BestHeCanDo : RequiredMovementType(Position(), target));
@@ -63,7 +63,7 @@ bool StrikerTacticalPositioningBehaviour::Behave(bool) {
 bool DefensiveTacticalPositioningBehaviour::Behave(bool) {
     Player().CurrentAct = Acts::DefensiveTacticalPositioningBehaviour;
     const TeamBehaviour situation = Context().teamBehaviour;
-    Vec3 place = PlaceInShape(situation, Player().MarkingTarget);
+    Vec3 place = PlaceInShape(situation, Player().Marks().MarkingTarget);
     place.x = HoldTheLine(place.x);
 
     const bool canJog = situation == TeamBehaviour::WaitingForTeamGK;

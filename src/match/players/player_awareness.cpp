@@ -31,10 +31,10 @@ bool IsAvailable(const PlayerBase& player, bool considerOffside) {
 
 bool PlayerBase::CanMyMarkersChaseMe(float carefulness) {
     const Ranking chasers(
-        Markers(), [](const PlayerBase& marker) { return marker.IsPhysicsEnabled(); },
+        marking_.Markers(), [](const PlayerBase& marker) { return marker.IsPhysicsEnabled(); },
         [this](const PlayerBase& marker) { return TimeToChase(marker, *this); });
-    chaserTarget_ = chasers.First();
-    return chaserTarget_ != nullptr && chasers[0].key < carefulness;
+    marking_.ChaserTarget = chasers.First();
+    return marking_.ChaserTarget != nullptr && chasers[0].key < carefulness;
 }
 
 float PlayerBase::XPower(Vec3 position) const {

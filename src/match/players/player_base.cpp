@@ -64,7 +64,7 @@ void PlayerBase::Behave(bool isInputControlled) {
 
     controller_->Up(context.deltaTime, context.matchStatus, *context.ball);
     controller_->SetHeadLook(context.deltaTime, HeadLookTarget(), 1.0f);
-    chaserTarget_ = nullptr;
+    marking_.ChaserTarget = nullptr;
 }
 
 void PlayerBase::RandomizePositioningMistake() {
@@ -79,7 +79,8 @@ void PlayerBase::RandomizePositioningMistake() {
 }
 
 Vec3 PlayerBase::HeadLookTarget() const {
-    const PlayerBase* watched = Context().teamBehaviour == TeamBehaviour::Attacking ? chaserTarget_ : MarkingTarget;
+    const PlayerBase* watched =
+        Context().teamBehaviour == TeamBehaviour::Attacking ? marking_.ChaserTarget : marking_.MarkingTarget;
     if (watched != nullptr) return watched->Position();
     return isHoldingBall_ ? Position() + Forward() * 10.0f + kUp * 2.0f : Context().ball->Position();
 }

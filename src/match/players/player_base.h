@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "foundation/data/value_types.h"
 #include "match/players/behaviour.h"
+#include "match/players/marking.h"
 #include "match/players/match_player.h"
 #include "match/players/player_controller.h"
 #include "match/players/team_context.h"
@@ -145,10 +146,8 @@ public:
     /// His body ran into something.
     void OnCollision(const Collision& collision);
 
-    /// The opponents who watch him, newest first; at most five.
-    auto Markers() const { return markers_.Members(); }
-    void AddMarker(PlayerBase& marker) { markers_.Add(&marker); }
-    void ClearMarkers() { markers_.Clear(); }
+    Marking& Marks() { return marking_; }
+    const Marking& Marks() const { return marking_; }
     /// Whether a marker could reach him in less than `carefulness`. He keeps an eye on the quickest.
     bool CanMyMarkersChaseMe(float carefulness);
 
@@ -172,8 +171,6 @@ public:
     Acts CurrentAct = Acts::Nothing;
     /// The match time at which he drops his behaviour and asks the whole list again; negative for never.
     float NextBehaviour = 0.0f;
-    /// The opponent he marks.
-    PlayerBase* MarkingTarget = nullptr;
     /// Who is to run for the pass that he is about to play.
     PlayerBase* PassingTarget = nullptr;
     /// The smoothed point that he carries the ball toward, shared by all his running behaviours.
@@ -221,8 +218,7 @@ private:
     float nextPositioningMistake_ = 0.0f;
     bool isInOffside_ = false;
     bool caughtInOffside_ = false;
-    LimitedCollection<PlayerBase*> markers_{5};
-    const PlayerBase* chaserTarget_ = nullptr;
+    Marking marking_;
 
     bool isHoldingBall_ = false;
     bool isGKUntouchable_ = false;

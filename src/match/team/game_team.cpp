@@ -158,8 +158,8 @@ void GameTeam::ShowNamesNearTheBall() {
 }
 
 void GameTeam::UpdateMarkings() {
-    for (PlayerBase* player : GamePlayers) player->MarkingTarget = nullptr;
-    for (PlayerBase* opponent : context_.opponents) opponent->ClearMarkers();
+    for (PlayerBase* player : GamePlayers) player->Marks().MarkingTarget = nullptr;
+    for (PlayerBase* opponent : context_.opponents) opponent->Marks().ClearMarkers();
 
     const PlayerList candidates = WithPhysics(GamePlayers);
     const Ranking threats(
@@ -168,14 +168,15 @@ void GameTeam::UpdateMarkings() {
     for (PlayerBase* threat : threats.First(threats.Size())) {
         const PlayerList options =
             PlayerBase::BestOptionsToTargetPlayer(*threat, candidates, ballProgress_, kMarkersPerOpponent);
-        for (PlayerBase* option : options) threat->AddMarker(*option);
-        const auto free = std::ranges::find(options, nullptr, &PlayerBase::MarkingTarget);
-        if (free != options.end()) (*free)->MarkingTarget = threat;
+        for (PlayerBase* option : options) threat->Marks().AddMarker(*option);
+        const auto free =
+            std::ranges::find_if(options, [](const PlayerBase* option) { return !option->Marks().MarkingTarget; });
+        if (free != options.end()) (*free)->Marks().MarkingTarget = threat;
     }
 
     const auto keeper = std::ranges::find_if(context_.opponents, &PlayerBase::IsGK);
     if (keeper == context_.opponents.end()) return;
-    for (PlayerBase* candidate : candidates) candidate->AddMarker(**keeper);
+    for (PlayerBase* candidate : candidates) candidate->Marks().AddMarker(**keeper);
 }
 
 void GameTeam::KeepPlayerBehavioursForAShortTime() {
