@@ -67,9 +67,9 @@ TEST_F(Players, WeakerLevelsDecideInFewerSteps) {
         player.Team()->Team.AILevel = level;
         int decisions = 0;
         for (int step = 0; step < 1000; ++step) {
-            player.ResetBehaviours();
+            player.Decisions().ResetBehaviours();
             player.ProcessBehaviours();
-            decisions += player.ActiveBehaviour() != nullptr;
+            decisions += player.Decisions().ActiveBehaviour() != nullptr;
         }
         EXPECT_NEAR(decisions / 10, percent, 5);
     }
@@ -77,13 +77,13 @@ TEST_F(Players, WeakerLevelsDecideInFewerSteps) {
 
 TEST_F(Players, AnActivatedBehaviourOutlastsTheTimeOutAndAnUnknownOneChangesNothing) {
     PlayerBase& player = Place(Home(kMidfielder), {10, 0, 30});
-    player.ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
+    player.Decisions().ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
     const LogCapture log(Log::Level::Info);
-    player.ActivateBehaviour(BehaviourId::GKDegage);
+    player.Decisions().ActivateBehaviour(BehaviourId::GKDegage);
     EXPECT_EQ(log.Count("Activate behaviour GKDegage but not found in behaviour list."), 1);
 
     StepFor(1s);
-    EXPECT_TRUE(player.IsRunning(BehaviourId::BallChasingWithoutCondition));
+    EXPECT_TRUE(player.Decisions().IsRunning(BehaviourId::BallChasingWithoutCondition));
 }
 
 TEST_F(Players, APlaceInTheShapeIsPulledBackOnside) {

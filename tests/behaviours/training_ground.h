@@ -46,7 +46,7 @@ protected:
         player.Controller().SetInstantRotation(LookRotation(facing.value_or(player.GoalDirection())));
         player.Controller().SetPhysicsEnabled(true);
         player.InstantStop();
-        player.ResetBehaviours();
+        player.Decisions().ResetBehaviours();
         // Lets him take in where he is.
         player.Behave(player.IsInputControlled());
         return player;

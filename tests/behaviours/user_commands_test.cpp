@@ -44,7 +44,7 @@ TEST_F(UserCommands, APassThatWasNeverPlayedDoesNotDecideTheNextOne) {
     Place(Home(kCentreBack), {28, 0, 30}).Controller().SetPhysicsEnabled(false);
     Skills(passer).ActualAgility = 20;
     Press(GamepadButton::South, -kRight);
-    ASSERT_TRUE(passer.IsRunning(BehaviourId::InputShortPassBehaviour));
+    ASSERT_TRUE(passer.Decisions().IsRunning(BehaviourId::InputShortPassBehaviour));
     ASSERT_FALSE(passer.HasPendingHit()) << "he should still be turning";
     GiveBall(Away(kStriker));
     Step(2);
@@ -61,13 +61,13 @@ TEST_F(UserCommands, LettingGoOfTheTackleButtonInMidSlideGivesTheStickBack) {
     Step(2);
     VirtualDevices::PressKey(Key::A);
     Step(2);
-    ASSERT_TRUE(defender.IsRunning(BehaviourId::InputTackleBehaviour));
+    ASSERT_TRUE(defender.Decisions().IsRunning(BehaviourId::InputTackleBehaviour));
 
     defender.Tackle();
     VirtualDevices::ReleaseKey(Key::A);
     ASSERT_TRUE(StepUntil([&] { return defender.IsPhysicsEnabled(); }, 3s));
     Step(2);
-    EXPECT_FALSE(defender.IsRunning(BehaviourId::InputTackleBehaviour));
+    EXPECT_FALSE(defender.Decisions().IsRunning(BehaviourId::InputTackleBehaviour));
 }
 
 TEST_F(UserCommands, NobodySlidesInOnHimWhileTheGameIsPaused) {

@@ -38,7 +38,7 @@ protected:
         player.Controller().SetInstantPosition(position);
         player.Controller().SetInstantRotation(LookRotation(facing));
         player.InstantStop();
-        player.ResetBehaviours();
+        player.Decisions().ResetBehaviours();
     }
 
     /// Open play with the ball at the holder's feet, our other players behind him and theirs out of the game.
@@ -160,7 +160,7 @@ TEST_F(UserControl, HeSwitchesToTheManNearestTheBallAndSlidesIn) {
     PlayerBase& attacker = *Them().GamePlayers[9];
     GiveBallTo(attacker, {60.0f, 0.0f, 30.0f}, -kRight);
     Put(Mate(3), {53.0f, 0.0f, 30.0f});
-    ASSERT_TRUE(StepUntil([] { return Mate(3).IsRunning(BehaviourId::TryToTackleBehaviour); }, 2s));
+    ASSERT_TRUE(StepUntil([] { return Mate(3).Decisions().IsRunning(BehaviourId::TryToTackleBehaviour); }, 2s));
     ASSERT_EQ(Controlled(), &Mate(9));
 
     TapKey(Key::Q);

@@ -46,7 +46,7 @@ bool IsAboutToKick(const PlayerBase& player) {
     using enum BehaviourId;
     return std::ranges::any_of(
         std::array{ChipShootingBehaviour, ShootingBehaviour, PassingBehaviour, CrossingBehaviour},
-        [&](BehaviourId id) { return player.IsRunning(id); });
+        [&](BehaviourId id) { return player.Decisions().IsRunning(id); });
 }
 
 Stance StanceOf(const PlayerBase& player) {

@@ -62,7 +62,7 @@ bool CrossingBehaviour::Behave(bool isAlreadyActive) {
     if (!HasTheBall() || (!isAlreadyActive && !ChooseReceiver())) return false;
 
     Side().KeepPlayerBehavioursForAShortTime();
-    Player().CurrentAct = Acts::Crossing;
+    Player().Decisions().CurrentAct = Acts::Crossing;
     if (!TurnTo(receiver_->Position())) return true;
 
     Player().Cross(receiver_->Position());

@@ -36,7 +36,7 @@ void TakeCorner(PlayerBase& taker, Vec3 target) {
     taker.Cross(target);
     for (PlayerBase* teammate : taker.Context().teammates) {
         if (teammate->PlayerFieldProgress() > kFieldProgressOfTheBox) {
-            teammate->ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
+            teammate->Decisions().ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
         }
     }
 }
@@ -63,7 +63,7 @@ bool ThrowInBehaviour::Behave(bool isAlreadyActive) {
     }
     if (receiver_ == nullptr) return true;
 
-    Player().CurrentAct = Acts::ThrowIn;
+    Player().Decisions().CurrentAct = Acts::ThrowIn;
     if (!TurnTo(receiver_->Position())) return true;
 
     Player().Cross(receiver_->Position());
@@ -79,7 +79,7 @@ bool CornerBehaviour::Behave(bool isAlreadyActive) {
         target_ = ChooseCornerTarget(Player());
         Log::Info("Corner target is {}", target_);
     }
-    Player().CurrentAct = Acts::ThrowIn;
+    Player().Decisions().CurrentAct = Acts::ThrowIn;
     TakeCorner(Player(), target_);
     return true;
 }

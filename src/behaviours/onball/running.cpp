@@ -26,7 +26,7 @@ bool RunForwardWithBallBehaviour::Behave(bool isAlreadyActive) {
     if (BallProgress() > style_.maxBallProgress || BallProgress() < style_.minBallProgress) return false;
     if (style_.beware && Player().CanMyMarkersChaseMe(Carefulness(*style_.beware))) return false;
 
-    Player().CurrentAct = Acts::RunningForward;
+    Player().Decisions().CurrentAct = Acts::RunningForward;
     Vec3& target = Player().RunForwardBehaviourFinalPosition;
     if (!isAlreadyActive) target = Position() + Player().Direction() * 2.0f;
     target = Lerp(target, Aim(), Context().deltaTime * kAimLerpSpeed);
@@ -57,7 +57,7 @@ bool DribblingBehaviour::Behave(bool isAlreadyActive) {
     }
 
     // A dribble goes on from wherever his last run was heading.
-    Player().CurrentAct = Acts::Dribbling;
+    Player().Decisions().CurrentAct = Acts::Dribbling;
     return RunForwardWithBallBehaviour::Behave(true);
 }
 

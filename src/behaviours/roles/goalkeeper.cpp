@@ -30,7 +30,7 @@ Rect SecureArea(const GoalNet& goal) {
 GK::GK(match::GameTeam& team, const match::MatchPlayer& matchPlayer, std::shared_ptr<Material> kitMaterial,
        match::BehaviourList behaviours)
     : PlayerBase(&team, matchPlayer, std::move(kitMaterial), std::move(behaviours)),
-      shield_(static_cast<const GKShieldBehaviour&>(*FindBehaviour(BehaviourId::GKShieldBehaviour))) {
+      shield_(static_cast<const GKShieldBehaviour&>(*Decisions().FindBehaviour(BehaviourId::GKShieldBehaviour))) {
     Controller().BodyObject().Add<KeeperPoise>(*this);
 }
 

@@ -93,7 +93,7 @@ bool InputTackleBehaviour::Behave(bool isAlreadyActive) {
         return true;
     }
 
-    Player().CurrentAct = Acts::GoingToTackle;
+    Player().Decisions().CurrentAct = Acts::GoingToTackle;
     RunTo(AvoidTeammates(meeting, 3.0f));
     return true;
 }

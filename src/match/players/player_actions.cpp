@@ -117,7 +117,7 @@ void PlayerBase::BallHitEvent() {
 
     Launch(std::exchange(pendingHit_, {}));
     if (PlayerBase* receiver = std::exchange(PassingTarget, nullptr)) {
-        receiver->ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
+        receiver->Decisions().ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
     }
     setPiece_ = {};
     isGKUntouchable_ = false;
@@ -135,7 +135,7 @@ void PlayerBase::Launch(const PendingHit& hit) {
     } else {
         const bool runsOn = team_->Team.TeamTactics->RollPassAndRunChance(team_->BallProgress());
         ball.Pass(hit.vector, *this, hit.speedMod, false);
-        if (runsOn) ActivateBehaviour(BehaviourId::PassAndRunBehaviour);
+        if (runsOn) decisions_.ActivateBehaviour(BehaviourId::PassAndRunBehaviour);
     }
 }
 
@@ -145,7 +145,7 @@ void PlayerBase::Tackle() {
 
 Task<> PlayerBase::Slide() {
     EventManager::Trigger(PlayerSlideTackleEvent{this});
-    CurrentAct = Acts::Tackling;
+    decisions_.CurrentAct = Acts::Tackling;
     controller_->SetPhysicsEnabled(false);
     controller_->Animator().SetTrigger(Clip::Tackling);
     Stage().MarkGrass(GrassMark::Tackle, Position(), Rotation());
@@ -172,7 +172,7 @@ void PlayerBase::ResolveTackle() {
         !holder->controller_->IsAnimationABlocker(kSpinBlockers)) {
         holder->controller_->Animator().SetTrigger(Clip::Spin);
     }
-    CurrentAct = Acts::TacklingFailed;
+    decisions_.CurrentAct = Acts::TacklingFailed;
 }
 
 Task<> PlayerBase::GoDown() {
@@ -181,7 +181,7 @@ Task<> PlayerBase::GoDown() {
     controller_->Animator().SetTrigger(Clip::Tackled);
 
     co_await Delay(kRecoveryTimeForTackled);
-    CurrentAct = Acts::Stunned;
+    decisions_.CurrentAct = Acts::Stunned;
     Recover();
 }
 
@@ -201,7 +201,7 @@ bool PlayerBase::OnBallTouch(float touchHeight, float impulse) {
 void PlayerBase::OnBallHold() {
     isHoldingBall_ = true;
     ballHoldTime_ = Time::Now();
-    ResetBehaviours();
+    decisions_.ResetBehaviours();
 }
 
 void PlayerBase::OnBallRelease() {

@@ -7,7 +7,7 @@
 #include "engine/core/task.h"
 #include "engine/scene/object.h"
 #include "foundation/data/value_types.h"
-#include "match/players/behaviour.h"
+#include "match/players/behaviour_selection.h"
 #include "match/players/marking.h"
 #include "match/players/match_player.h"
 #include "match/players/player_controller.h"
@@ -16,16 +16,6 @@
 namespace korvel::match {
 
 class GameTeam;
-
-/// What a player is doing in this step, for whoever looks into a match.
-KORVEL_ENUM(Acts, Nothing, GoingToGoal, PassingToBetterOpportunity, Crossing, PassingToClosestTeammate,
-            PassingToAvailableClosestTeammate, Shoot, GoingToTackle, LastThingToDoWhenWeHaveTheBall, Tackling,
-            TacklingFailed, Stunned, MarkingTheOpponent, ReachedToTheGoalButCouldNotShoot_PassingToClosestTeammate,
-            NothingToDo_GoingToShoot, InMarking_LookingForTeammateToPass, NothingToDo_PassingToClosestTeammate,
-            GoingToGetTheBall_BallChasing, GoingToGetTheBall_WithCaution, RunningForward, RunningBehindTheDefenseLine,
-            PassingToBehindTheDefenseLine, ThrowIn, StrikerTacticalBehaviour, TacticalPositioning,
-            DefensiveTacticalPositioningBehaviour, BecomeAPassOption, TargetMan, JoinTheAttack, PassAndRun,
-            MarkTheLastGuy, Dribbling, InputPass, InputShoot);
 
 /// The kick that a player has started and whose contact frame is still to come.
 KORVEL_ENUM(BallHitAnimationEvent, None, Pass, LongBall, Shoot);
@@ -37,7 +27,6 @@ struct SetPieceRole {
     bool IsCornerHolder = false;
 };
 
-using BehaviourList = std::vector<std::unique_ptr<BaseBehaviour>>;
 /// Some or all of one side.
 using PlayerList = FixedVector<PlayerBase*, 11>;
 
@@ -86,18 +75,10 @@ public:
 
     /// Moves him and brings what he knows up to date. His side calls it once a step, after filling in its context.
     virtual void Behave(bool isInputControlled);
-    /// Picks and runs a behaviour.
+    /// Picks and runs a behaviour, unless his body is busy or his level of play lets this step pass.
     void ProcessBehaviours();
-    /// Makes one of his behaviours the active one until it gives up.
-    void ActivateBehaviour(BehaviourId id);
-    void ResetBehaviours();
-    const BehaviourList& Behaviours() const { return behaviours_; }
-    /// The first of that class in his list, or null.
-    BaseBehaviour* FindBehaviour(BehaviourId id) const;
-    BaseBehaviour* ActiveBehaviour() const { return activeBehaviour_; }
-    bool IsRunning(BehaviourId id) const { return activeBehaviour_ != nullptr && activeBehaviour_->Id() == id; }
-    /// His active behaviour, if it makes him a ball chaser.
-    const IBallChasing* ActiveChase() const { return activeBehaviour_ ? activeBehaviour_->AsChaser() : nullptr; }
+    BehaviourSelection& Decisions() { return decisions_; }
+    const BehaviourSelection& Decisions() const { return decisions_; }
 
     /// His place in the side's shape, kept onside and on the pitch.
     virtual Vec3 GetFieldPosition(TeamBehaviour situation, Vec3 ballPosition, const PlayerBase* markingTarget,
@@ -168,9 +149,6 @@ public:
     static PlayerList BestOptionsToTargetPosition(Vec3 position, PlayerSpan players, int howMany,
                                                   bool considerOffside = true);
 
-    Acts CurrentAct = Acts::Nothing;
-    /// The match time at which he drops his behaviour and asks the whole list again; negative for never.
-    float NextBehaviour = 0.0f;
     /// Who is to run for the pass that he is about to play.
     PlayerBase* PassingTarget = nullptr;
     /// The smoothed point that he carries the ball toward, shared by all his running behaviours.
@@ -185,8 +163,6 @@ private:
         float speedMod = 1.0f;
     };
 
-    bool RunForcedBehaviours();
-    void ScanBehaviours();
     void RandomizePositioningMistake();
     Vec3 HeadLookTarget() const;
 
@@ -207,8 +183,7 @@ private:
     IPlayerController* controller_;
     bool isGK_;
 
-    BehaviourList behaviours_;
-    BaseBehaviour* activeBehaviour_ = nullptr;
+    BehaviourSelection decisions_;
     bool isInputControlled_ = false;
 
     float toGoalXDirection_ = 0.0f;

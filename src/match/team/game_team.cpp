@@ -53,7 +53,7 @@ void GameTeam::OnDisable() { EventManager::UnSubscribe(*this, &GameTeam::OnPlaye
 void GameTeam::OnPlayerControlBall(const PlayerControlBallEvent&) {
     const PlayerBase* holder = match_.ball->HolderPlayer;
     if (holder == nullptr || !holder->IsGKUntouchable()) return;
-    for (PlayerBase* player : GamePlayers) player->ResetBehaviours();
+    for (PlayerBase* player : GamePlayers) player->Decisions().ResetBehaviours();
 }
 
 const BehaviourPreset& GameTeam::TacticSettings(TeamBehaviour teamBehaviour) const {
@@ -180,7 +180,7 @@ void GameTeam::UpdateMarkings() {
 }
 
 void GameTeam::KeepPlayerBehavioursForAShortTime() {
-    for (PlayerBase* player : GamePlayers) player->NextBehaviour = Time::Now() + kKickLockTime;
+    for (PlayerBase* player : GamePlayers) player->Decisions().NextBehaviour = Time::Now() + kKickLockTime;
 }
 
 bool GameTeam::IsPlayerInputControlled(const PlayerBase& player) const {
