@@ -36,7 +36,7 @@ TEST_F(UserCommands, TheStickPicksTheReceiverEvenWhenAnotherIsNearer) {
     Place(Home(kWinger), {45, 0, 33});
     PlayerBase& aimedAt = Place(Home(kStriker), {60, 0, 30});
     Press(GamepadButton::South, kRight);
-    EXPECT_EQ(passer.PassingTarget, &aimedAt);
+    EXPECT_EQ(passer.Plan().PassingTarget, &aimedAt);
 }
 
 TEST_F(UserCommands, APassThatWasNeverPlayedDoesNotDecideTheNextOne) {
@@ -52,7 +52,7 @@ TEST_F(UserCommands, APassThatWasNeverPlayedDoesNotDecideTheNextOne) {
     Control({40, 0, 30}, kRight);
     PlayerBase& ahead = Place(Home(kStriker), {55, 0, 30});
     Press(GamepadButton::South, kRight);
-    EXPECT_EQ(passer.PassingTarget, &ahead);
+    EXPECT_EQ(passer.Plan().PassingTarget, &ahead);
 }
 
 TEST_F(UserCommands, LettingGoOfTheTackleButtonInMidSlideGivesTheStickBack) {

@@ -49,7 +49,7 @@ bool KickOffBehaviour::Behave(bool isAlreadyActive) {
         receiver_ = Ranking(Context().teammates, isOther, DistanceFrom(Position())).PickAmongFirst(kKickOffChoices);
     }
     if (receiver_ != nullptr && Player().PassToTarget(Context().deltaTime, receiver_->Position())) {
-        Player().PassingTarget = receiver_;
+        Player().Plan().PassingTarget = receiver_;
     }
     return true;
 }
@@ -67,7 +67,7 @@ bool ThrowInBehaviour::Behave(bool isAlreadyActive) {
     if (!TurnTo(receiver_->Position())) return true;
 
     Player().Cross(receiver_->Position());
-    Player().PassingTarget = receiver_;
+    Player().Plan().PassingTarget = receiver_;
     EventManager::Trigger(match::PlayerThrowInEvent{&Player()});
     return true;
 }

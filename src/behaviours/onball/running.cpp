@@ -27,7 +27,7 @@ bool RunForwardWithBallBehaviour::Behave(bool isAlreadyActive) {
     if (style_.beware && Player().CanMyMarkersChaseMe(Carefulness(*style_.beware))) return false;
 
     Player().Decisions().CurrentAct = Acts::RunningForward;
-    Vec3& target = Player().RunForwardBehaviourFinalPosition;
+    Vec3& target = Player().Plan().RunForwardBehaviourFinalPosition;
     if (!isAlreadyActive) target = Position() + Player().Direction() * 2.0f;
     target = Lerp(target, Aim(), Context().deltaTime * kAimLerpSpeed);
     return !RunTo(target, style_.effort);

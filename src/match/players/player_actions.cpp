@@ -116,7 +116,7 @@ void PlayerBase::BallHitEvent() {
     if (!HasPendingHit() || Status() == MatchStatus::NotPlaying) return;
 
     Launch(std::exchange(pendingHit_, {}));
-    if (PlayerBase* receiver = std::exchange(PassingTarget, nullptr)) {
+    if (PlayerBase* receiver = std::exchange(plan_.PassingTarget, nullptr)) {
         receiver->Decisions().ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
     }
     setPiece_ = {};

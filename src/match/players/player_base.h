@@ -20,6 +20,14 @@ class GameTeam;
 /// The kick that a player has started and whose contact frame is still to come.
 KORVEL_ENUM(BallHitAnimationEvent, None, Pass, LongBall, Shoot);
 
+/// What his behaviours with the ball have in mind, shared between them.
+struct BallPlan {
+    /// Who is to run for the pass that he is about to play. The ball leaving his foot tells him to.
+    PlayerBase* PassingTarget = nullptr;
+    /// The smoothed point that he carries the ball toward, shared by all his running behaviours.
+    Vec3 RunForwardBehaviourFinalPosition{0.0f};
+};
+
 /// The restart that a player is to take. The match flow names the taker; the ball leaving him ends it.
 struct SetPieceRole {
     bool IsThrowHolder = false;
@@ -101,6 +109,8 @@ public:
     /// He is a keeper in mid-dive.
     virtual bool IsOnJump() const { return false; }
     bool HasPendingHit() const { return pendingHit_.kind != BallHitAnimationEvent::None; }
+    BallPlan& Plan() { return plan_; }
+    const BallPlan& Plan() const { return plan_; }
     SetPieceRole& SetPiece() { return setPiece_; }
     const SetPieceRole& SetPiece() const { return setPiece_; }
 
@@ -149,11 +159,6 @@ public:
     static PlayerList BestOptionsToTargetPosition(Vec3 position, PlayerSpan players, int howMany,
                                                   bool considerOffside = true);
 
-    /// Who is to run for the pass that he is about to play.
-    PlayerBase* PassingTarget = nullptr;
-    /// The smoothed point that he carries the ball toward, shared by all his running behaviours.
-    Vec3 RunForwardBehaviourFinalPosition{0.0f};
-
 private:
     struct PendingHit {
         BallHitAnimationEvent kind = BallHitAnimationEvent::None;
@@ -199,6 +204,7 @@ private:
     bool isGKUntouchable_ = false;
     float ballHoldTime_ = 0.0f;
     PendingHit pendingHit_;
+    BallPlan plan_;
     SetPieceRole setPiece_;
     TaskOwner timers_;
 };
