@@ -94,7 +94,7 @@ TEST_F(Behaviours, ATeammateShowsForTheHolderInTheNearestSpaceThatNobodyStandsIn
         // He shows for the ball at most once in ten seconds.
         StepFor(10s);
         // The holder keeps the ball where he stands.
-        GiveBall(Place(Home(kStriker), {40, 0, 30})).Controller().SetPhysicsEnabled(false);
+        GiveBall(Place(Home(kStriker), {40, 0, 30})).Body().SetPhysicsEnabled(false);
         if (isMarked) Place(Away(kCentreBack), {30, 0, 30});
         PlayerBase& teammate = Place(Home(slot), start);
         ASSERT_TRUE(
@@ -157,7 +157,7 @@ TEST_F(Keepers, HoldTheBallWhilePressedAndThenKickItUpThePitch) {
     PlayerBase& keeper = Place(Home(kKeeper), {3, 0, 30});
     Place(Home(kStriker), {45, 0, 30});
     PlayerBase& lurker = GiveBall(Place(Away(kStriker), {8, 0, 30}));
-    lurker.Controller().SetPhysicsEnabled(false);
+    lurker.Body().SetPhysicsEnabled(false);
     Ball().Hold(keeper);
     StepFor(4s);
     EXPECT_EQ(keeper.Position().x, 3.0f);

@@ -111,7 +111,7 @@ TEST_F(Players, APlayerStraysFromHisPlaceByNoMoreThanHisPositioningAllowsAndNotW
         EXPECT_GT(widest, limit / 2) << positioning;
     }
 
-    GiveBall(Place(player, {30, 0, 30})).Controller().SetPhysicsEnabled(false);
+    GiveBall(Place(player, {30, 0, 30})).Body().SetPhysicsEnabled(false);
     const Vec3 error = player.PositioningMistake();
     StepFor(4s);
     EXPECT_EQ(player.PositioningMistake(), error);
@@ -158,7 +158,7 @@ TEST_F(Players, ASlideWinsTheBallOnlyFromAnOutfieldOpponentInReachAndAlwaysCosts
         ClearThePitch();
         // Without physics he stays where he is put.
         PlayerBase& holder = GiveBall(Place(Away(slide.holder), {40, 0, 30}));
-        holder.Controller().SetPhysicsEnabled(false);
+        holder.Body().SetPhysicsEnabled(false);
         Skills(holder).ActualBallKeeping = slide.ballKeeping;
         PlayerBase& tackler = Place(Home(kCentreBack), {40 - slide.distance, 0, 30});
         const Heard<PlayerWinTheBallEvent> won;
@@ -169,7 +169,7 @@ TEST_F(Players, ASlideWinsTheBallOnlyFromAnOutfieldOpponentInReachAndAlwaysCosts
         EXPECT_EQ(holder.IsHoldingBall(), !slide.wins);
         EXPECT_FALSE(tackler.IsPhysicsEnabled());
         EXPECT_TRUE(StepUntil([&] { return tackler.IsPhysicsEnabled(); }, 0.1s));
-        tackler.Controller().SetPhysicsEnabled(false);
+        tackler.Body().SetPhysicsEnabled(false);
         StepFor(1.5s);
     }
 }
@@ -234,7 +234,7 @@ TEST_F(Players, TheStrongerManWinsAShoulderChargeAndEqualsFourInTen) {
         const Heard<PlayerWinTheBallEvent> won;
         for (int charge = 0; charge < 500; ++charge) {
             GiveBall(Place(holder, {40, 0, 30}));
-            holder.OnCollision({.other = challenger.Controller().BodyCollider()});
+            holder.OnCollision({.other = challenger.Body().BodyCollider()});
         }
         EXPECT_NEAR(won.Count() / 5, percent, 6);
     }

@@ -41,7 +41,7 @@ TEST_F(UserCommands, TheStickPicksTheReceiverEvenWhenAnotherIsNearer) {
 
 TEST_F(UserCommands, APassThatWasNeverPlayedDoesNotDecideTheNextOne) {
     PlayerBase& passer = Control({40, 0, 30}, kRight);
-    Place(Home(kCentreBack), {28, 0, 30}).Controller().SetPhysicsEnabled(false);
+    Place(Home(kCentreBack), {28, 0, 30}).Body().SetPhysicsEnabled(false);
     Skills(passer).ActualAgility = 20;
     Press(GamepadButton::South, -kRight);
     ASSERT_TRUE(passer.Decisions().IsRunning(BehaviourId::InputShortPassBehaviour));
@@ -57,7 +57,7 @@ TEST_F(UserCommands, APassThatWasNeverPlayedDoesNotDecideTheNextOne) {
 
 TEST_F(UserCommands, LettingGoOfTheTackleButtonInMidSlideGivesTheStickBack) {
     PlayerBase& defender = Control({40, 0, 30}, kRight);
-    GiveBall(Place(Away(kStriker), {60, 0, 30})).Controller().SetPhysicsEnabled(false);
+    GiveBall(Place(Away(kStriker), {60, 0, 30})).Body().SetPhysicsEnabled(false);
     Step(2);
     VirtualDevices::PressKey(Key::A);
     Step(2);

@@ -111,7 +111,7 @@ TEST_F(MatchFlow, TheUsersSideKeepsItsPresetWhileTheComputersManagerChooses) {
 TEST_F(MatchFlow, TheMostAdvancedOpponentIsMarkedFirstAndOnlyByOneMan) {
     KickOff();
     const PlayerBase& threat = Player(kAway, 10);
-    threat.Controller().SetInstantPosition({14, 0, 30});
+    threat.Body().SetInstantPosition({14, 0, 30});
     const auto marksHim = [&](const PlayerBase* player) { return player->Marks().MarkingTarget == &threat; };
     ASSERT_TRUE(StepUntil([&] { return std::ranges::any_of(Side(kHome).GamePlayers, marksHim); }, 1s));
     EXPECT_EQ(std::ranges::count_if(Side(kHome).GamePlayers, marksHim), 1);
@@ -123,7 +123,7 @@ TEST_F(MatchFlow, NobodyRunsThroughTheBoardsOrAwayFromTheBallHeHolds) {
     SitEverybodyOut();
     PlayerBase& holder = GiveBallTo(kHome, 6, {30, 0, 1});
     PlayerBase& runner = Player(kHome, 7);
-    runner.Controller().SetInstantPosition({50, 0, 1});
+    runner.Body().SetInstantPosition({50, 0, 1});
     for (int frame = 0; frame < 120; ++frame) {
         for (PlayerBase* player : {&holder, &runner})
             player->MoveTo(Time::Delta(), player->Position() - kForward * 5.0f);

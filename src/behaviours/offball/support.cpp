@@ -34,7 +34,7 @@ const AnimationCurve kRunOnTime{{0.0f, 4.0f}, {0.5f, 7.0f}, {1.0f, 10.0f}};
 
 bool IsFreeBut(const PlayerBase& holder, Vec3 spot) {
     const auto bodies = Physics::OverlapBox(spot, kFreeSpaceHalfExtents, kNoRotation, Layer(match::Tags::kPlayerLayer));
-    return bodies.empty() || (bodies.size() == 1 && &bodies[0]->Owner() == &holder.Controller().BodyObject());
+    return bodies.empty() || (bodies.size() == 1 && &bodies[0]->Owner() == &holder.Body().BodyObject());
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ void TeamInputListener::Update(float deltaTime) {
     const Vec3 direction = presentation::CameraSystem::Current()->Heading() * onScreen;
     Aim(direction);
     Steer(deltaTime, direction);
-    if (pointer_) pointer_->Follow(activePlayer_->Controller().BodyObject());
+    if (pointer_) pointer_->Follow(activePlayer_->Body().BodyObject());
 }
 
 void TeamInputListener::Aim(Vec3 direction) {

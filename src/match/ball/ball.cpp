@@ -64,7 +64,7 @@ void Ball::Release() {
 }
 
 void Ball::IgnoreCollisionTemporary(PlayerBase& player) {
-    Collider& body = player.Controller().BodyCollider();
+    Collider& body = player.Body().BodyCollider();
     collider_.IgnoreCollision(body);
     // A second release starts the second afresh, so that the first one's end cannot put a player in his own kick's way.
     std::erase_if(ignored_, [&](const IgnoredBody& ignored) { return ignored.body == &body; });

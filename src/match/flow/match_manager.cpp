@@ -31,8 +31,8 @@ float Density(PlayerSpan players, float ballX) {
 }
 
 void StillLegs(const PlayerBase& person) {
-    person.Controller().Animator().SetFloat(PlayerAnimatorVariable::Horizontal, 0.0f);
-    person.Controller().Animator().SetFloat(PlayerAnimatorVariable::Vertical, 0.0f);
+    person.Animator().SetFloat(PlayerAnimatorVariable::Horizontal, 0.0f);
+    person.Animator().SetFloat(PlayerAnimatorVariable::Vertical, 0.0f);
 }
 
 Task<> CallAfter(float unscaledSeconds, std::function<void()> callback) {

@@ -119,7 +119,7 @@ void SetPieces::HandToTaker(const GameTeam& team, FoulType type, Vec3 position, 
     taker.SetPiece().IsGoalKickHolder = isGoalKick;
     if (type == FoulType::ThrowIn) {
         taker.SetPiece().IsThrowHolder = true;
-        taker.Controller().Animator().SetBool(PlayerAnimatorVariable::ThrowInIdle, true);
+        taker.Animator().SetBool(PlayerAnimatorVariable::ThrowInIdle, true);
     }
     PlacePlayer(taker, isGoalKick ? takerSpot - upfield : takerSpot, upfield);
     match_.ball->Hold(taker);

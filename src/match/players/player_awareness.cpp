@@ -15,8 +15,7 @@ float TimeToChase(const PlayerBase& marker, const PlayerBase& player) {
     const Vec3 toMarker = marker.Position() - player.Position();
     const float approach = Dot(player.Direction(), Normalized(toMarker));
     const float goalSide = Dot(Normalized(player.TargetGoalNet() - player.Position()), Normalized(toMarker));
-    return Length(toMarker) * 0.3f * (2.5f - approach - 0.25f * goalSide) /
-           (marker.Controller().TargetMoveSpeed() * 0.04f + 1.0f);
+    return Length(toMarker) * 0.3f * (2.5f - approach - 0.25f * goalSide) / (marker.TargetMoveSpeed() * 0.04f + 1.0f);
 }
 
 float ReachTime(const PlayerBase& player, float distance) {

@@ -51,7 +51,9 @@ public:
     GameTeam* Team() const { return team_; }
     /// Not for a referee.
     const TeamContext& Context() const { return *context_; }
-    IPlayerController& Controller() const { return *controller_; }
+    IPlayerBody& Body() const { return *controller_; }
+    IPlayerAnimator& Animator() const { return controller_->Animator(); }
+    IPlayerLabels& Labels() const { return *controller_; }
     const std::string& Name() const;
     bool IsGK() const { return isGK_; }
     bool IsTeammateOf(const PlayerBase& other) const { return team_ == other.team_; }
@@ -63,6 +65,8 @@ public:
     /// Where he is moving, which need not be where he faces.
     Vec3 Direction() const { return controller_->Direction(); }
     float MoveSpeed() const { return controller_->MoveSpeed(); }
+    /// The share of his top speed that he is making for, 0 to 1.
+    float TargetMoveSpeed() const { return controller_->TargetMoveSpeed(); }
     Vec3 Velocity() const { return Direction() * MoveSpeed(); }
     bool IsPhysicsEnabled() const { return controller_->IsPhysicsEnabled(); }
 

@@ -31,7 +31,7 @@ constexpr float kRunOff = Pitch::kBoardsBeyondTouchLine - 0.5f;
 /// A held ball stops at the lines, so its holder must not run on without it; and nobody runs through the boards.
 void KeepOnTheGrass(const PlayerBase& player) {
     const Vec3 allowed = Pitch::KeepInside(player.Position(), player.IsHoldingBall() ? -kHolderRunOff : -kRunOff);
-    if (allowed != player.Position()) player.Controller().SetInstantPosition(allowed);
+    if (allowed != player.Position()) player.Body().SetInstantPosition(allowed);
 }
 
 PlayerList WithPhysics(PlayerSpan players) {
@@ -154,7 +154,7 @@ void GameTeam::ShowNamesNearTheBall() {
     const Ranking nearest(GamePlayers, Anybody, [this](const PlayerBase& player) {
         return Distance(player.Position(), context_.ball->BallPosition(player));
     });
-    for (int rank = 0; rank < nearest.Size(); ++rank) nearest[rank].player->Controller().SetUI(rank < kNamesShown);
+    for (int rank = 0; rank < nearest.Size(); ++rank) nearest[rank].player->Labels().SetUI(rank < kNamesShown);
 }
 
 void GameTeam::UpdateMarkings() {
