@@ -51,8 +51,10 @@ public:
     GameTeam* Team() const { return team_; }
     /// Not for a referee.
     const TeamContext& Context() const { return *context_; }
+    /// His body as the match places it. He alone steers it and strikes the ball with it.
     IPlayerBody& Body() const { return *controller_; }
     IPlayerAnimator& Animator() const { return controller_->Animator(); }
+    /// What is shown over his head.
     IPlayerLabels& Labels() const { return *controller_; }
     const std::string& Name() const;
     bool IsGK() const { return isGK_; }
@@ -113,8 +115,10 @@ public:
     /// He is a keeper in mid-dive.
     virtual bool IsOnJump() const { return false; }
     bool HasPendingHit() const { return pendingHit_.kind != BallHitAnimationEvent::None; }
+    /// Written by his behaviours with the ball.
     BallPlan& Plan() { return plan_; }
     const BallPlan& Plan() const { return plan_; }
+    /// Written by the match flow at a restart.
     SetPieceRole& SetPiece() { return setPiece_; }
     const SetPieceRole& SetPiece() const { return setPiece_; }
 
@@ -141,6 +145,7 @@ public:
     /// His body ran into something.
     void OnCollision(const Collision& collision);
 
+    /// Written by his side's marking update.
     Marking& Marks() { return marking_; }
     const Marking& Marks() const { return marking_; }
     /// Whether a marker could reach him in less than `carefulness`. He keeps an eye on the quickest.
