@@ -74,9 +74,21 @@ TEST(KeeperPlacement, FollowsTheBallAcrossAndUpThePitch) {
     settings.shieldSideLengthCurve = AnimationCurve::Linear({{0, -4}, {1, 4}});
     settings.shieldForwardRadiusCurve = AnimationCurve::Linear({{0, 1}, {1, 11}});
     settings.shieldSideByForwardCurve = AnimationCurve::Linear({{0, 1}, {1, 0}});
-    const auto [forward, z] = settings.GKPosition({17, 0, 45}, 0.2f, 60);
-    EXPECT_NEAR(forward, 3.0f, 1e-4f);
-    EXPECT_NEAR(z, 31.6f, 1e-4f);
+    const struct {
+        float ballZ, ballProgress;
+        std::string_view seen;
+        float offHisLine, towardTheFarPost;
+    } cases[] = {
+        {45, 0.2f, "across toward the ball", 3.0f, 1.6f},
+        {15, 0.2f, "the same the other way", 3.0f, -1.6f},
+        {30, 0.2f, "in the middle for a ball in the middle", 3.0f, 0.0f},
+        {45, 1.0f, "up behind his attacking side, in the middle", 11.0f, 0.0f},
+    };
+    for (const auto& [ballZ, ballProgress, seen, offHisLine, towardTheFarPost] : cases) {
+        const auto [forward, z] = settings.GKPosition({17, 0, ballZ}, ballProgress, 60);
+        EXPECT_NEAR(forward, offHisLine, 1e-4f) << seen;
+        EXPECT_NEAR(z - 30.0f, towardTheFarPost, 1e-4f) << seen;
+    }
 }
 
 using Formulas = EngineTest;
