@@ -12,7 +12,9 @@ protected:
     void SetUp() override { Begin(); }
 
     /// Whether the behaviour would start for him now.
-    static bool Starts(PlayerBase& player, BehaviourId id) { return player.FindBehaviour(id)->Behave(false); }
+    static bool Starts(PlayerBase& player, BehaviourId id) {
+        return player.Decisions().FindBehaviour(id)->Behave(false);
+    }
 
     /// Sends the ball on its way as if that player had just played it.
     void PlayFrom(PlayerBase& player, Vec3 from, Vec3 velocity) {
@@ -69,7 +71,7 @@ TEST_F(Behaviours, AWingerOnTheBylineCrossesToTheMiddle) {
     ASSERT_TRUE(StepUntilHolder(nullptr));
     EXPECT_EQ(crosses.Count(), 1);
     EXPECT_EQ(Ball().LastHolder, &winger);
-    EXPECT_TRUE(striker.IsRunning(BehaviourId::BallChasingWithoutCondition));
+    EXPECT_TRUE(striker.Decisions().IsRunning(BehaviourId::BallChasingWithoutCondition));
 }
 
 TEST_F(Behaviours, AStrikerRunsInBehindOnlyFromFiveToTenMetresShortOfTheLine) {
@@ -81,7 +83,9 @@ TEST_F(Behaviours, AStrikerRunsInBehindOnlyFromFiveToTenMetresShortOfTheLine) {
 }
 
 TEST_F(Behaviours, ATeammateShowsForTheHolderInTheNearestSpaceThatNobodyStandsIn) {
-    const auto shows = [](int slot) { return Home(slot).FindBehaviour(BehaviourId::BecomeAPassOptionBehaviour); };
+    const auto shows = [](int slot) {
+        return Home(slot).Decisions().FindBehaviour(BehaviourId::BecomeAPassOptionBehaviour);
+    };
     const int slot = *std::ranges::find_if(std::views::iota(1, 11), shows);
     const Vec3 start{26, 0, 33};
     // The spots are 10 m around the holder; the nearest to the teammate is (30, 30), the next (30, 40).
@@ -90,10 +94,11 @@ TEST_F(Behaviours, ATeammateShowsForTheHolderInTheNearestSpaceThatNobodyStandsIn
         // He shows for the ball at most once in ten seconds.
         StepFor(10s);
         // The holder keeps the ball where he stands.
-        GiveBall(Place(Home(kStriker), {40, 0, 30})).Controller().SetPhysicsEnabled(false);
+        GiveBall(Place(Home(kStriker), {40, 0, 30})).Body().SetPhysicsEnabled(false);
         if (isMarked) Place(Away(kCentreBack), {30, 0, 30});
         PlayerBase& teammate = Place(Home(slot), start);
-        ASSERT_TRUE(StepUntil([&] { return teammate.IsRunning(BehaviourId::BecomeAPassOptionBehaviour); }, 0.1s));
+        ASSERT_TRUE(
+            StepUntil([&] { return teammate.Decisions().IsRunning(BehaviourId::BecomeAPassOptionBehaviour); }, 0.1s));
         ASSERT_TRUE(StepUntil([&] { return Distance(teammate.Position(), start) > 0.2f; }, 0.2s));
         EXPECT_GT(Dot(Normalized(teammate.Position() - start), Normalized(spot - start)), 0.8f) << isMarked;
     }
@@ -152,7 +157,7 @@ TEST_F(Keepers, HoldTheBallWhilePressedAndThenKickItUpThePitch) {
     PlayerBase& keeper = Place(Home(kKeeper), {3, 0, 30});
     Place(Home(kStriker), {45, 0, 30});
     PlayerBase& lurker = GiveBall(Place(Away(kStriker), {8, 0, 30}));
-    lurker.Controller().SetPhysicsEnabled(false);
+    lurker.Body().SetPhysicsEnabled(false);
     Ball().Hold(keeper);
     StepFor(4s);
     EXPECT_EQ(keeper.Position().x, 3.0f);

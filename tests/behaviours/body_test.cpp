@@ -193,13 +193,18 @@ protected:
         return player;
     }
 
+    /// The whole of his body, not only the part that the match sees.
+    static IPlayerController& ControllerOf(const PlayerBase& player) {
+        return *player.Body().BodyObject().Get<IPlayerController>();
+    }
+
     static constexpr Vec3 kSpot{30.0f, 0.0f, 20.0f};
 };
 
 TEST_F(Body, IsSizedByItsPlayer) {
     for (const auto& [slot, share] : {std::pair{kStriker, 1.0f}, {kKeeper, 0.5f}}) {
         const MatchPlayer& skills = Skills(Home(slot));
-        const CapsuleCollider& capsule = Home(slot).Controller().BodyCollider();
+        const CapsuleCollider& capsule = Home(slot).Body().BodyCollider();
         EXPECT_NEAR(capsule.radius, 0.5556f * share * skills.Player->weight / 80.0f, 1e-3f);
         EXPECT_NEAR(capsule.height, 0.008f * skills.Player->height + 0.004f * skills.ActualJump, 1e-3f);
         EXPECT_EQ(capsule.center.y, capsule.height / 2.0f);
@@ -215,12 +220,12 @@ TEST_F(Body, EffortAndTheSharpnessOfTheTurnSetTheTargetSpeed) {
                                                 {-kForward, BestHeCanDo, 0.0f}}) {
         PlayerBase& player = Fresh();
         EXPECT_FALSE(player.MoveTo(kStep, kSpot + way * 10.0f, false, effort));
-        EXPECT_NEAR(player.Controller().TargetMoveSpeed(), expected, 1e-3f);
+        EXPECT_NEAR(player.TargetMoveSpeed(), expected, 1e-3f);
         EXPECT_NEAR(Length(player.Direction()), 1.0f, 1e-4f);
         EXPECT_EQ(player.Forward(), kForward) << "moving does not turn him";
     }
     PlayerBase& player = Fresh();
-    EXPECT_TRUE(player.MoveTo(kStep, kSpot + Vec3(player.Controller().BodyCollider().radius - 0.01f, 9.0f, 0.0f)));
+    EXPECT_TRUE(player.MoveTo(kStep, kSpot + Vec3(player.Body().BodyCollider().radius - 0.01f, 9.0f, 0.0f)));
 }
 
 TEST_F(Body, SpeedsUpByHisSkillBrakesLikeAnybodyAndStaysPutWhileFrozen) {
@@ -236,7 +241,7 @@ TEST_F(Body, SpeedsUpByHisSkillBrakesLikeAnybodyAndStaysPutWhileFrozen) {
     const Vec3 frozenAt = player.Position();
     player.ProcessMovement(1.0f);
     EXPECT_EQ(player.Position(), frozenAt);
-    EXPECT_EQ(player.Controller().Animator().GetFloat(Vertical), 0.0f);
+    EXPECT_EQ(player.Animator().GetFloat(Vertical), 0.0f);
     EXPECT_NEAR(player.MoveSpeed(), skills.GetTopSpeed(), 1e-3f);
 
     player.Stop(1.0f);
@@ -254,7 +259,7 @@ TEST_F(Body, HowSquarelyHeMustFaceDependsOnWhatHeHolds) {
     Ball().Owner().SetPosition(kSpot + kUp * 0.5f);
     EXPECT_TRUE(faces(89.0f));
     EXPECT_FALSE(faces(91.0f));
-    player.IsThrowHolder = true;
+    player.SetPiece().IsThrowHolder = true;
     EXPECT_TRUE(faces(9.0f));
     EXPECT_FALSE(faces(11.0f));
 }
@@ -277,7 +282,7 @@ TEST_F(Body, TheHitSuitsTheBallAndTheFootItsDirection) {
                             {middle, 0.0f, -1.0f, true, Header_R, "Header_R"},
                             {high, 0.0f, 1.0f, false, Header_R, "Header_L"},
                             {high, 1.0f, 1.0f, false, Shoot_R, "Shoot_L"}}) {
-        IPlayerController& body = Fresh().Controller();
+        IPlayerController& body = ControllerOf(Fresh());
         Ball().Owner().SetPosition({60.0f, hit.height, 30.0f});
         EXPECT_EQ(body.HitBall({hit.sideways, 3.0f, 9.0f}, Shoot_R, Time::Now() - hit.heldFor, hit.disableVolley),
                   hit.named);
@@ -285,7 +290,7 @@ TEST_F(Body, TheHitSuitsTheBallAndTheFootItsDirection) {
         EXPECT_EQ(StateOf(body.BodyObject()), hit.played);
     }
 
-    IPlayerController& body = Fresh().Controller();
+    IPlayerController& body = ControllerOf(Fresh());
     body.Animator().SetBool(ThrowInIdle, true);
     EXPECT_EQ(body.HitBall(kForward, Pass_R, 0.0f, true), Throw_R);
     EXPECT_FALSE(body.Animator().GetBool(ThrowInIdle));
@@ -302,11 +307,11 @@ TEST_F(Body, AKickThatIsCutShortLeavesNoHitPending) {
         for (const int frames : {0, 3}) {
             PlayerBase& player = GiveBall(Fresh());
             // Keeps him from starting a kick of his own.
-            player.Controller().SetPhysicsEnabled(false);
+            player.Body().SetPhysicsEnabled(false);
             player.Pass(kSpot + kForward * 10.0f, 1.0f);
             Step(frames);
             ASSERT_TRUE(player.HasPendingHit());
-            interrupt(player.Controller());
+            interrupt(ControllerOf(player));
             Step();
             EXPECT_FALSE(player.HasPendingHit());
             StepFor(0.5s);
@@ -323,8 +328,8 @@ TEST_F(Body, TheTakerOfARestartIsShownAtTheBallAndNeverMoved) {
     Ball().Hold(player);
     player.Cross(kSpot + Vec3(-5.0f, 0.0f, 30.0f));
     ASSERT_TRUE(StepUntilHolder(nullptr));
-    EXPECT_LT(Distance(BonePosition(player.Controller().BodyObject(), "RightToes"), spot), 0.3f);
-    const Object& body = player.Controller().BodyObject();
+    EXPECT_LT(Distance(BonePosition(player.Body().BodyObject(), "RightToes"), spot), 0.3f);
+    const Object& body = player.Body().BodyObject();
     EXPECT_NEAR(spot.z - (kSpot + body.Get<Animator>()->Shift()).z, 0.44f * body.Scale().z, 0.05f)
         << "he has not stepped back";
     EXPECT_LT(Distance(player.Position(), kSpot), 0.02f);
@@ -332,7 +337,7 @@ TEST_F(Body, TheTakerOfARestartIsShownAtTheBallAndNeverMoved) {
 
 TEST_F(Body, ARunnerIsShownPullingUpAtTheWhistleUntilHeIsPutInHisPlace) {
     PlayerBase& player = Fresh();
-    const Animator& animator = *player.Controller().BodyObject().Get<Animator>();
+    const Animator& animator = *player.Body().BodyObject().Get<Animator>();
     player.MoveTo(kStep, kSpot + kForward * 30.0f);
     player.ProcessMovement(1.0f);
     const Vec3 stoppedAt = player.Position();
@@ -341,14 +346,14 @@ TEST_F(Body, ARunnerIsShownPullingUpAtTheWhistleUntilHeIsPutInHisPlace) {
     EXPECT_LT(Distance(player.Position(), stoppedAt), 0.02f);
     EXPECT_NEAR(animator.Shift().z, 2.0f, 1.0f);
 
-    player.Controller().SetInstantPosition(stoppedAt + kRight);
+    player.Body().SetInstantPosition(stoppedAt + kRight);
     Step();
     EXPECT_EQ(animator.Shift(), Vec3(0.0f));
 }
 
 TEST_F(Body, AKeeperIsShownSetWhileHeHuntsRoundHisSpot) {
-    Object& body = Place(Home(kKeeper), kSpot).Controller().BodyObject();
-    Home(kKeeper).Controller().SetPhysicsEnabled(false);
+    Object& body = Place(Home(kKeeper), kSpot).Body().BodyObject();
+    Home(kKeeper).Body().SetPhysicsEnabled(false);
     const auto shownAt = [&](Vec3 place) {
         body.SetPosition(place);
         Step();
@@ -374,7 +379,7 @@ TEST_F(Body, AKeepersHandsMeetAShotHighOrLowAndHeStaysUpForOneAtHim) {
         Begin();
         PlayerBase& keeper = Place(Home(kKeeper), {1.7f, 0.0f, 30.0f});
         Skills(keeper).ActualReaction = Skills(keeper).ActualJump = Skills(keeper).ActualPositioning = 100;
-        const Object& body = keeper.Controller().BodyObject();
+        const Object& body = keeper.Body().BodyObject();
         constexpr float kFlight = 0.5f;
         LaunchBall({12.0f, height, 30.0f + aside}, Vec3(-10.0f / kFlight, 0, 0) - Physics::kGravity * (kFlight / 2.0f));
         ASSERT_TRUE(StepUntil(
@@ -391,7 +396,7 @@ TEST_F(Body, AKeepersHandsMeetAShotHighOrLowAndHeStaysUpForOneAtHim) {
 
 TEST_F(Body, ABootGoesOutToMeetAPass) {
     PlayerBase& player = Fresh();
-    const Object& body = player.Controller().BodyObject();
+    const Object& body = player.Body().BodyObject();
     LaunchBall(kSpot + Vec3(0.4f, Pitch::kBallRadius, 3.0f), -kForward * 9.0f);
     ASSERT_TRUE(StepUntil(
         [&] {

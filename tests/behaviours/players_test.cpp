@@ -67,9 +67,9 @@ TEST_F(Players, WeakerLevelsDecideInFewerSteps) {
         player.Team()->Team.AILevel = level;
         int decisions = 0;
         for (int step = 0; step < 1000; ++step) {
-            player.ResetBehaviours();
+            player.Decisions().ResetBehaviours();
             player.ProcessBehaviours();
-            decisions += player.ActiveBehaviour() != nullptr;
+            decisions += player.Decisions().ActiveBehaviour() != nullptr;
         }
         EXPECT_NEAR(decisions / 10, percent, 5);
     }
@@ -77,13 +77,13 @@ TEST_F(Players, WeakerLevelsDecideInFewerSteps) {
 
 TEST_F(Players, AnActivatedBehaviourOutlastsTheTimeOutAndAnUnknownOneChangesNothing) {
     PlayerBase& player = Place(Home(kMidfielder), {10, 0, 30});
-    player.ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
+    player.Decisions().ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
     const LogCapture log(Log::Level::Info);
-    player.ActivateBehaviour(BehaviourId::GKDegage);
+    player.Decisions().ActivateBehaviour(BehaviourId::GKDegage);
     EXPECT_EQ(log.Count("Activate behaviour GKDegage but not found in behaviour list."), 1);
 
     StepFor(1s);
-    EXPECT_TRUE(player.IsRunning(BehaviourId::BallChasingWithoutCondition));
+    EXPECT_TRUE(player.Decisions().IsRunning(BehaviourId::BallChasingWithoutCondition));
 }
 
 TEST_F(Players, APlaceInTheShapeIsPulledBackOnside) {
@@ -111,7 +111,7 @@ TEST_F(Players, APlayerStraysFromHisPlaceByNoMoreThanHisPositioningAllowsAndNotW
         EXPECT_GT(widest, limit / 2) << positioning;
     }
 
-    GiveBall(Place(player, {30, 0, 30})).Controller().SetPhysicsEnabled(false);
+    GiveBall(Place(player, {30, 0, 30})).Body().SetPhysicsEnabled(false);
     const Vec3 error = player.PositioningMistake();
     StepFor(4s);
     EXPECT_EQ(player.PositioningMistake(), error);
@@ -134,10 +134,10 @@ TEST_F(Players, AThrowCarriesNoFurtherThanFifteenMetres) {
     EngineSettings::Current().IsDirectionErrorEnabled = false;
     const auto throwSpeed = [&](float distance) {
         PlayerBase& thrower = GiveBall(Place(Home(kWinger), {30, 0, 1}, kForward));
-        thrower.IsThrowHolder = true;
+        thrower.SetPiece().IsThrowHolder = true;
         thrower.Pass({30, 0, 1 + distance}, 1.0f);
         thrower.BallHitEvent();
-        EXPECT_FALSE(thrower.IsThrowHolder);
+        EXPECT_FALSE(thrower.SetPiece().IsThrowHolder);
         return Length(Ball().Velocity());
     };
     EXPECT_NEAR(throwSpeed(25.0f), throwSpeed(15.0f), 0.01f);
@@ -158,7 +158,7 @@ TEST_F(Players, ASlideWinsTheBallOnlyFromAnOutfieldOpponentInReachAndAlwaysCosts
         ClearThePitch();
         // Without physics he stays where he is put.
         PlayerBase& holder = GiveBall(Place(Away(slide.holder), {40, 0, 30}));
-        holder.Controller().SetPhysicsEnabled(false);
+        holder.Body().SetPhysicsEnabled(false);
         Skills(holder).ActualBallKeeping = slide.ballKeeping;
         PlayerBase& tackler = Place(Home(kCentreBack), {40 - slide.distance, 0, 30});
         const Heard<PlayerWinTheBallEvent> won;
@@ -169,7 +169,7 @@ TEST_F(Players, ASlideWinsTheBallOnlyFromAnOutfieldOpponentInReachAndAlwaysCosts
         EXPECT_EQ(holder.IsHoldingBall(), !slide.wins);
         EXPECT_FALSE(tackler.IsPhysicsEnabled());
         EXPECT_TRUE(StepUntil([&] { return tackler.IsPhysicsEnabled(); }, 0.1s));
-        tackler.Controller().SetPhysicsEnabled(false);
+        tackler.Body().SetPhysicsEnabled(false);
         StepFor(1.5s);
     }
 }
@@ -234,7 +234,7 @@ TEST_F(Players, TheStrongerManWinsAShoulderChargeAndEqualsFourInTen) {
         const Heard<PlayerWinTheBallEvent> won;
         for (int charge = 0; charge < 500; ++charge) {
             GiveBall(Place(holder, {40, 0, 30}));
-            holder.OnCollision({.other = challenger.Controller().BodyCollider()});
+            holder.OnCollision({.other = challenger.Body().BodyCollider()});
         }
         EXPECT_NEAR(won.Count() / 5, percent, 6);
     }
@@ -297,7 +297,7 @@ TEST_F(Players, ARunnerSteersAroundOthersButNotAroundHimself) {
 
 TEST_F(Players, AMarkerInTheWayIsMoreOfAThreatThanOneBehind) {
     PlayerBase& runner = Place(Home(kStriker), {40, 0, 30});
-    runner.AddMarker(Away(kCentreBack));
+    runner.Marks().AddMarker(Away(kCentreBack));
     for (const auto& [x, reach] : {std::pair{44.0f, 1.5f}, {36.0f, 4.5f}}) {
         Place(Away(kCentreBack), {x, 0, 30});
         EXPECT_FALSE(runner.CanMyMarkersChaseMe(reach - 0.01f));

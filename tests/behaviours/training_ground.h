@@ -30,8 +30,8 @@ protected:
     void ClearThePitch() {
         for (PlayerBase* player : Match().AllPlayers()) {
             Place(*player, {player->Team()->TeamId * 85.0f, 0.0f, -3.0f});
-            player->Controller().SetPhysicsEnabled(false);
-            player->ClearMarkers();
+            player->Body().SetPhysicsEnabled(false);
+            player->Marks().ClearMarkers();
         }
         Ball().ResetBall(match::Pitch::kCentreSpot);
         StepFor(0.3s);
@@ -42,11 +42,11 @@ protected:
 
     /// Stands him there, facing that way or else up the pitch.
     static PlayerBase& Place(PlayerBase& player, Vec3 position, std::optional<Vec3> facing = std::nullopt) {
-        player.Controller().SetInstantPosition(position);
-        player.Controller().SetInstantRotation(LookRotation(facing.value_or(player.GoalDirection())));
-        player.Controller().SetPhysicsEnabled(true);
+        player.Body().SetInstantPosition(position);
+        player.Body().SetInstantRotation(LookRotation(facing.value_or(player.GoalDirection())));
+        player.Body().SetPhysicsEnabled(true);
         player.InstantStop();
-        player.ResetBehaviours();
+        player.Decisions().ResetBehaviours();
         // Lets him take in where he is.
         player.Behave(player.IsInputControlled());
         return player;

@@ -36,15 +36,15 @@ TEST_F(UserCommands, TheStickPicksTheReceiverEvenWhenAnotherIsNearer) {
     Place(Home(kWinger), {45, 0, 33});
     PlayerBase& aimedAt = Place(Home(kStriker), {60, 0, 30});
     Press(GamepadButton::South, kRight);
-    EXPECT_EQ(passer.PassingTarget, &aimedAt);
+    EXPECT_EQ(passer.Plan().PassingTarget, &aimedAt);
 }
 
 TEST_F(UserCommands, APassThatWasNeverPlayedDoesNotDecideTheNextOne) {
     PlayerBase& passer = Control({40, 0, 30}, kRight);
-    Place(Home(kCentreBack), {28, 0, 30}).Controller().SetPhysicsEnabled(false);
+    Place(Home(kCentreBack), {28, 0, 30}).Body().SetPhysicsEnabled(false);
     Skills(passer).ActualAgility = 20;
     Press(GamepadButton::South, -kRight);
-    ASSERT_TRUE(passer.IsRunning(BehaviourId::InputShortPassBehaviour));
+    ASSERT_TRUE(passer.Decisions().IsRunning(BehaviourId::InputShortPassBehaviour));
     ASSERT_FALSE(passer.HasPendingHit()) << "he should still be turning";
     GiveBall(Away(kStriker));
     Step(2);
@@ -52,22 +52,22 @@ TEST_F(UserCommands, APassThatWasNeverPlayedDoesNotDecideTheNextOne) {
     Control({40, 0, 30}, kRight);
     PlayerBase& ahead = Place(Home(kStriker), {55, 0, 30});
     Press(GamepadButton::South, kRight);
-    EXPECT_EQ(passer.PassingTarget, &ahead);
+    EXPECT_EQ(passer.Plan().PassingTarget, &ahead);
 }
 
 TEST_F(UserCommands, LettingGoOfTheTackleButtonInMidSlideGivesTheStickBack) {
     PlayerBase& defender = Control({40, 0, 30}, kRight);
-    GiveBall(Place(Away(kStriker), {60, 0, 30})).Controller().SetPhysicsEnabled(false);
+    GiveBall(Place(Away(kStriker), {60, 0, 30})).Body().SetPhysicsEnabled(false);
     Step(2);
     VirtualDevices::PressKey(Key::A);
     Step(2);
-    ASSERT_TRUE(defender.IsRunning(BehaviourId::InputTackleBehaviour));
+    ASSERT_TRUE(defender.Decisions().IsRunning(BehaviourId::InputTackleBehaviour));
 
     defender.Tackle();
     VirtualDevices::ReleaseKey(Key::A);
     ASSERT_TRUE(StepUntil([&] { return defender.IsPhysicsEnabled(); }, 3s));
     Step(2);
-    EXPECT_FALSE(defender.IsRunning(BehaviourId::InputTackleBehaviour));
+    EXPECT_FALSE(defender.Decisions().IsRunning(BehaviourId::InputTackleBehaviour));
 }
 
 TEST_F(UserCommands, NobodySlidesInOnHimWhileTheGameIsPaused) {

@@ -35,10 +35,10 @@ protected:
     }
 
     static void Put(PlayerBase& player, Vec3 position, Vec3 facing = kRight) {
-        player.Controller().SetInstantPosition(position);
-        player.Controller().SetInstantRotation(LookRotation(facing));
+        player.Body().SetInstantPosition(position);
+        player.Body().SetInstantRotation(LookRotation(facing));
         player.InstantStop();
-        player.ResetBehaviours();
+        player.Decisions().ResetBehaviours();
     }
 
     /// Open play with the ball at the holder's feet, our other players behind him and theirs out of the game.
@@ -48,11 +48,11 @@ protected:
         for (int slot = 1; slot < kSquadSize; ++slot) {
             Put(Mate(slot), {2.0f, 0.0f, 5.0f * static_cast<float>(slot)});
             Put(*Them().GamePlayers[slot], {84.0f, 0.0f, static_cast<float>(slot)});
-            Them().GamePlayers[slot]->Controller().SetPhysicsEnabled(false);
+            Them().GamePlayers[slot]->Body().SetPhysicsEnabled(false);
         }
-        Them().GamePlayers[0]->Controller().SetPhysicsEnabled(false);
+        Them().GamePlayers[0]->Body().SetPhysicsEnabled(false);
         Put(holder, position, facing);
-        holder.Controller().SetPhysicsEnabled(true);
+        holder.Body().SetPhysicsEnabled(true);
         Ball().ResetBall(position + facing * 0.5f);
         Ball().Hold(holder);
         Step();
@@ -91,12 +91,12 @@ TEST_F(UserControl, TheArrowKeysRunHimAcrossTheScreenAndLettingGoStopsHim) {
 TEST_F(UserControl, AKeyPressedWhileHeIsDownCountsOnceHeIsUp) {
     PlayerBase& me = Mate(9);
     GiveBallTo(me, Pitch::kCentreSpot);
-    me.Controller().SetPhysicsEnabled(false);
+    me.Body().SetPhysicsEnabled(false);
     PressKey(Key::RightArrow);
     StepFor(500ms);
     EXPECT_LT(me.MoveSpeed(), 0.1f);
 
-    me.Controller().SetPhysicsEnabled(true);
+    me.Body().SetPhysicsEnabled(true);
     StepFor(1s);
     EXPECT_GT(me.Velocity().x, 3.0f);
 }
@@ -160,7 +160,7 @@ TEST_F(UserControl, HeSwitchesToTheManNearestTheBallAndSlidesIn) {
     PlayerBase& attacker = *Them().GamePlayers[9];
     GiveBallTo(attacker, {60.0f, 0.0f, 30.0f}, -kRight);
     Put(Mate(3), {53.0f, 0.0f, 30.0f});
-    ASSERT_TRUE(StepUntil([] { return Mate(3).IsRunning(BehaviourId::TryToTackleBehaviour); }, 2s));
+    ASSERT_TRUE(StepUntil([] { return Mate(3).Decisions().IsRunning(BehaviourId::TryToTackleBehaviour); }, 2s));
     ASSERT_EQ(Controlled(), &Mate(9));
 
     TapKey(Key::Q);

@@ -106,7 +106,7 @@ TEST_F(BallInPlay, ACrossIsMarkedUntilItComesDownOrIsPutDead) {
 
 TEST_F(BallInPlay, AKickFlagsTeammatesWhoStandOffsideUnlessItIsAThrow) {
     PlayerBase& poacher = Player(kHome, 10);
-    poacher.Controller().SetInstantPosition({83, 0, 10});
+    poacher.Body().SetInstantPosition({83, 0, 10});
     for (const bool ignoreOffside : {false, true}) {
         PlayerBase& passer = GiveBallTo(kHome, 6, {40, 0, 20});
         Step(2);
@@ -122,8 +122,8 @@ TEST_F(BallInPlay, APlayerTakesAGentleBallUnlessHeIsOffsideOrItHasOnlyJustBeenRe
         LaunchBall({30, Pitch::kBallRadius, 20}, Vec3(0.0f));
         StepFor(sinceRelease);
         player.SetCaughtInOffside(isOffside);
-        player.Controller().SetInstantPosition({30.4f, 0, 20});
-        player.Controller().SetPhysicsEnabled(true);
+        player.Body().SetInstantPosition({30.4f, 0, 20});
+        player.Body().SetPhysicsEnabled(true);
         Step(3);
         EXPECT_EQ(Ball().LastTouchedPlayer, &player);
         return Ball().HolderPlayer == &player;
@@ -152,7 +152,7 @@ TEST_F(BallInPlay, EachSideKnowsWhoseBallItIs) {
 TEST_F(BallInPlay, ShootersPickTheOpenSideOfTheGoal) {
     const PlayerBase& shooter = GiveBallTo(kHome, 10, {77, 0, 30});
     PlayerBase* keeper = &Player(kAway, 0);
-    keeper->Controller().SetInstantPosition({83, 0, 32});
+    keeper->Body().SetInstantPosition({83, 0, 32});
     for (int i = 0; i < 20; ++i) {
         const Vec3 point = Match().goalNet2->GetShootingVector(shooter, {&keeper, 1})->point;
         EXPECT_LT(point.z, 30.0f);
@@ -201,7 +201,7 @@ TEST_F(Statistics, AShotIsOnTargetOnceIfTheOtherKeeperTouchesItOrItGoesIn) {
 TEST_F(Statistics, PossessionAndDribblingGoToWhoeverHasTheBall) {
     PlayerBase& dribbler = GiveBallTo(kAway, 6, {40, 0, 20});
     Match().Statistics()->ResetPositions();
-    dribbler.Controller().SetInstantPosition({35, 0, 20});
+    dribbler.Body().SetInstantPosition({35, 0, 20});
     StepFor(3s);
     EXPECT_GE(Tally(kAway).PossessionPercentage, 98);
     EXPECT_NEAR(Match().Statistics()->Player(17).Dribbling, 5.0f, 0.5f);

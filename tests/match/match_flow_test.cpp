@@ -111,11 +111,11 @@ TEST_F(MatchFlow, TheUsersSideKeepsItsPresetWhileTheComputersManagerChooses) {
 TEST_F(MatchFlow, TheMostAdvancedOpponentIsMarkedFirstAndOnlyByOneMan) {
     KickOff();
     const PlayerBase& threat = Player(kAway, 10);
-    threat.Controller().SetInstantPosition({14, 0, 30});
-    const auto marksHim = [&](const PlayerBase* player) { return player->MarkingTarget == &threat; };
+    threat.Body().SetInstantPosition({14, 0, 30});
+    const auto marksHim = [&](const PlayerBase* player) { return player->Marks().MarkingTarget == &threat; };
     ASSERT_TRUE(StepUntil([&] { return std::ranges::any_of(Side(kHome).GamePlayers, marksHim); }, 1s));
     EXPECT_EQ(std::ranges::count_if(Side(kHome).GamePlayers, marksHim), 1);
-    EXPECT_EQ(std::ranges::count(threat.Markers(), &Player(kHome, 0)), 1);
+    EXPECT_EQ(std::ranges::count(threat.Marks().Markers(), &Player(kHome, 0)), 1);
 }
 
 TEST_F(MatchFlow, NobodyRunsThroughTheBoardsOrAwayFromTheBallHeHolds) {
@@ -123,7 +123,7 @@ TEST_F(MatchFlow, NobodyRunsThroughTheBoardsOrAwayFromTheBallHeHolds) {
     SitEverybodyOut();
     PlayerBase& holder = GiveBallTo(kHome, 6, {30, 0, 1});
     PlayerBase& runner = Player(kHome, 7);
-    runner.Controller().SetInstantPosition({50, 0, 1});
+    runner.Body().SetInstantPosition({50, 0, 1});
     for (int frame = 0; frame < 120; ++frame) {
         for (PlayerBase* player : {&holder, &runner})
             player->MoveTo(Time::Delta(), player->Position() - kForward * 5.0f);
@@ -152,15 +152,15 @@ TEST_F(SetPieces, ABallOutOfPlayGoesAgainstWhoeverTouchedItLast) {
     const struct {
         int toucher;
         Vec3 out;
-        bool PlayerBase::*takerFlag;
+        bool SetPieceRole::*takerFlag;
         Vec3 spot;
     } cases[] = {
-        {kHome, {30, 0, 0}, &PlayerBase::IsThrowHolder, {30, 0, 0}},
-        {kAway, {70, 0, 60}, &PlayerBase::IsThrowHolder, {70, 0, 60}},
-        {kAway, {0, 0, 10}, &PlayerBase::IsGoalKickHolder, {4.7f, 0, 27}},
-        {kHome, {85, 0, 45}, &PlayerBase::IsGoalKickHolder, {80.3f, 0, 33}},
-        {kHome, {0, 0, 45}, &PlayerBase::IsCornerHolder, {0, 0, 60}},
-        {kAway, {85, 0, 10}, &PlayerBase::IsCornerHolder, {85, 0, 0}},
+        {kHome, {30, 0, 0}, &SetPieceRole::IsThrowHolder, {30, 0, 0}},
+        {kAway, {70, 0, 60}, &SetPieceRole::IsThrowHolder, {70, 0, 60}},
+        {kAway, {0, 0, 10}, &SetPieceRole::IsGoalKickHolder, {4.7f, 0, 27}},
+        {kHome, {85, 0, 45}, &SetPieceRole::IsGoalKickHolder, {80.3f, 0, 33}},
+        {kHome, {0, 0, 45}, &SetPieceRole::IsCornerHolder, {0, 0, 60}},
+        {kAway, {85, 0, 10}, &SetPieceRole::IsCornerHolder, {85, 0, 0}},
     };
     KickOff();
     for (const auto& [toucher, out, takerFlag, spot] : cases) {
@@ -171,21 +171,22 @@ TEST_F(SetPieces, ABallOutOfPlayGoesAgainstWhoeverTouchedItLast) {
 
         const PlayerBase& taker = *Ball().HolderPlayer;
         EXPECT_EQ(taker.Team(), &Side(1 - toucher));
-        EXPECT_TRUE(taker.*takerFlag);
-        EXPECT_EQ(taker.IsGK(), taker.IsGoalKickHolder);
+        EXPECT_TRUE(taker.SetPiece().*takerFlag);
+        EXPECT_EQ(taker.IsGK(), taker.SetPiece().IsGoalKickHolder);
         EXPECT_THAT(Flat(Ball().Position()), IsNear(spot, 1.0f));
         for (const PlayerBase* opponent : Side(toucher).GamePlayers) {
-            EXPECT_GT(Distance(opponent->Position(), spot), taker.IsThrowHolder ? 2.0f : Pitch::kCircleRadius);
+            EXPECT_GT(Distance(opponent->Position(), spot),
+                      taker.SetPiece().IsThrowHolder ? 2.0f : Pitch::kCircleRadius);
         }
         for (const PlayerBase* player : Match().AllPlayers()) {
-            if (player == &taker || taker.IsCornerHolder) continue;
+            if (player == &taker || taker.SetPiece().IsCornerHolder) continue;
             EXPECT_EQ(Pitch::KeepInside(player->Position(), 2.0f), player->Position()) << "placed off the pitch";
         }
 
         ASSERT_TRUE(StepUntilStatus(MatchStatus::Playing, 4s));
         StepFor(0.2s);
         EXPECT_EQ(Status(), MatchStatus::Playing);
-        EXPECT_FALSE(taker.*takerFlag);
+        EXPECT_FALSE(taker.SetPiece().*takerFlag);
         EXPECT_LT(Tally(kHome).Distance - distance, 25.0f) << "being placed counted as running";
     }
     EXPECT_EQ(std::pair(Tally(kHome).CornerCount, Tally(kAway).CornerCount), std::pair(1, 1));

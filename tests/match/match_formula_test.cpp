@@ -74,9 +74,21 @@ TEST(KeeperPlacement, FollowsTheBallAcrossAndUpThePitch) {
     settings.shieldSideLengthCurve = AnimationCurve::Linear({{0, -4}, {1, 4}});
     settings.shieldForwardRadiusCurve = AnimationCurve::Linear({{0, 1}, {1, 11}});
     settings.shieldSideByForwardCurve = AnimationCurve::Linear({{0, 1}, {1, 0}});
-    const auto [forward, z] = settings.GKPosition({17, 0, 45}, 0.2f, 60);
-    EXPECT_NEAR(forward, 3.0f, 1e-4f);
-    EXPECT_NEAR(z, 31.6f, 1e-4f);
+    const struct {
+        float ballZ, ballProgress;
+        std::string_view seen;
+        float offHisLine, towardTheFarPost;
+    } cases[] = {
+        {45, 0.2f, "across toward the ball", 3.0f, 1.6f},
+        {15, 0.2f, "the same the other way", 3.0f, -1.6f},
+        {30, 0.2f, "in the middle for a ball in the middle", 3.0f, 0.0f},
+        {45, 1.0f, "up behind his attacking side, in the middle", 11.0f, 0.0f},
+    };
+    for (const auto& [ballZ, ballProgress, seen, offHisLine, towardTheFarPost] : cases) {
+        const auto [forward, z] = settings.GKPosition({17, 0, ballZ}, ballProgress, 60);
+        EXPECT_NEAR(forward, offHisLine, 1e-4f) << seen;
+        EXPECT_NEAR(z - 30.0f, towardTheFarPost, 1e-4f) << seen;
+    }
 }
 
 using Formulas = EngineTest;
@@ -126,6 +138,7 @@ TEST_F(Shape, SlotsAreSpreadByTheirLine) {
     EXPECT_FLOAT_EQ(anchor.VerticalPlacement, 0.55f);
 }
 
+// His side attacks toward +x; the ball is behind him, near his own goal and the near touchline.
 TEST_F(Shape, EachSettingMovesAPlayerAsItSays) {
     const BehaviourPreset neutral{
         .DefenceAttackSlider = 0.5f, .HorizontalSuppress = 0, .VerticalSuppress = 0, .StayCloseToBallVertically = 0};
@@ -134,25 +147,36 @@ TEST_F(Shape, EachSettingMovesAPlayerAsItSays) {
         preset.*field = value;
         return preset;
     };
+    const Vec3 ball{15, 2, 5};
+    const Vec3 slot = PlaceOfMidfielder(neutral, kRight, ball);
+    EXPECT_THAT(slot, IsNear(Vec3(55, 0, 45), 0.001f)) << "his own place in the shape";
+
     const AnimationCurve half{{0.0f, 0.5f}};
-    const std::pair<BehaviourPreset, Vec3> cases[] = {
-        {neutral, {55, 0, 45}},
-        {with(&BehaviourPreset::VerticalSuppress, 0.4f), {53, 0, 45}},
-        {with(&BehaviourPreset::HorizontalSuppress, 0.4f), {55, 0, 39}},
-        {with(&BehaviourPreset::DefenceAttackSlider, 0.9f), {55 + 0.775f * 0.4f * 45 * 0.55f, 0, 45}},
-        {with(&BehaviourPreset::DefenceAttackSlider, 0.1f), {55 - 0.725f * 0.8f * 55 * 0.45f, 0, 45}},
-        {with(&BehaviourPreset::DefenceAttackSliderAddByBallProgress, half), {55 + 0.775f * 0.5f * 45 * 0.55f, 0, 45}},
-        {with(&BehaviourPreset::StayCloseToBallVertically, 0.25f), {45, 0, 45}},
-        {with(&BehaviourPreset::PlayCloseToBallByBallProgressCurve, half), {35, 1, 25}},
+    const struct {
+        BehaviourPreset preset;
+        std::string_view seen;
+        Vec3 move;
+    } cases[] = {
+        {with(&BehaviourPreset::VerticalSuppress, 0.4f), "back toward his line", {-2, 0, 0}},
+        {with(&BehaviourPreset::HorizontalSuppress, 0.4f), "in toward the middle", {0, 0, -6}},
+        {with(&BehaviourPreset::DefenceAttackSlider, 0.9f), "up the pitch", {7.67f, 0, 0}},
+        {with(&BehaviourPreset::DefenceAttackSlider, 0.1f), "further back than up", {-14.36f, 0, 0}},
+        {with(&BehaviourPreset::DefenceAttackSliderAddByBallProgress, half), "up, as the slider would", {9.59f, 0, 0}},
+        {with(&BehaviourPreset::StayCloseToBallVertically, 0.25f), "back toward the ball", {-10, 0, 0}},
+        {with(&BehaviourPreset::PlayCloseToBallByBallProgressCurve, half), "halfway to the ball", {-20, 1, -20}},
         {with(&BehaviourPreset::HorizontalSupressGoingForwardCurve, AnimationCurve::Linear()),
-         {55, 0, 45 - 15 * 0.55f}},
+         "in, as he goes up",
+         {0, 0, -8.25f}},
         {with(&BehaviourPreset::HorizontalSupressGoingDefenseCurve, AnimationCurve::Linear()),
-         {55, 0, 45 - 15 * 0.45f}},
+         "in, as he drops back",
+         {0, 0, -6.75f}},
     };
-    for (const auto& [preset, place] : cases) {
-        EXPECT_THAT(PlaceOfMidfielder(preset, kRight, {15, 2, 5}), IsNear(place, 0.001f));
+    for (const auto& [preset, seen, move] : cases) {
+        SCOPED_TRACE(seen);
+        const Vec3 place = PlaceOfMidfielder(preset, kRight, ball);
+        EXPECT_THAT(place - slot, IsNear(move, 0.01f));
         const Vec3 mirrored{100 - place.x, place.y, 60 - place.z};
-        EXPECT_THAT(PlaceOfMidfielder(preset, -kRight, {85, 2, 55}), IsNear(mirrored, 0.001f));
+        EXPECT_THAT(PlaceOfMidfielder(preset, -kRight, {85, 2, 55}), IsNear(mirrored, 0.001f)) << "the other way round";
     }
 }
 

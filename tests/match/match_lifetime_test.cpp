@@ -162,7 +162,7 @@ TEST_F(MatchLifetime, ClearingAMatchLeavesNoReferenceToItsPlayersNorAnyoneListen
         });
     };
     StartMatch({.user = UserTeam::Home});
-    const Handle<Object> body = &Ball().HolderPlayer->Controller().BodyObject();
+    const Handle<Object> body = &Ball().HolderPlayer->Body().BodyObject();
     ASSERT_EQ(pointers(), 1);
     Match().ClearMatch();
     Step(2);

@@ -37,7 +37,7 @@ protected:
 
     static void SetEverybodyInPlay(bool isInPlay) {
         for (PlayerBase* player : Match().AllPlayers()) {
-            player->Controller().SetPhysicsEnabled(isInPlay);
+            player->Body().SetPhysicsEnabled(isInPlay);
             player->InstantStop();
         }
     }
@@ -48,7 +48,7 @@ protected:
     /// Stands a player on a spot with the ball at his feet.
     static PlayerBase& GiveBallTo(int teamId, int slot, Vec3 spot) {
         PlayerBase& player = Player(teamId, slot);
-        player.Controller().SetInstantPosition(spot);
+        player.Body().SetInstantPosition(spot);
         Ball().ResetBall(spot + kRight * 0.5f);
         Ball().Hold(player);
         return player;

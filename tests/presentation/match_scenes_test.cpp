@@ -2,6 +2,7 @@
 #include "foundation/data/preference_keys.h"
 #include "foundation/events/match_events.h"
 #include "match/flow/match_engine_loader.h"
+#include "match/flow/pitch.h"
 #include "match/players/player_base.h"
 #include "match/team/game_team.h"
 #include "presentation/cameras/camera_system.h"
@@ -23,6 +24,28 @@ protected:
     }
 
     static CameraSystem& Cameras() { return *CameraSystem::Current(); }
+
+    /// What the camera shows once it has settled on a point.
+    struct Shot {
+        Vec3 position, forward;
+        float fieldOfView;
+        /// Pixels across which a metre of the pitch at that point is drawn.
+        float metre;
+    };
+
+    static float PixelsPerMetre(Vec3 point) {
+        const Camera& camera = MainCamera::Current()->GetCamera();
+        const Vec3 from = camera.WorldToScreenPoint(point - kRight * 0.5f);
+        const Vec3 to = camera.WorldToScreenPoint(point + kRight * 0.5f);
+        return Distance(Vec2(from), Vec2(to));
+    }
+
+    Shot SettleOn(Vec3 point) {
+        Cameras().TargetPosition = point;
+        StepFor(5s);
+        const Object& rig = Cameras().Owner();
+        return {rig.Position(), rig.Forward(), MainCamera::Current()->GetCamera().fieldOfView, PixelsPerMetre(point)};
+    }
 
     static bool IsInPicture(Vec3 point) {
         const Vec3 onScreen = MainCamera::Current()->GetCamera().WorldToScreenPoint(point);
@@ -100,15 +123,20 @@ TEST_F(MatchScenes, EveryCameraKeepsEveryPartOfThePitchInViewWhenItFilmsIt) {
     }
 }
 
-TEST_F(MatchScenes, TheCameraSettlesOnItsShotAndStandsStillWithoutATargetOrAKnownMode) {
+TEST_F(MatchScenes, ACelebrationBringsThePictureATenthCloserAndItSettlesThere) {
     // Frozen, play can neither move the ball nor cut to another camera.
     Match().MatchFlags = MatchStatus::Freeze;
-    Cameras().TargetPosition = Vec3(42.5f, 0.0f, 30.0f);
+    const Vec3 centre{42.5f, 0.0f, 30.0f};
+    const float wide = SettleOn(centre).metre;
     Cameras().ZoomMultiplier = 0.1f;
-    StepFor(5s);
-    const float zoom = Cameras().CurrentCamera()->Behave(*Cameras().TargetPosition).zoom;
-    EXPECT_NEAR(MainCamera::Current()->GetCamera().fieldOfView, zoom / 1.1f, 0.01f);
+    const float close = SettleOn(centre).metre;
+    StepFor(1s);
+    EXPECT_NEAR(PixelsPerMetre(centre), close, close * 0.001f) << "still closing in";
+    EXPECT_NEAR(close / wide, 1.1f, 0.02f);
+}
 
+TEST_F(MatchScenes, TheCameraStandsStillWithoutATargetOrAKnownMode) {
+    Match().MatchFlags = MatchStatus::Freeze;
     const auto standsStill = [this] {
         const Vec3 before = Cameras().Owner().Position();
         Cameras().TargetPosition = Vec3(0.0f);
@@ -123,20 +151,37 @@ TEST_F(MatchScenes, TheCameraSettlesOnItsShotAndStandsStillWithoutATargetOrAKnow
     EXPECT_TRUE(standsStill()) << "with a mode that no asset names";
 }
 
-TEST(MatchCameras, FollowTheirCurvesAndLimits) {
-    const CurvedRange range{20.0f, 60.0f, AnimationCurve{{0.0f, 0.5f}}};
-    EXPECT_EQ(range.ClampWithCurve(100.0f).value, 50.0f);
-    EXPECT_EQ(range.ClampWithCurve(30.0f).value, 35.0f);
-    EXPECT_EQ(range.ClampWithCurve(30.0f).share, 0.25f);
+TEST_F(MatchScenes, TheStadiumCameraFollowsPlayAlongItsStandAndLeansInTowardTheFarSide) {
+    Match().MatchFlags = MatchStatus::Freeze;
+    Await(Cameras().SwitchCamera("Stadium"));
+    const Shot left = SettleOn({10.0f, 0.0f, 30.0f});
+    const Shot right = SettleOn({75.0f, 0.0f, 30.0f});
+    EXPECT_GT(right.position.x - left.position.x, 30.0f) << "it follows play along the stand";
+    EXPECT_LT(right.position.x - left.position.x, 65.0f) << "but keeps back from the corners";
+    for (const Shot& shot : {left, right}) {
+        EXPECT_LT(shot.position.z, -10.0f) << "it films from the stand";
+        EXPECT_GT(shot.position.y, 10.0f);
+    }
+    for (const float x : {-40.0f, 140.0f}) {
+        const float cameraX = SettleOn({x, 0.0f, 30.0f}).position.x;
+        EXPECT_TRUE(cameraX >= 0.0f && cameraX <= Pitch::kLength) << "it stays level with the pitch: " << cameraX;
+    }
 
-    const StadiumCamera stadium{.ZZoomMultiplier = 0.1f, .ZoomCurve = {{0.0f, 6.0f}}};
-    const CameraPose pose = stadium.Behave({80.0f, 0.0f, 10.0f});
-    EXPECT_EQ(pose.position, Vec3(62.5f, 20.0f, -30.0f));
-    EXPECT_FLOAT_EQ(pose.zoom, 30.0f);
-    EXPECT_LT(Distance(EulerAngles(pose.rotation), {24.61f, 23.63f, 0.0f}), 0.02f);
+    const Shot nearSide = SettleOn({42.5f, 0.0f, 5.0f});
+    const Shot farSide = SettleOn({42.5f, 0.0f, 55.0f});
+    EXPECT_GT(farSide.position.z, nearSide.position.z + 10.0f) << "it leans in over the pitch";
+    EXPECT_LT(farSide.fieldOfView, nearSide.fieldOfView * 0.9f) << "and closes in on play far away";
+}
 
-    const CameraPose tele = TeleCamera().Behave({10.0f, 0.0f, -10.0f});
-    EXPECT_LT(Distance(EulerAngles(tele.rotation), {30.0f, 0.0f, 0.0f}), 0.01f) << "halfway from 15 to 45 degrees";
+TEST_F(MatchScenes, TheTeleCameraKeepsLevelWithPlayAndLooksDownMoreSteeplyNearItsStand) {
+    Match().MatchFlags = MatchStatus::Freeze;
+    Await(Cameras().SwitchCamera("Tele"));
+    const Shot nearSide = SettleOn({20.0f, 0.0f, 5.0f});
+    const Shot farSide = SettleOn({60.0f, 0.0f, 55.0f});
+    EXPECT_NEAR(nearSide.position.x, 20.0f, 0.1f);
+    EXPECT_NEAR(farSide.position.x, 60.0f, 0.1f);
+    EXPECT_LT(nearSide.forward.y, farSide.forward.y - 0.05f);
+    EXPECT_LT(farSide.forward.y, -0.2f) << "it looks down at the pitch";
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void PadScript::WinTheBallBack(const PlayerBase& me) {
 
     // The tackle is asked for by a press, so each new player needs the button let go and pressed again.
     const bool wantsToTackle = team_.Context().teamBehaviour == TeamBehaviour::Defending;
-    HoldTackle(wantsToTackle && (!isTackleHeld_ || me.IsRunning(BehaviourId::InputTackleBehaviour)));
+    HoldTackle(wantsToTackle && (!isTackleHeld_ || me.Decisions().IsRunning(BehaviourId::InputTackleBehaviour)));
 }
 
 const PlayerBase* PadScript::ControlledPlayer() const {

@@ -46,7 +46,7 @@ bool IsAboutToKick(const PlayerBase& player) {
     using enum BehaviourId;
     return std::ranges::any_of(
         std::array{ChipShootingBehaviour, ShootingBehaviour, PassingBehaviour, CrossingBehaviour},
-        [&](BehaviourId id) { return player.IsRunning(id); });
+        [&](BehaviourId id) { return player.Decisions().IsRunning(id); });
 }
 
 Stance StanceOf(const PlayerBase& player) {
@@ -61,8 +61,8 @@ Stance StanceOf(const PlayerBase& player) {
 }
 
 BallSituation HowHeCarries(const PlayerBase& player) {
-    if (player.IsThrowHolder) return BallSituation::ThrowIn;
-    return player.IsGKUntouchable() && !player.IsGoalKickHolder ? BallSituation::GK : BallSituation::Normal;
+    if (player.SetPiece().IsThrowHolder) return BallSituation::ThrowIn;
+    return player.IsGKUntouchable() && !player.SetPiece().IsGoalKickHolder ? BallSituation::GK : BallSituation::Normal;
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ bool CodeBasedController::LookTo(float deltaTime, Vec3 direction) {
 }
 
 float CodeBasedController::FacingTolerance() const {
-    if (player_->IsThrowHolder) return 10.0f;
+    if (player_->SetPiece().IsThrowHolder) return 10.0f;
     return player_->IsHoldingBall() ? 60.0f + 60.0f * Ball::Current()->Position().y : 60.0f;
 }
 
@@ -222,7 +222,7 @@ void CodeBasedController::AnimateMovement(float deltaTime, bool isFrozen) {
 
 void CodeBasedController::Up(float deltaTime, MatchStatus matchStatus, Ball& ball) {
     if (!player_->IsHoldingBall()) return;
-    if (matchStatus == MatchStatus::Playing || player_->IsThrowHolder) {
+    if (matchStatus == MatchStatus::Playing || player_->SetPiece().IsThrowHolder) {
         CarryBall(deltaTime, ball);
     } else {
         parts_.playerAnimator.AddressBall(ball.Position());

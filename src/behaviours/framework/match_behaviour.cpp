@@ -36,7 +36,7 @@ Vec3 MatchBehaviour::PlaceInShape(TeamBehaviour situation, const PlayerBase* mar
 }
 
 void MatchBehaviour::SetUpKick(Acts act) const {
-    Player().CurrentAct = act;
+    Player().Decisions().CurrentAct = act;
     Side().KeepPlayerBehavioursForAShortTime();
     Stop();
 }

@@ -69,7 +69,7 @@ protected:
     /// Logs only for a body whose debug flag is set.
     template <class... Args>
     void Trace(fmt::format_string<Args...> format, Args&&... args) const {
-        if (!Log::IsEnabled(Log::Level::Info) || !Player().Controller().IsDebuggerEnabled()) return;
+        if (!Log::IsEnabled(Log::Level::Info) || !Player().Body().IsDebuggerEnabled()) return;
         Log::Info("[{}] -> {}", Id(), fmt::format(format, std::forward<Args>(args)...));
     }
 };

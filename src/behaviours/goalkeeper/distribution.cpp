@@ -44,7 +44,7 @@ bool GKBallHoldStay::IsPressed() const {
 }
 
 bool GKGoToPenaltyPoint::Behave(bool) {
-    if (!Player().IsGKUntouchable() || Player().IsGoalKickHolder) {
+    if (!Player().IsGKUntouchable() || Player().SetPiece().IsGoalKickHolder) {
         effort_.reset();
         return isDone_ = false;
     }
@@ -79,7 +79,7 @@ bool GKDegage::Behave(bool isAlreadyActive) {
         if (!HasTheBall()) Player().SetGKUntouchable(false);
         return false;
     }
-    if (Player().IsGoalKickHolder || (!HasTheBall() && !kickTime_)) return false;
+    if (Player().SetPiece().IsGoalKickHolder || (!HasTheBall() && !kickTime_)) return false;
     if (!isAlreadyActive && !kickTime_ && !Player().IsGKUntouchable()) return false;
 
     if (Player().MoveSpeed() > kStandingSpeed) {
@@ -117,14 +117,14 @@ void GKDegage::Finish() {
 }
 
 bool GKGoalKick::Behave(bool) {
-    if (!Player().IsGoalKickHolder) return false;
+    if (!Player().SetPiece().IsGoalKickHolder) return false;
 
     if (const PlayerBase* target = FindTargetMan()) PuntOver(*target);
     return true;
 }
 
 bool GKSendAway::Behave(bool isAlreadyActive) {
-    if (Player().IsGoalKickHolder || Player().IsGKUntouchable() || !HasTheBall()) return false;
+    if (Player().SetPiece().IsGoalKickHolder || Player().IsGKUntouchable() || !HasTheBall()) return false;
 
     if (!isAlreadyActive) target_ = FindTargetMan();
     if (target_ == nullptr) return false;

@@ -31,7 +31,7 @@ const AnimationCurve kShortestDiveBySkill{{0.0f, 0.25f}, {100.0f, 5.0f}};
 }  // namespace
 
 bool GKShieldBehaviour::Behave(bool isAlreadyActive) {
-    if (HasTheBall() || Player().IsGoalKickHolder) {
+    if (HasTheBall() || Player().SetPiece().IsGoalKickHolder) {
         EndDive();
         return false;
     }
@@ -84,15 +84,15 @@ void GKShieldBehaviour::StartDive(Vec3 crossing) {
 
     using Clip = match::PlayerAnimatorVariable;
     const bool isToHisRight = (dive_->target.z < Position().z) == (Player().ToGoalXDirection() > 0.0f);
-    Player().Controller().Animator().SetTrigger(isToHisRight ? Clip::GKJumpRight : Clip::GKJumpLeft);
-    Player().Controller().BodyObject().Get<KeeperPoise>()->BeginSave(dive_->target);
+    Player().Animator().SetTrigger(isToHisRight ? Clip::GKJumpRight : Clip::GKJumpLeft);
+    Player().Body().BodyObject().Get<KeeperPoise>()->BeginSave(dive_->target);
 }
 
 void GKShieldBehaviour::Fly() const {
     const float error = kDiveErrorByPositioning(Skills().ActualPositioning);
     const Vec3 target = dive_->target + kRight * Random::Range(-error, error);
     const float share = Skills().ActualJump / 100.0f * Context().deltaTime * kJumpingSpeed;
-    Player().Controller().SetInstantPosition(Lerp(Position(), target, share));
+    Player().Body().SetInstantPosition(Lerp(Position(), target, share));
     TurnAlong(Player().GoalDirection());
 }
 

@@ -49,7 +49,8 @@ bool BallChasingBehaviour::Behave(bool isAlreadyActive) {
     }
 
     const float drop = chase.withCaution ? kCautionByFieldProgress(Player().PlayerFieldProgress()) : 0.0f;
-    Player().CurrentAct = chase.withCaution ? Acts::GoingToGetTheBall_WithCaution : Acts::GoingToGetTheBall_BallChasing;
+    Player().Decisions().CurrentAct =
+        chase.withCaution ? Acts::GoingToGetTheBall_WithCaution : Acts::GoingToGetTheBall_BallChasing;
     ChaseTo(Lerp(TheBall().BallPosition(Player(), chase.gap), OwnGoal().Position, drop),
             chase_ ? MovementType::BestHeCanDo : MovementType::Normal);
     return true;
@@ -77,7 +78,7 @@ std::optional<BallChasingBehaviour::Chase> BallChasingBehaviour::AmITheChaser() 
     std::optional<float> bestRival;
     bool isBeatenToIt = false;
     for (const PlayerBase* opponent : Context().opponents) {
-        const IBallChasing* rival = opponent->ActiveChase();
+        const IBallChasing* rival = opponent->Decisions().ActiveChase();
         if (rival == nullptr) continue;
         const float theirs = rival->ChasingDistance();
         bestRival = std::min(bestRival.value_or(theirs), theirs);
@@ -117,7 +118,7 @@ std::optional<float> BallChasingBehaviour::DistanceIfChosen() const {
 bool BallChasingBehaviour::EnvironmentCheckForChasing() const {
     const float spacing = kMaxChasersDistanceToEachOther - kSpacingRelief(BallProgress());
     return std::ranges::none_of(Context().teammates, [&](const PlayerBase* teammate) {
-        return teammate != &Player() && teammate->ActiveChase() != nullptr &&
+        return teammate != &Player() && teammate->Decisions().ActiveChase() != nullptr &&
                Distance(teammate->Position(), Position()) < spacing &&
                BallChasingDistance(Player()) > BallChasingDistance(*teammate);
     });
@@ -127,7 +128,7 @@ bool BallChasingWithoutCondition::Behave(bool isAlreadyActive) {
     if (!isAlreadyActive || !IsTheBallThereToBeWon()) return false;
 
     const float gap = AmITheChaser().value_or(Chase{}).gap;
-    Player().CurrentAct = Acts::GoingToGetTheBall_BallChasing;
+    Player().Decisions().CurrentAct = Acts::GoingToGetTheBall_BallChasing;
     ChaseTo(TheBall().BallPosition(Player(), gap), MovementType::BestHeCanDo);
     chasingDistance_ = BallChasingDistance(Player());
     return true;

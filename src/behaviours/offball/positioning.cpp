@@ -36,9 +36,9 @@ void AbstractTacticalPositioning::TakeUp(Vec3 target, MovementType effort) const
 }
 
 bool TacticalPositioningBehaviour::Behave(bool) {
-    Player().CurrentAct = Acts::TacticalPositioning;
+    Player().Decisions().CurrentAct = Acts::TacticalPositioning;
     const TeamBehaviour situation = Context().teamBehaviour;
-    const Vec3 target = Follow(PlaceInShape(situation, Player().MarkingTarget));
+    const Vec3 target = Follow(PlaceInShape(situation, Player().Marks().MarkingTarget));
     const bool mustHurry = situation == TeamBehaviour::WaitingForOpponentGK;
     TakeUp(AvoidTeammates(target, kElbowRoom),
            mustHurry ? MovementType::BestHeCanDo : RequiredMovementType(Position(), target));
@@ -48,7 +48,7 @@ bool TacticalPositioningBehaviour::Behave(bool) {
 bool StrikerTacticalPositioningBehaviour::Behave(bool) {
     if (Context().teamBehaviour != TeamBehaviour::Attacking || HasTheBall()) return false;
 
-    Player().CurrentAct = Acts::StrikerTacticalBehaviour;
+    Player().Decisions().CurrentAct = Acts::StrikerTacticalBehaviour;
     const Vec3 ball = TheBall().Position();
     const float upField = OwnGoal().Direction.x;
     Vec3 place = PlaceInShape(TeamBehaviour::Attacking);
@@ -61,9 +61,9 @@ bool StrikerTacticalPositioningBehaviour::Behave(bool) {
 }
 
 bool DefensiveTacticalPositioningBehaviour::Behave(bool) {
-    Player().CurrentAct = Acts::DefensiveTacticalPositioningBehaviour;
+    Player().Decisions().CurrentAct = Acts::DefensiveTacticalPositioningBehaviour;
     const TeamBehaviour situation = Context().teamBehaviour;
-    Vec3 place = PlaceInShape(situation, Player().MarkingTarget);
+    Vec3 place = PlaceInShape(situation, Player().Marks().MarkingTarget);
     place.x = HoldTheLine(place.x);
 
     const bool canJog = situation == TeamBehaviour::WaitingForTeamGK;

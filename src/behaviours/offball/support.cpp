@@ -34,7 +34,7 @@ const AnimationCurve kRunOnTime{{0.0f, 4.0f}, {0.5f, 7.0f}, {1.0f, 10.0f}};
 
 bool IsFreeBut(const PlayerBase& holder, Vec3 spot) {
     const auto bodies = Physics::OverlapBox(spot, kFreeSpaceHalfExtents, kNoRotation, Layer(match::Tags::kPlayerLayer));
-    return bodies.empty() || (bodies.size() == 1 && &bodies[0]->Owner() == &holder.Controller().BodyObject());
+    return bodies.empty() || (bodies.size() == 1 && &bodies[0]->Owner() == &holder.Body().BodyObject());
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ bool JoinTheAttackBehaviour::Behave(bool isAlreadyActive) {
     if (Position().x < 1.0f || Position().x > Context().fieldEndX - 1.0f) return false;
 
     target_ = AvoidTeammates(target_, 5.0f);
-    Player().CurrentAct = Acts::JoinTheAttack;
+    Player().Decisions().CurrentAct = Acts::JoinTheAttack;
     return !RunTo(target_, BallProgress() < 0.55f ? MovementType::Normal : MovementType::BestHeCanDo);
 }
 
@@ -89,7 +89,7 @@ bool MarkTheLastGuy::Behave(bool isAlreadyActive) {
     if (!isAlreadyActive) threat_ = ThreatToBeware();
     if (threat_ == nullptr) return false;
 
-    Player().CurrentAct = Acts::MarkTheLastGuy;
+    Player().Decisions().CurrentAct = Acts::MarkTheLastGuy;
     const Vec3 goalSide = threat_->Position() + Normalized(OwnGoal().Position - threat_->Position()) * kMarkingDistance;
     const Vec3 target = AvoidTeammates(goalSide, 3.0f);
     FocusToBall();
@@ -109,7 +109,7 @@ bool RunBehindDefenseLineBehaviour::Behave(bool isAlreadyActive) {
         ForceBehaviour = true;
     }
 
-    Player().CurrentAct = Acts::RunningBehindTheDefenseLine;
+    Player().Decisions().CurrentAct = Acts::RunningBehindTheDefenseLine;
     RunTo(AvoidTeammates(Position() + stride_, 5.0f));
     return true;
 }
@@ -134,7 +134,7 @@ bool BecomeAPassOptionBehaviour::ChooseSpot() {
     Log::Info("[BECOMEAPASSOPTION] Become a pass option started.");
     target_ = *spot;
     nextPassOption_ = Now() + kPassOptionDelay;
-    Player().CurrentAct = Acts::BecomeAPassOption;
+    Player().Decisions().CurrentAct = Acts::BecomeAPassOption;
     return true;
 }
 
@@ -168,7 +168,7 @@ bool PassAndRunBehaviour::Behave(bool isAlreadyActive) {
 }
 
 bool PassAndRunBehaviour::RunOn() {
-    Player().CurrentAct = Acts::PassAndRun;
+    Player().Decisions().CurrentAct = Acts::PassAndRun;
     if (Player().IsInOffside()) return true;
 
     const float pull = GoalwardPull(ForwardCurve::MostlyStraight, Player().PlayerFieldProgress());

@@ -69,7 +69,7 @@ void TryToTackleBehaviour::CloseDown(const PlayerBase& holder) const {
     if (rank_ > 0) target = AvoidTeammates(target, 3.0f);
     Trace("Tackle position with avoided {}", target);
 
-    Player().CurrentAct = Acts::GoingToTackle;
+    Player().Decisions().CurrentAct = Acts::GoingToTackle;
     RunTo(target);
 }
 

@@ -22,7 +22,7 @@ constexpr float kRiskArea = 3.0f;
 }  // namespace
 
 void PlayPass(PlayerBase& passer, const match::PassTarget& pass) {
-    passer.PassingTarget = pass.receiver;
+    passer.Plan().PassingTarget = pass.receiver;
     if (pass.type != match::PassType::LongPass)
         return passer.Pass(pass.position, passer.SpeedModForPassing() * pass.power);
 
@@ -62,7 +62,7 @@ bool CrossingBehaviour::Behave(bool isAlreadyActive) {
     if (!HasTheBall() || (!isAlreadyActive && !ChooseReceiver())) return false;
 
     Side().KeepPlayerBehavioursForAShortTime();
-    Player().CurrentAct = Acts::Crossing;
+    Player().Decisions().CurrentAct = Acts::Crossing;
     if (!TurnTo(receiver_->Position())) return true;
 
     Player().Cross(receiver_->Position());
@@ -80,7 +80,7 @@ bool CrossingBehaviour::ChooseReceiver() {
             return -(10.0f * teammate.PlayerFieldProgress() + (isFree ? 10.0f : 0.0f));
         });
     receiver_ = receivers.First();
-    if (receiver_ != nullptr) Player().PassingTarget = receiver_;
+    if (receiver_ != nullptr) Player().Plan().PassingTarget = receiver_;
     return receiver_ != nullptr;
 }
 

@@ -36,7 +36,7 @@ void TakeCorner(PlayerBase& taker, Vec3 target) {
     taker.Cross(target);
     for (PlayerBase* teammate : taker.Context().teammates) {
         if (teammate->PlayerFieldProgress() > kFieldProgressOfTheBox) {
-            teammate->ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
+            teammate->Decisions().ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
         }
     }
 }
@@ -49,13 +49,13 @@ bool KickOffBehaviour::Behave(bool isAlreadyActive) {
         receiver_ = Ranking(Context().teammates, isOther, DistanceFrom(Position())).PickAmongFirst(kKickOffChoices);
     }
     if (receiver_ != nullptr && Player().PassToTarget(Context().deltaTime, receiver_->Position())) {
-        Player().PassingTarget = receiver_;
+        Player().Plan().PassingTarget = receiver_;
     }
     return true;
 }
 
 bool ThrowInBehaviour::Behave(bool isAlreadyActive) {
-    if (!Player().IsThrowHolder) return false;
+    if (!Player().SetPiece().IsThrowHolder) return false;
 
     if (!isAlreadyActive) {
         const auto canTake = [this](const PlayerBase& teammate) { return &teammate != &Player() && !teammate.IsGK(); };
@@ -63,23 +63,23 @@ bool ThrowInBehaviour::Behave(bool isAlreadyActive) {
     }
     if (receiver_ == nullptr) return true;
 
-    Player().CurrentAct = Acts::ThrowIn;
+    Player().Decisions().CurrentAct = Acts::ThrowIn;
     if (!TurnTo(receiver_->Position())) return true;
 
     Player().Cross(receiver_->Position());
-    Player().PassingTarget = receiver_;
+    Player().Plan().PassingTarget = receiver_;
     EventManager::Trigger(match::PlayerThrowInEvent{&Player()});
     return true;
 }
 
 bool CornerBehaviour::Behave(bool isAlreadyActive) {
-    if (!Player().IsCornerHolder) return false;
+    if (!Player().SetPiece().IsCornerHolder) return false;
 
     if (!isAlreadyActive) {
         target_ = ChooseCornerTarget(Player());
         Log::Info("Corner target is {}", target_);
     }
-    Player().CurrentAct = Acts::ThrowIn;
+    Player().Decisions().CurrentAct = Acts::ThrowIn;
     TakeCorner(Player(), target_);
     return true;
 }

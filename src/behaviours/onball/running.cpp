@@ -26,8 +26,8 @@ bool RunForwardWithBallBehaviour::Behave(bool isAlreadyActive) {
     if (BallProgress() > style_.maxBallProgress || BallProgress() < style_.minBallProgress) return false;
     if (style_.beware && Player().CanMyMarkersChaseMe(Carefulness(*style_.beware))) return false;
 
-    Player().CurrentAct = Acts::RunningForward;
-    Vec3& target = Player().RunForwardBehaviourFinalPosition;
+    Player().Decisions().CurrentAct = Acts::RunningForward;
+    Vec3& target = Player().Plan().RunForwardBehaviourFinalPosition;
     if (!isAlreadyActive) target = Position() + Player().Direction() * 2.0f;
     target = Lerp(target, Aim(), Context().deltaTime * kAimLerpSpeed);
     return !RunTo(target, style_.effort);
@@ -57,7 +57,7 @@ bool DribblingBehaviour::Behave(bool isAlreadyActive) {
     }
 
     // A dribble goes on from wherever his last run was heading.
-    Player().CurrentAct = Acts::Dribbling;
+    Player().Decisions().CurrentAct = Acts::Dribbling;
     return RunForwardWithBallBehaviour::Behave(true);
 }
 

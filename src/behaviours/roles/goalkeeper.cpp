@@ -30,8 +30,8 @@ Rect SecureArea(const GoalNet& goal) {
 GK::GK(match::GameTeam& team, const match::MatchPlayer& matchPlayer, std::shared_ptr<Material> kitMaterial,
        match::BehaviourList behaviours)
     : PlayerBase(&team, matchPlayer, std::move(kitMaterial), std::move(behaviours)),
-      shield_(static_cast<const GKShieldBehaviour&>(*FindBehaviour(BehaviourId::GKShieldBehaviour))) {
-    Controller().BodyObject().Add<KeeperPoise>(*this);
+      shield_(static_cast<const GKShieldBehaviour&>(*Decisions().FindBehaviour(BehaviourId::GKShieldBehaviour))) {
+    Body().BodyObject().Add<KeeperPoise>(*this);
 }
 
 void GK::Behave(bool isInputControlled) {
@@ -53,7 +53,7 @@ bool GK::OnBallTouch(float touchHeight, float impulse) {
     if (IsOnJump()) impact += kBallHeightToImpactMod * kDivingImpactByBallHeight.Evaluate(touchHeight);
     if (PlayerBase::OnBallTouch(touchHeight, impact)) return true;
 
-    if (!IsOnJump() && touchHeight >= kMinBallHeightToFlapAt) Controller().Animator().SetTrigger(Clip::GKMiss);
+    if (!IsOnJump() && touchHeight >= kMinBallHeightToFlapAt) Animator().SetTrigger(Clip::GKMiss);
     return false;
 }
 
@@ -67,16 +67,15 @@ void GK::OnBallHold() {
     if (isBackPass || !canWeSecureTheBall_) return;
 
     SetGKUntouchable(true);
-    if (IsGoalKickHolder) return;
+    if (SetPiece().IsGoalKickHolder) return;
 
-    Controller().Animator().LerpHandsTo(1.0f);
-    if (ball.Position().y < kMaxBallHeightForLowSave && !IsOnJump())
-        Controller().Animator().SetTrigger(Clip::GKBallSave_Low);
+    Animator().LerpHandsTo(1.0f);
+    if (ball.Position().y < kMaxBallHeightForLowSave && !IsOnJump()) Animator().SetTrigger(Clip::GKBallSave_Low);
 }
 
 void GK::OnBallRelease() {
     PlayerBase::OnBallRelease();
-    Controller().Animator().LerpHandsTo(0.0f);
+    Animator().LerpHandsTo(0.0f);
     Log::Info("Ball released.");
 }
 

@@ -84,199 +84,122 @@ BehaviourList Shared() {
     });
 }
 
-BehaviourList Outfield(std::initializer_list<Entry> own) { return List(own, Shared()); }
+/// A role's own part of an outfield list; the rest is the same for every role.
+struct Role {
+    /// His choices with the ball, before the last resorts that all share.
+    std::initializer_list<Entry> withBall;
+    /// Whether the last resorts end with carrying the ball on regardless and a pass and run.
+    bool runsOn = true;
+    /// How he helps once the ball is to be won back, before he marks the last man.
+    std::initializer_list<Entry> support;
+    /// Where he stands when there is nothing else to do.
+    Entry positioning;
+};
+
+BehaviourList Outfield(const Role& role) {
+    BehaviourList list = List(role.withBall, Shared());
+    list = List({Shoot(0.0f, 2.0f), CrossIn(0.7f, 2.0f), Do<SendBallToSafe>()}, std::move(list));
+    if (role.runsOn) list = List({RunRegardless(), Do<PassAndRunBehaviour>()}, std::move(list));
+    list = List({Do<BallChasingBehaviour>(), Do<BallChasingWithoutCondition>(), Do<TryToTackleBehaviour>()},
+                std::move(list));
+    list = List(role.support, std::move(list));
+    list = List({Do<MarkTheLastGuy>()}, std::move(list));
+    list.push_back(std::move(role.positioning.behaviour));
+    return list;
+}
 
 BehaviourList Back() {
     return Outfield({
-        Run({.curve = EarlyToGoal, .beware = Careful}),
-        Shoot(),
-        Pass({.frontXThreshold = 5.0f}),
-        CrossIn(0.0f, 1.0f),
-        Run({.curve = MostlyStraight, .beware = Normal, .maxBallProgress = 0.5f}),
-        Pass({.maxBallProgress = 1.0f}),
-        Run({.curve = Wingman, .beware = Risky, .minBallProgress = 0.75f}),
-        Shoot(0.0f, 2.0f),
-        CrossIn(0.7f, 2.0f),
-        Do<SendBallToSafe>(),
-        RunRegardless(),
-        Do<PassAndRunBehaviour>(),
-        Do<BallChasingBehaviour>(),
-        Do<BallChasingWithoutCondition>(),
-        Do<TryToTackleBehaviour>(),
-        Join(KeepX, 1.0f, 8.0f),
-        Do<MarkTheLastGuy>(),
-        Do<DefensiveTacticalPositioningBehaviour>(),
+        .withBall = {Run({.curve = EarlyToGoal, .beware = Careful}), Shoot(), Pass({.frontXThreshold = 5.0f}),
+                     CrossIn(0.0f, 1.0f), Run({.curve = MostlyStraight, .beware = Normal, .maxBallProgress = 0.5f}),
+                     Pass({.maxBallProgress = 1.0f}),
+                     Run({.curve = Wingman, .beware = Risky, .minBallProgress = 0.75f})},
+        .support = {Join(KeepX, 1.0f, 8.0f)},
+        .positioning = Do<DefensiveTacticalPositioningBehaviour>(),
     });
 }
 
 BehaviourList Defender() {
     return Outfield({
-        Run({.curve = EarlyToGoal, .beware = Careful}),
-        Shoot(),
-        Pass({.minBallProgress = 0.7f, .onlyIfCloserToGoalNet = true}),
-        CrossIn(0.0f, 1.0f),
-        Run({.curve = MostlyStraight, .beware = Careful, .maxBallProgress = 0.5f}),
-        Pass({.frontXThreshold = 0.0f}),
-        Run({.curve = EarlyToGoal, .beware = Careful}),
-        Pass({.maxBallProgress = 1.0f}),
-        Shoot(0.0f, 2.0f),
-        CrossIn(0.7f, 2.0f),
-        Do<SendBallToSafe>(),
-        RunRegardless(),
-        Do<PassAndRunBehaviour>(),
-        Do<BallChasingBehaviour>(),
-        Do<BallChasingWithoutCondition>(),
-        Do<TryToTackleBehaviour>(),
-        Join(KeepX, 0.25f, 0.65f),
-        Do<MarkTheLastGuy>(),
-        Do<DefensiveTacticalPositioningBehaviour>(),
+        .withBall = {Run({.curve = EarlyToGoal, .beware = Careful}), Shoot(),
+                     Pass({.minBallProgress = 0.7f, .onlyIfCloserToGoalNet = true}), CrossIn(0.0f, 1.0f),
+                     Run({.curve = MostlyStraight, .beware = Careful, .maxBallProgress = 0.5f}),
+                     Pass({.frontXThreshold = 0.0f}), Run({.curve = EarlyToGoal, .beware = Careful}),
+                     Pass({.maxBallProgress = 1.0f})},
+        .support = {Join(KeepX, 0.25f, 0.65f)},
+        .positioning = Do<DefensiveTacticalPositioningBehaviour>(),
     });
 }
 
 BehaviourList DefensiveMidfielder() {
     return Outfield({
-        Run({.curve = EarlyToGoal, .beware = Careful}),
-        Shoot(),
-        Pass({.minBallProgress = 0.7f, .onlyIfCloserToGoalNet = true}),
-        CrossIn(0.0f, 1.0f),
-        Run({.curve = MostlyStraight, .beware = Careful, .maxBallProgress = 0.7f}),
-        Run({.curve = EarlyToGoal, .beware = Careful}),
-        Pass({.frontXThreshold = 0.0f}),
-        Pass({.maxBallProgress = 1.0f}),
-        Shoot(0.0f, 2.0f),
-        CrossIn(0.7f, 2.0f),
-        Do<SendBallToSafe>(),
-        RunRegardless(),
-        Do<PassAndRunBehaviour>(),
-        Do<BallChasingBehaviour>(),
-        Do<BallChasingWithoutCondition>(),
-        Do<TryToTackleBehaviour>(),
-        Join(KeepX, 0.4f, 1.25f),
-        Do<MarkTheLastGuy>(),
-        Do<TacticalPositioningBehaviour>(),
+        .withBall = {Run({.curve = EarlyToGoal, .beware = Careful}), Shoot(),
+                     Pass({.minBallProgress = 0.7f, .onlyIfCloserToGoalNet = true}), CrossIn(0.0f, 1.0f),
+                     Run({.curve = MostlyStraight, .beware = Careful, .maxBallProgress = 0.7f}),
+                     Run({.curve = EarlyToGoal, .beware = Careful}), Pass({.frontXThreshold = 0.0f}),
+                     Pass({.maxBallProgress = 1.0f})},
+        .support = {Join(KeepX, 0.4f, 1.25f)},
+        .positioning = Do<TacticalPositioningBehaviour>(),
     });
 }
 
 BehaviourList Midfielder() {
     return Outfield({
-        Pass({.minBallProgress = 0.5f, .frontXThreshold = 0.0f}),
-        Shoot(),
-        Pass({.minBallProgress = 0.7f, .onlyIfCloserToGoalNet = true}),
-        CrossIn(0.0f, 1.0f),
-        Run({.curve = MostlyStraight, .beware = Careful, .maxBallProgress = 0.7f}),
-        Pass({.maxBallProgress = 1.0f}),
-        RunRegardless(),
-        Shoot(0.0f, 2.0f),
-        CrossIn(0.7f, 2.0f),
-        Do<SendBallToSafe>(),
-        Do<BallChasingBehaviour>(),
-        Do<BallChasingWithoutCondition>(),
-        Do<TryToTackleBehaviour>(),
-        Do<BecomeAPassOptionBehaviour>(),
-        Join(KeepX, 0.75f, 1.25f),
-        Do<MarkTheLastGuy>(),
-        Do<TacticalPositioningBehaviour>(),
+        .withBall = {Pass({.minBallProgress = 0.5f, .frontXThreshold = 0.0f}), Shoot(),
+                     Pass({.minBallProgress = 0.7f, .onlyIfCloserToGoalNet = true}), CrossIn(0.0f, 1.0f),
+                     Run({.curve = MostlyStraight, .beware = Careful, .maxBallProgress = 0.7f}),
+                     Pass({.maxBallProgress = 1.0f}), RunRegardless()},
+        .runsOn = false,
+        .support = {Do<BecomeAPassOptionBehaviour>(), Join(KeepX, 0.75f, 1.25f)},
+        .positioning = Do<TacticalPositioningBehaviour>(),
     });
 }
 
 BehaviourList AttackingMidfielder() {
     return Outfield({
-        Run({.curve = EarlyToGoal, .beware = Careful}),
-        Shoot(),
-        Pass({.minBallProgress = 0.8f, .onlyIfCloserToGoalNet = true}),
-        CrossIn(0.0f, 1.0f),
-        Run({.curve = EarlyToGoal, .beware = Normal}),
-        Pass({.minBallProgress = 0.5f, .frontXThreshold = 0.0f}),
-        Run({.curve = MostlyStraight, .beware = Risky}),
-        Pass({.maxBallProgress = 0.75f}),
-        Shoot(0.0f, 2.0f),
-        CrossIn(0.7f, 2.0f),
-        Do<SendBallToSafe>(),
-        RunRegardless(),
-        Do<PassAndRunBehaviour>(),
-        Do<BallChasingBehaviour>(),
-        Do<BallChasingWithoutCondition>(),
-        Do<TryToTackleBehaviour>(),
-        Do<BecomeAPassOptionBehaviour>(),
-        Join(KeepX, 0.75f, 1.0f),
-        Do<MarkTheLastGuy>(),
-        Do<TacticalPositioningBehaviour>(),
+        .withBall = {Run({.curve = EarlyToGoal, .beware = Careful}), Shoot(),
+                     Pass({.minBallProgress = 0.8f, .onlyIfCloserToGoalNet = true}), CrossIn(0.0f, 1.0f),
+                     Run({.curve = EarlyToGoal, .beware = Normal}),
+                     Pass({.minBallProgress = 0.5f, .frontXThreshold = 0.0f}),
+                     Run({.curve = MostlyStraight, .beware = Risky}), Pass({.maxBallProgress = 0.75f})},
+        .support = {Do<BecomeAPassOptionBehaviour>(), Join(KeepX, 0.75f, 1.0f)},
+        .positioning = Do<TacticalPositioningBehaviour>(),
     });
 }
 
 BehaviourList Wing() {
     return Outfield({
-        Run({.curve = EarlyToGoal, .beware = Careful}),
-        Pass({.minBallProgress = 0.8f, .frontXThreshold = -10.0f}),
-        Pass({.frontXThreshold = -5.0f}),
-        Shoot(),
-        CrossIn(0.0f, 1.0f),
-        Run({.curve = MostlyStraight, .beware = Careful, .maxBallProgress = 0.5f}),
-        Run({.curve = EarlyToGoal, .beware = Careful}),
-        Run({.curve = Wingman, .beware = Normal}),
-        Pass({.maxBallProgress = 0.75f}),
-        Shoot(0.0f, 2.0f),
-        CrossIn(0.7f, 2.0f),
-        Do<SendBallToSafe>(),
-        RunRegardless(),
-        Do<PassAndRunBehaviour>(),
-        Do<BallChasingBehaviour>(),
-        Do<BallChasingWithoutCondition>(),
-        Do<TryToTackleBehaviour>(),
-        Do<BecomeAPassOptionBehaviour>(),
-        Join(GoalFocused, 0.5f, 1.25f),
-        Do<MarkTheLastGuy>(),
-        Do<TacticalPositioningBehaviour>(),
+        .withBall = {Run({.curve = EarlyToGoal, .beware = Careful}),
+                     Pass({.minBallProgress = 0.8f, .frontXThreshold = -10.0f}), Pass({.frontXThreshold = -5.0f}),
+                     Shoot(), CrossIn(0.0f, 1.0f),
+                     Run({.curve = MostlyStraight, .beware = Careful, .maxBallProgress = 0.5f}),
+                     Run({.curve = EarlyToGoal, .beware = Careful}), Run({.curve = Wingman, .beware = Normal}),
+                     Pass({.maxBallProgress = 0.75f})},
+        .support = {Do<BecomeAPassOptionBehaviour>(), Join(GoalFocused, 0.5f, 1.25f)},
+        .positioning = Do<TacticalPositioningBehaviour>(),
     });
 }
 
 BehaviourList AttackingWing() {
     return Outfield({
-        Run({.curve = MostlyStraight, .beware = Careful, .maxBallProgress = 0.5f}),
-        Run({.curve = EarlyToGoal, .beware = Careful}),
-        Pass({.frontXThreshold = 5.0f}),
-        Shoot(),
-        Pass({.minBallProgress = 0.8f, .onlyIfCloserToGoalNet = true}),
-        CrossIn(0.0f, 1.0f),
-        Run({.curve = EarlyToGoal, .beware = Normal}),
-        Pass({.maxBallProgress = 1.0f}),
-        Run({.curve = Wingman, .beware = Risky}),
-        Shoot(0.0f, 2.0f),
-        CrossIn(0.7f, 2.0f),
-        Do<SendBallToSafe>(),
-        RunRegardless(),
-        Do<PassAndRunBehaviour>(),
-        Do<BallChasingBehaviour>(),
-        Do<BallChasingWithoutCondition>(),
-        Do<TryToTackleBehaviour>(),
-        Do<BecomeAPassOptionBehaviour>(),
-        Do<StrikerTacticalPositioningBehaviour>(),
-        Do<MarkTheLastGuy>(),
-        Do<TacticalPositioningBehaviour>(),
+        .withBall = {Run({.curve = MostlyStraight, .beware = Careful, .maxBallProgress = 0.5f}),
+                     Run({.curve = EarlyToGoal, .beware = Careful}), Pass({.frontXThreshold = 5.0f}), Shoot(),
+                     Pass({.minBallProgress = 0.8f, .onlyIfCloserToGoalNet = true}), CrossIn(0.0f, 1.0f),
+                     Run({.curve = EarlyToGoal, .beware = Normal}), Pass({.maxBallProgress = 1.0f}),
+                     Run({.curve = Wingman, .beware = Risky})},
+        .support = {Do<BecomeAPassOptionBehaviour>(), Do<StrikerTacticalPositioningBehaviour>()},
+        .positioning = Do<TacticalPositioningBehaviour>(),
     });
 }
 
 BehaviourList Scorer() {
     return Outfield({
-        Run({.curve = EarlyToGoal, .beware = Normal, .minBallProgress = 0.75f}),
-        Shoot(),
-        Pass({.minBallProgress = 0.7f, .frontXThreshold = -5.0f}),
-        Pass({.frontXThreshold = -10.0f}),
-        CrossIn(0.0f, 1.0f),
-        Run({.curve = EarlyToGoal, .beware = Risky}),
-        Pass({.maxBallProgress = 1.0f}),
-        Shoot(0.0f, 2.0f),
-        CrossIn(0.7f, 2.0f),
-        Do<SendBallToSafe>(),
-        RunRegardless(),
-        Do<PassAndRunBehaviour>(),
-        Do<BallChasingBehaviour>(),
-        Do<BallChasingWithoutCondition>(),
-        Do<TryToTackleBehaviour>(),
-        Do<RunBehindDefenseLineBehaviour>(),
-        Do<StrikerTacticalPositioningBehaviour>(),
-        Do<MarkTheLastGuy>(),
-        Do<TacticalPositioningBehaviour>(),
+        .withBall = {Run({.curve = EarlyToGoal, .beware = Normal, .minBallProgress = 0.75f}), Shoot(),
+                     Pass({.minBallProgress = 0.7f, .frontXThreshold = -5.0f}), Pass({.frontXThreshold = -10.0f}),
+                     CrossIn(0.0f, 1.0f), Run({.curve = EarlyToGoal, .beware = Risky}),
+                     Pass({.maxBallProgress = 1.0f})},
+        .support = {Do<RunBehindDefenseLineBehaviour>(), Do<StrikerTacticalPositioningBehaviour>()},
+        .positioning = Do<TacticalPositioningBehaviour>(),
     });
 }
 

@@ -19,7 +19,7 @@ bool AbstractInputPassBehaviour::Behave(bool isAlreadyActive) {
     if (!std::exchange(IsTriggered, false) && !isAlreadyActive) return false;
     if (!Player().IsInputControlled() || !HasTheBall()) return false;
 
-    if (Player().IsCornerHolder) {
+    if (Player().SetPiece().IsCornerHolder) {
         TakeCorner(Player(), ChooseCornerTarget(Player()));
         return true;
     }
@@ -93,7 +93,7 @@ bool InputTackleBehaviour::Behave(bool isAlreadyActive) {
         return true;
     }
 
-    Player().CurrentAct = Acts::GoingToTackle;
+    Player().Decisions().CurrentAct = Acts::GoingToTackle;
     RunTo(AvoidTeammates(meeting, 3.0f));
     return true;
 }

@@ -18,7 +18,7 @@ protected:
     /// He is under the user's control, and in open play or at a kick-off.
     bool IsFreeToAct() const {
         const PlayerBase& player = this->Player();
-        return player.IsInputControlled() && !player.IsThrowHolder && !player.IsCornerHolder;
+        return player.IsInputControlled() && !player.SetPiece().IsThrowHolder && !player.SetPiece().IsCornerHolder;
     }
 };
 

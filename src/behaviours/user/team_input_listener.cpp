@@ -35,7 +35,7 @@ PlayerBase* Cheapest(const GameTeam& team, const PlayerBase* except, auto qualif
 }
 
 auto IsRunning(BehaviourId id) {
-    return [id](const PlayerBase& player) { return player.IsRunning(id); };
+    return [id](const PlayerBase& player) { return player.Decisions().IsRunning(id); };
 }
 
 class GeneralUserInput : public InputListener, public IPauseInput {
@@ -136,20 +136,20 @@ bool TeamInputListener::UpdateTactic(bool increase) {
 }
 
 bool TeamInputListener::IsCarryingOutACommand() const {
-    BaseBehaviour* active = activePlayer_->ActiveBehaviour();
+    BaseBehaviour* active = activePlayer_->Decisions().ActiveBehaviour();
     return active != nullptr && active->AsInput() != nullptr;
 }
 
 void TeamInputListener::ActivatePlayerBehaviour(BehaviourId id) {
     if (IsCarryingOutACommand()) return;
-    activePlayer_->FindBehaviour(id)->AsInput()->IsTriggered = true;
+    activePlayer_->Decisions().FindBehaviour(id)->AsInput()->IsTriggered = true;
     Log::Info("[TeamInputListener]{}", id);
-    activePlayer_->ActivateBehaviour(id);
+    activePlayer_->Decisions().ActivateBehaviour(id);
 }
 
 void TeamInputListener::DectivatePlayerBehaviour(BehaviourId id) {
-    activePlayer_->FindBehaviour(id)->AsInput()->IsTriggered = false;
-    activePlayer_->ResetBehaviours();
+    activePlayer_->Decisions().FindBehaviour(id)->AsInput()->IsTriggered = false;
+    activePlayer_->Decisions().ResetBehaviours();
 }
 
 PlayerBase* TeamInputListener::OutfieldHolder() const {
@@ -159,15 +159,17 @@ PlayerBase* TeamInputListener::OutfieldHolder() const {
 
 PlayerBase* TeamInputListener::BestTackler() const {
     const auto effort = [](const PlayerBase& player) {
-        return Index(static_cast<const TryToTackleBehaviour*>(player.ActiveBehaviour())->Effort());
+        return Index(static_cast<const TryToTackleBehaviour*>(player.Decisions().ActiveBehaviour())->Effort());
     };
     return Cheapest(gameTeam_, activePlayer_, IsRunning(BehaviourId::TryToTackleBehaviour), effort);
 }
 
 PlayerBase* TeamInputListener::BestChaser() const {
-    const auto ownEstimate = [](const PlayerBase& player) { return player.ActiveChase()->ChasingDistance(); };
+    const auto ownEstimate = [](const PlayerBase& player) {
+        return player.Decisions().ActiveChase()->ChasingDistance();
+    };
     const auto wayToBall = &BallChasingBehaviour::BallChasingDistance;
-    const auto isChasing = [](const PlayerBase& player) { return player.ActiveChase() != nullptr; };
+    const auto isChasing = [](const PlayerBase& player) { return player.Decisions().ActiveChase() != nullptr; };
     const auto isReceiver = IsRunning(BehaviourId::BallChasingWithoutCondition);
 
     if (PlayerBase* receiver = Cheapest(gameTeam_, activePlayer_, isReceiver, ownEstimate)) return receiver;
@@ -201,14 +203,14 @@ void TeamInputListener::Update(float deltaTime) {
     const Vec3 direction = presentation::CameraSystem::Current()->Heading() * onScreen;
     Aim(direction);
     Steer(deltaTime, direction);
-    if (pointer_) pointer_->Follow(activePlayer_->Controller().BodyObject());
+    if (pointer_) pointer_->Follow(activePlayer_->Body().BodyObject());
 }
 
 void TeamInputListener::Aim(Vec3 direction) {
     if (Length(direction) > kAimDeadzone) lastValidDirection_ = direction;
     if (Length(lastValidDirection_) < kAimDeadzone) lastValidDirection_ = activePlayer_->Forward();
 
-    for (const auto& behaviour : activePlayer_->Behaviours()) {
+    for (const auto& behaviour : activePlayer_->Decisions().Behaviours()) {
         if (IInputBehaviour* command = behaviour->AsInput()) command->InputDirection = lastValidDirection_;
     }
 }

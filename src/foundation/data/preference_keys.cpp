@@ -1,5 +1,6 @@
 #include "foundation/data/preference_keys.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 
 namespace korvel::Prefs {
@@ -18,6 +19,11 @@ void IntKey::Increment() const { Set(std::min(Get(), max - 1) + 1); }
 std::string StringKey::Get() const { return Preferences::GetString(name, fallback); }
 
 void StringKey::Set(std::string_view value) const { Preferences::SetString(name, value); }
+
+void TournamentKeys::AdvanceRound() const {
+    round.Increment();
+    Log::Info("Now Next {}Round is => {}", logTag, round.Get());
+}
 
 const TournamentKeys* CurrentTournament() {
     const auto found = std::ranges::find(kTournaments, kGameMode.Get(), &TournamentKeys::mode);

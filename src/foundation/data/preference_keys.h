@@ -91,6 +91,11 @@ struct TournamentKeys {
     IntKey playerIndex;
     /// With a suffix such as "r1a2", the key of a bracket slot.
     std::string_view slotPrefix;
+    /// Tells its lines in the log from those of the other tournaments.
+    std::string_view logTag;
+
+    /// A won tie takes the user into the next round, and the final to `kTournamentWon`, where he stays.
+    void AdvanceRound() const;
 };
 
 inline constexpr std::array<TournamentKeys, 3> kTournaments{{
@@ -100,21 +105,24 @@ inline constexpr std::array<TournamentKeys, 3> kTournaments{{
      {"roundindex", kTournamentWon},
      {{{"secondindex"}, {"thirdindex"}, {"fourthindex"}}},
      {"playerindex"},
-     "tteam"},
+     "tteam",
+     ""},
     {GameMode::European,
      {"T2tourindex", 0},
      {"T2tourstart"},
      {"T2roundindex", kTournamentWon},
      {{{"T2secondindex"}, {"T2thirdindex"}, {"T2fourthindex"}}},
      {"T2playerindex"},
-     "t2team"},
+     "t2team",
+     "T2"},
     {GameMode::Club,
      {"T3tourindex", 0},
      {"T3tourstart"},
      {"T3roundindex", kTournamentWon},
      {{{"T3secondindex"}, {"T3thirdindex"}, {"T3fourthindex"}}},
      {"T3playerindex"},
-     "T3team"},
+     "T3team",
+     "T3"},
 }};
 
 /// The keys of the tournament that the stored mode names; null in a friendly.

@@ -102,14 +102,14 @@ void MainMenuPanel::BindUserPicker(const TournamentRules& rules, int teamId) con
     if (rules.keys.mode == GameMode::European)
         Log::Info("CheckandsetEUT2_Player is going to called ------------------ > ");
     homeTeam->Bind(rules.teams, teamId);
-    Log::Info("{}PlayerSet to {}", rules.logTag, homeTeam->SelectedId());
+    Log::Info("{}PlayerSet to {}", rules.keys.logTag, homeTeam->SelectedId());
 }
 
 void MainMenuPanel::StorePick(int teamId) {
     const TournamentScreen* screen = CurrentTournament();
     if (screen == nullptr || screen->tournament.IsUnderWay()) return;
     screen->tournament.Rules().keys.playerIndex.Set(teamId);
-    Log::Info("{}Playerindex is {}", screen->tournament.Rules().logTag, teamId);
+    Log::Info("{}Playerindex is {}", screen->tournament.Rules().keys.logTag, teamId);
 }
 
 void MainMenuPanel::PlayTie(const Tournament& tournament) {

@@ -89,10 +89,7 @@ void Tournament::DrawWhatIsDue() const {
     }
 }
 
-void Tournament::PlayerWinthematch() const {
-    rules_.keys.round.Increment();
-    Log::Info("Now Next Round is => {}", Round());
-}
+void Tournament::PlayerWinthematch() const { rules_.keys.AdvanceRound(); }
 
 void Tournament::Restart() const {
     rules_.keys.tourIndex.Set(0);

@@ -22,14 +22,13 @@ struct TournamentRules {
     TeamRange teams;
     /// The picker opens on one of these.
     TeamRange firstPicks;
-    std::string_view logTag;
     /// Its card on the home screen tells the round and the two teams of a run under way.
     bool hasRoundSummary = false;
 };
 
-inline constexpr TournamentRules kInternationalRules{Prefs::kTournaments[0], {0, 31}, {0, 30}, "", true};
-inline constexpr TournamentRules kEuropeanRules{Prefs::kTournaments[1], {31, 47}, {32, 47}, "T2"};
-inline constexpr TournamentRules kClubRules{Prefs::kTournaments[2], {47, 63}, {48, 63}, "T3"};
+inline constexpr TournamentRules kInternationalRules{Prefs::kTournaments[0], {0, 31}, {0, 30}, true};
+inline constexpr TournamentRules kEuropeanRules{Prefs::kTournaments[1], {31, 47}, {32, 47}};
+inline constexpr TournamentRules kClubRules{Prefs::kTournaments[2], {47, 63}, {48, 63}};
 
 /// A sixteen-team knockout, kept entirely in the preference store.
 ///
@@ -58,6 +57,7 @@ public:
     void Start(int userTeam) const;
     /// Decides, once, the other ties of each round that the user has come through.
     void DrawWhatIsDue() const;
+    /// After a won tie.
     void PlayerWinthematch() const;
     /// Forgets the tournament. Its slots stay stored until the next draw overwrites them.
     void Restart() const;

@@ -14,7 +14,7 @@ void TeamSlot::Show(std::optional<int> teamId) const {
 }
 
 void TournamentScreen::OnCreate() {
-    Log::Info("Current {}Round is => {}", tournament.Rules().logTag, tournament.Round());
+    Log::Info("Current {}Round is => {}", tournament.Rules().keys.logTag, tournament.Round());
     // The list is that of a draw made in this sitting, and none has been yet.
     Log::Info("FinalAllTeamlist elements => ");
     Refresh();

@@ -64,7 +64,7 @@ void Ball::Release() {
 }
 
 void Ball::IgnoreCollisionTemporary(PlayerBase& player) {
-    Collider& body = player.Controller().BodyCollider();
+    Collider& body = player.Body().BodyCollider();
     collider_.IgnoreCollision(body);
     // A second release starts the second afresh, so that the first one's end cannot put a player in his own kick's way.
     std::erase_if(ignored_, [&](const IgnoredBody& ignored) { return ignored.body == &body; });
@@ -120,7 +120,7 @@ bool Ball::Pass(Vec3 target, PlayerBase& hitter, float speedMod, bool ignoreOffs
     if (!IsFinite(velocity)) return false;
 
     const float power = Length(velocity);
-    if (!hitter.IsThrowHolder) EventManager::Trigger(PlayerPassEvent{{&hitter, power}});
+    if (!hitter.SetPiece().IsThrowHolder) EventManager::Trigger(PlayerPassEvent{{&hitter, power}});
     BallHit(hitter, velocity, ignoreOffside);
     match_.DelayBehaviourSelectionByReactionSkill();
     Log::Info("[Ball] Pass => {} magniute", power);
@@ -143,7 +143,7 @@ bool Ball::Cross(Vec3 target, PlayerBase& hitter, bool ignoreOffside) {
     BallHit(hitter, velocity, ignoreOffside);
     match_.DelayBehaviourSelectionByReactionSkill();
     const float power = Length(velocity);
-    if (!hitter.IsThrowHolder) EventManager::Trigger(PlayerCrossEvent{{&hitter, power}});
+    if (!hitter.SetPiece().IsThrowHolder) EventManager::Trigger(PlayerCrossEvent{{&hitter, power}});
 
     // A cross driven downward has no rise; the prediction raises it to a fractional power, which a negative number
     // would turn into not-a-number, and the receivers would run for nowhere.

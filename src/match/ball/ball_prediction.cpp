@@ -5,7 +5,7 @@
 namespace korvel::match {
 namespace {
 
-float BodyHeight(const PlayerBase& player) { return player.Controller().BodyCollider().height; }
+float BodyHeight(const PlayerBase& player) { return player.Body().BodyCollider().height; }
 
 }  // namespace
 

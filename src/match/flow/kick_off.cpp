@@ -43,7 +43,7 @@ void LineUpForKickOff(const MatchManager& match) {
             PrePositionDefensiveKickOff(*team);
         }
     }
-    for (const PlayerBase* player : match.AllPlayers()) player->Controller().SetPhysicsEnabled(true);
+    for (const PlayerBase* player : match.AllPlayers()) player->Body().SetPhysicsEnabled(true);
 }
 
 Task<> CountDownToKickOff(const MatchManager& match) {

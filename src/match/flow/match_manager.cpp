@@ -31,8 +31,8 @@ float Density(PlayerSpan players, float ballX) {
 }
 
 void StillLegs(const PlayerBase& person) {
-    person.Controller().Animator().SetFloat(PlayerAnimatorVariable::Horizontal, 0.0f);
-    person.Controller().Animator().SetFloat(PlayerAnimatorVariable::Vertical, 0.0f);
+    person.Animator().SetFloat(PlayerAnimatorVariable::Horizontal, 0.0f);
+    person.Animator().SetFloat(PlayerAnimatorVariable::Vertical, 0.0f);
 }
 
 Task<> CallAfter(float unscaledSeconds, std::function<void()> callback) {
@@ -182,13 +182,13 @@ void MatchManager::ResetOffsides() {
 }
 
 void MatchManager::ResetBehaviours() {
-    for (PlayerBase* player : allPlayers_) player->NextBehaviour = 0.0f;
+    for (PlayerBase* player : allPlayers_) player->Decisions().NextBehaviour = 0.0f;
 }
 
 void MatchManager::DelayBehaviourSelectionByReactionSkill() {
     for (PlayerBase* player : allPlayers_) {
         const int wholeSeconds = player->GetMatchPlayer().ActualReaction / 1000;
-        player->NextBehaviour = Time::Now() + static_cast<float>(wholeSeconds);
+        player->Decisions().NextBehaviour = Time::Now() + static_cast<float>(wholeSeconds);
     }
 }
 

@@ -116,10 +116,10 @@ void SetPieces::HandToTaker(const GameTeam& team, FoulType type, Vec3 position, 
         *NearestTo(position, team.GamePlayers, [&](const PlayerBase& player) { return isGoalKick || !player.IsGK(); });
     const Vec3 upfield = Normalized(team.Context().targetGoalNet->Position - takerSpot);
 
-    taker.IsGoalKickHolder = isGoalKick;
+    taker.SetPiece().IsGoalKickHolder = isGoalKick;
     if (type == FoulType::ThrowIn) {
-        taker.IsThrowHolder = true;
-        taker.Controller().Animator().SetBool(PlayerAnimatorVariable::ThrowInIdle, true);
+        taker.SetPiece().IsThrowHolder = true;
+        taker.Animator().SetBool(PlayerAnimatorVariable::ThrowInIdle, true);
     }
     PlacePlayer(taker, isGoalKick ? takerSpot - upfield : takerSpot, upfield);
     match_.ball->Hold(taker);
@@ -145,7 +145,7 @@ Task<> SetPieces::ArrangeCorner(int cornerIndex) {
 
     const GameTeam& attackers = match_.OpponentOf(DefenderOf(cornerIndex));
     PlayerBase& taker = BestCrosser(attackers);
-    taker.IsCornerHolder = true;
+    taker.SetPiece().IsCornerHolder = true;
     match_.ball->Hold(taker);
     for (const GameTeam* team : {match_.GameTeam1, match_.GameTeam2}) {
         if (team == &attackers) {

@@ -1,15 +1,12 @@
-// What a player does with the ball, and to whoever has it.
+// What a player does with the ball.
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "foundation/events/event_manager.h"
 #include "foundation/startup/front_end_services.h"
 #include "match/ball/ball.h"
 #include "match/ball/ball_options.h"
-#include "match/flow/match_events.h"
 #include "match/flow/match_manager.h"
-#include "match/flow/match_stage.h"
 #include "match/players/engine_settings.h"
 #include "match/players/player_base.h"
 #include "match/team/game_team.h"
@@ -20,19 +17,9 @@ namespace {
 
 using Clip = PlayerAnimatorVariable;
 
-/// Scaled seconds out of play.
-constexpr float kStruggleTime = 1.5f;
+/// Scaled seconds out of play after a touch that he could not control.
 constexpr float kBallControlFailDisablingTime = 0.4f;
-
 constexpr float kMaxThrowInDistance = 15.0f;
-constexpr float kTacklingDistance = 2.0f;
-/// A holder slower than this (m/s) stands a failed tackle instead of spinning away from it.
-constexpr float kSpinSpeed = 2.0f;
-constexpr std::array kSpinBlockers{Clip::Spin};
-
-constexpr auto kTacklingResponseTime = 0.25s;
-constexpr auto kRecoveryTimeForTackler = 1.2s;
-constexpr auto kRecoveryTimeForTackled = 2.25s;
 
 /// Seconds that this clip keeps a perfectly agile player out of play; none for a plain kick.
 std::optional<float> RecoveryAfter(Clip clip) {
@@ -41,23 +28,6 @@ std::optional<float> RecoveryAfter(Clip clip) {
     if (clip == Clip::Volley_R) return options.BlockForVolley;
     if (clip == Clip::GroundHeader_R) return options.BlockForGroundHeader;
     return std::nullopt;
-}
-
-bool WinsTackle(const MatchPlayer& tackler, const MatchPlayer& holder) {
-    const float keeping = holder.ActualBallKeeping;
-    const float tackling = tackler.ActualTackling;
-    const float keep = Random::Range(0.5f * keeping, keeping);
-    return keep < Random::Range(tackling / EngineSettings::Current().Tackling_Difficulty, tackling);
-}
-
-bool WinsShoulderCharge(const MatchPlayer& challenger, const MatchPlayer& holder) {
-    const float advantage = challenger.ActualStrength - (0.1f * holder.ActualBallKeeping + holder.ActualStrength);
-    return Random::Range(std::clamp(advantage, 0.0f, 50.0f), 50.0f) > 30.0f;
-}
-
-void AnnounceBallWon(PlayerBase& winner, PlayerBase& loser) {
-    EventManager::Trigger(PlayerWinTheBallEvent{&winner});
-    EventManager::Trigger(PlayerLossTheBallEvent{&loser});
 }
 
 MatchStatus Status() { return MatchManager::Current()->MatchFlags; }
@@ -116,10 +86,11 @@ void PlayerBase::BallHitEvent() {
     if (!HasPendingHit() || Status() == MatchStatus::NotPlaying) return;
 
     Launch(std::exchange(pendingHit_, {}));
-    if (PlayerBase* receiver = std::exchange(PassingTarget, nullptr)) {
-        receiver->ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
+    if (PlayerBase* receiver = std::exchange(plan_.PassingTarget, nullptr)) {
+        receiver->Decisions().ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
     }
-    IsThrowHolder = IsGoalKickHolder = IsCornerHolder = isGKUntouchable_ = false;
+    setPiece_ = {};
+    isGKUntouchable_ = false;
 }
 
 void PlayerBase::Launch(const PendingHit& hit) {
@@ -128,60 +99,14 @@ void PlayerBase::Launch(const PendingHit& hit) {
         const bool isHeader = hit.clip == Clip::Header_R || hit.clip == Clip::GroundHeader_R;
         ball.Shoot(hit.vector * (isHeader ? EngineOptions_BallHitAnimations::Current().Header_VelMulti : 1.0f), *this);
     } else if (hit.kind == BallHitAnimationEvent::LongBall) {
-        ball.Cross(hit.vector, *this, IsThrowHolder);
-    } else if (IsThrowHolder) {
+        ball.Cross(hit.vector, *this, setPiece_.IsThrowHolder);
+    } else if (setPiece_.IsThrowHolder) {
         ball.Pass(MoveTowards(Position(), hit.vector, kMaxThrowInDistance), *this, hit.speedMod, true);
     } else {
         const bool runsOn = team_->Team.TeamTactics->RollPassAndRunChance(team_->BallProgress());
         ball.Pass(hit.vector, *this, hit.speedMod, false);
-        if (runsOn) ActivateBehaviour(BehaviourId::PassAndRunBehaviour);
+        if (runsOn) decisions_.ActivateBehaviour(BehaviourId::PassAndRunBehaviour);
     }
-}
-
-void PlayerBase::Tackle() {
-    if (Context().ball->HolderPlayer != nullptr && !isHoldingBall_) timers_.Run(Slide());
-}
-
-Task<> PlayerBase::Slide() {
-    EventManager::Trigger(PlayerSlideTackleEvent{this});
-    CurrentAct = Acts::Tackling;
-    controller_->SetPhysicsEnabled(false);
-    controller_->Animator().SetTrigger(Clip::Tackling);
-    Stage().MarkGrass(GrassMark::Tackle, Position(), Rotation());
-
-    co_await Delay(kTacklingResponseTime);
-    if (bodyHandle_) ResolveTackle();
-    co_await Delay(kRecoveryTimeForTackler);
-    Recover();
-}
-
-void PlayerBase::ResolveTackle() {
-    Ball& ball = *Context().ball;
-    PlayerBase* holder = ball.HolderPlayer;
-    if (holder == nullptr || holder->IsGK() || IsTeammateOf(*holder)) return;
-    if (Distance(holder->Position(), Position()) >= kTacklingDistance) return;
-
-    if (WinsTackle(matchPlayer_, holder->matchPlayer_)) {
-        AnnounceBallWon(*this, *holder);
-        holder->timers_.Run(holder->GoDown());
-        ball.Release();
-        return;
-    }
-    if (holder->MoveSpeed() > kSpinSpeed && !holder->HasPendingHit() &&
-        !holder->controller_->IsAnimationABlocker(kSpinBlockers)) {
-        holder->controller_->Animator().SetTrigger(Clip::Spin);
-    }
-    CurrentAct = Acts::TacklingFailed;
-}
-
-Task<> PlayerBase::GoDown() {
-    EventManager::Trigger(PlayerTackledEvent{this});
-    controller_->SetPhysicsEnabled(false);
-    controller_->Animator().SetTrigger(Clip::Tackled);
-
-    co_await Delay(kRecoveryTimeForTackled);
-    CurrentAct = Acts::Stunned;
-    Recover();
 }
 
 bool PlayerBase::OnBallTouch(float touchHeight, float impulse) {
@@ -200,34 +125,13 @@ bool PlayerBase::OnBallTouch(float touchHeight, float impulse) {
 void PlayerBase::OnBallHold() {
     isHoldingBall_ = true;
     ballHoldTime_ = Time::Now();
-    ResetBehaviours();
+    decisions_.ResetBehaviours();
 }
 
 void PlayerBase::OnBallRelease() {
     isHoldingBall_ = false;
     // However he lost the ball, a clip that is cut short must not leave him waiting for its contact frame.
     pendingHit_ = {};
-}
-
-void PlayerBase::OnCollision(const Collision& collision) {
-    if (!isHoldingBall_ || isGK_ || !IsPhysicsEnabled() || !HasFlag(Status(), MatchStatus::Playing)) return;
-
-    const PlayerSpan opponents = Context().opponents;
-    const auto found = std::ranges::find(opponents, &collision.other.Owner(), &PlayerBase::body_);
-    if (found == opponents.end() || (*found)->IsGK()) return;
-
-    PlayerBase& challenger = **found;
-    if (!WinsShoulderCharge(challenger.matchPlayer_, matchPlayer_)) return challenger.Struggle();
-
-    AnnounceBallWon(challenger, *this);
-    Struggle();
-}
-
-void PlayerBase::Struggle() {
-    if (isHoldingBall_) Context().ball->Release();
-    EventManager::Trigger(PlayerDisbalancedEvent{this});
-    controller_->Animator().SetTrigger(Clip::Struggle);
-    timers_.Run(DisablePlayerForAWhile(kStruggleTime));
 }
 
 Task<> PlayerBase::DisablePlayerForAWhile(float seconds) {

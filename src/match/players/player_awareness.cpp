@@ -15,8 +15,7 @@ float TimeToChase(const PlayerBase& marker, const PlayerBase& player) {
     const Vec3 toMarker = marker.Position() - player.Position();
     const float approach = Dot(player.Direction(), Normalized(toMarker));
     const float goalSide = Dot(Normalized(player.TargetGoalNet() - player.Position()), Normalized(toMarker));
-    return Length(toMarker) * 0.3f * (2.5f - approach - 0.25f * goalSide) /
-           (marker.Controller().TargetMoveSpeed() * 0.04f + 1.0f);
+    return Length(toMarker) * 0.3f * (2.5f - approach - 0.25f * goalSide) / (marker.TargetMoveSpeed() * 0.04f + 1.0f);
 }
 
 float ReachTime(const PlayerBase& player, float distance) {
@@ -31,10 +30,10 @@ bool IsAvailable(const PlayerBase& player, bool considerOffside) {
 
 bool PlayerBase::CanMyMarkersChaseMe(float carefulness) {
     const Ranking chasers(
-        Markers(), [](const PlayerBase& marker) { return marker.IsPhysicsEnabled(); },
+        marking_.Markers(), [](const PlayerBase& marker) { return marker.IsPhysicsEnabled(); },
         [this](const PlayerBase& marker) { return TimeToChase(marker, *this); });
-    chaserTarget_ = chasers.First();
-    return chaserTarget_ != nullptr && chasers[0].key < carefulness;
+    marking_.ChaserTarget = chasers.First();
+    return marking_.ChaserTarget != nullptr && chasers[0].key < carefulness;
 }
 
 float PlayerBase::XPower(Vec3 position) const {

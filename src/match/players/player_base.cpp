@@ -15,10 +15,6 @@
 namespace korvel::match {
 namespace {
 
-/// How long a chosen behaviour runs before the whole list is asked again (s).
-constexpr float kBehaviourChangeOffset = 0.2f;
-constexpr float kNoTimeOut = -1.0f;
-
 /// Steps in a hundred in which a player decides nothing, by `AILevel`.
 constexpr std::array kDifficultySkipRate{80, 45, 25, 5, 0};
 
@@ -33,8 +29,8 @@ PlayerBase::PlayerBase(GameTeam* team, const MatchPlayer& matchPlayer, std::shar
       bodyHandle_(body_),
       controller_(body_->Get<IPlayerController>()),
       isGK_(matchPlayer.Position == Positions::GK),
-      behaviours_(std::move(behaviours)) {
-    for (const auto& behaviour : behaviours_) behaviour->SetBehaviour(*this, *context_);
+      decisions_(std::move(behaviours)) {
+    for (const auto& behaviour : decisions_.Behaviours()) behaviour->SetBehaviour(*this, *context_);
     controller_->SetPlayer(matchPlayer.Number, *this, std::move(kitMaterial));
     controller_->SetPhysicsEnabled(false);
 }
@@ -59,12 +55,12 @@ void PlayerBase::Behave(bool isInputControlled) {
     targetGoalNet_ = context.targetGoalNet->Position;
     toGoalXDirection_ = context.goalNet->Direction.x;
     fieldProgress_ = XPower(Position()) / context.fieldEndX;
-    CurrentAct = Acts::Nothing;
+    decisions_.CurrentAct = Acts::Nothing;
     isInputControlled_ = isInputControlled;
 
     controller_->Up(context.deltaTime, context.matchStatus, *context.ball);
     controller_->SetHeadLook(context.deltaTime, HeadLookTarget(), 1.0f);
-    chaserTarget_ = nullptr;
+    marking_.ChaserTarget = nullptr;
 }
 
 void PlayerBase::RandomizePositioningMistake() {
@@ -79,7 +75,8 @@ void PlayerBase::RandomizePositioningMistake() {
 }
 
 Vec3 PlayerBase::HeadLookTarget() const {
-    const PlayerBase* watched = Context().teamBehaviour == TeamBehaviour::Attacking ? chaserTarget_ : MarkingTarget;
+    const PlayerBase* watched =
+        Context().teamBehaviour == TeamBehaviour::Attacking ? marking_.ChaserTarget : marking_.MarkingTarget;
     if (watched != nullptr) return watched->Position();
     return isHoldingBall_ ? Position() + Forward() * 10.0f + kUp * 2.0f : Context().ball->Position();
 }
@@ -88,57 +85,7 @@ void PlayerBase::ProcessBehaviours() {
     const auto& blockers = EngineOptions_BallHitAnimations::Current().BlockBehavioursWhenThisClipsAreaPlaying;
     if (controller_->IsAnimationABlocker(blockers)) return;
     if (kDifficultySkipRate[Index(team_->Team.AILevel)] > Random::Range(0, 100)) return;
-    if (RunForcedBehaviours()) return;
-
-    if (NextBehaviour >= 0.0f && NextBehaviour < Context().time) activeBehaviour_ = nullptr;
-    if (activeBehaviour_ == nullptr) return ScanBehaviours();
-
-    if (controller_->IsDebuggerEnabled())
-        Log::Info("[ProcessBehaviours] Active behaviour => {}", activeBehaviour_->Id());
-    if (!activeBehaviour_->Behave(true)) activeBehaviour_ = nullptr;
-}
-
-bool PlayerBase::RunForcedBehaviours() {
-    bool isAnyForced = false;
-    for (const auto& behaviour : behaviours_) {
-        if (!behaviour->ForceBehaviour) continue;
-        isAnyForced = true;
-        if (controller_->IsDebuggerEnabled()) Log::Info("[ProcessBehaviours] Forced behaviour => {}", behaviour->Id());
-        behaviour->Behave(behaviour.get() == activeBehaviour_);
-    }
-    return isAnyForced;
-}
-
-void PlayerBase::ScanBehaviours() {
-    for (const auto& behaviour : behaviours_) {
-        if (!behaviour->Behave(false)) continue;
-        activeBehaviour_ = behaviour.get();
-        NextBehaviour = Context().time + kBehaviourChangeOffset;
-        if (controller_->IsDebuggerEnabled()) {
-            Log::Info("[ProcessBehaviours] Active behaviour changed to => {}", behaviour->Id());
-        }
-        return;
-    }
-}
-
-void PlayerBase::ActivateBehaviour(BehaviourId id) {
-    Log::Info("Activate behaviour {}", id);
-    BaseBehaviour* behaviour = FindBehaviour(id);
-    if (behaviour == nullptr) return Log::Info("Activate behaviour {} but not found in behaviour list.", id);
-
-    activeBehaviour_ = behaviour;
-    NextBehaviour = kNoTimeOut;
-}
-
-void PlayerBase::ResetBehaviours() {
-    for (const auto& behaviour : behaviours_) behaviour->ForceBehaviour = false;
-    activeBehaviour_ = nullptr;
-    NextBehaviour = 0.0f;
-}
-
-BaseBehaviour* PlayerBase::FindBehaviour(BehaviourId id) const {
-    const auto found = std::ranges::find(behaviours_, id, &BaseBehaviour::Id);
-    return found != behaviours_.end() ? found->get() : nullptr;
+    decisions_.Select(Context().time, controller_->IsDebuggerEnabled());
 }
 
 Vec3 PlayerBase::GetFieldPosition(TeamBehaviour situation, Vec3 ballPosition, const PlayerBase* markingTarget,

@@ -7,7 +7,8 @@
 #include "engine/core/task.h"
 #include "engine/scene/object.h"
 #include "foundation/data/value_types.h"
-#include "match/players/behaviour.h"
+#include "match/players/behaviour_selection.h"
+#include "match/players/marking.h"
 #include "match/players/match_player.h"
 #include "match/players/player_controller.h"
 #include "match/players/team_context.h"
@@ -16,20 +17,24 @@ namespace korvel::match {
 
 class GameTeam;
 
-/// What a player is doing in this step, for whoever looks into a match.
-KORVEL_ENUM(Acts, Nothing, GoingToGoal, PassingToBetterOpportunity, Crossing, PassingToClosestTeammate,
-            PassingToAvailableClosestTeammate, Shoot, GoingToTackle, LastThingToDoWhenWeHaveTheBall, Tackling,
-            TacklingFailed, Stunned, MarkingTheOpponent, ReachedToTheGoalButCouldNotShoot_PassingToClosestTeammate,
-            NothingToDo_GoingToShoot, InMarking_LookingForTeammateToPass, NothingToDo_PassingToClosestTeammate,
-            GoingToGetTheBall_BallChasing, GoingToGetTheBall_WithCaution, RunningForward, RunningBehindTheDefenseLine,
-            PassingToBehindTheDefenseLine, ThrowIn, StrikerTacticalBehaviour, TacticalPositioning,
-            DefensiveTacticalPositioningBehaviour, BecomeAPassOption, TargetMan, JoinTheAttack, PassAndRun,
-            MarkTheLastGuy, Dribbling, InputPass, InputShoot);
-
 /// The kick that a player has started and whose contact frame is still to come.
 KORVEL_ENUM(BallHitAnimationEvent, None, Pass, LongBall, Shoot);
 
-using BehaviourList = std::vector<std::unique_ptr<BaseBehaviour>>;
+/// What his behaviours with the ball have in mind, shared between them.
+struct BallPlan {
+    /// Who is to run for the pass that he is about to play. The ball leaving his foot tells him to.
+    PlayerBase* PassingTarget = nullptr;
+    /// The smoothed point that he carries the ball toward, shared by all his running behaviours.
+    Vec3 RunForwardBehaviourFinalPosition{0.0f};
+};
+
+/// The restart that a player is to take. The match flow names the taker; the ball leaving him ends it.
+struct SetPieceRole {
+    bool IsThrowHolder = false;
+    bool IsGoalKickHolder = false;
+    bool IsCornerHolder = false;
+};
+
 /// Some or all of one side.
 using PlayerList = FixedVector<PlayerBase*, 11>;
 
@@ -46,7 +51,11 @@ public:
     GameTeam* Team() const { return team_; }
     /// Not for a referee.
     const TeamContext& Context() const { return *context_; }
-    IPlayerController& Controller() const { return *controller_; }
+    /// His body as the match places it. He alone steers it and strikes the ball with it.
+    IPlayerBody& Body() const { return *controller_; }
+    IPlayerAnimator& Animator() const { return controller_->Animator(); }
+    /// What is shown over his head.
+    IPlayerLabels& Labels() const { return *controller_; }
     const std::string& Name() const;
     bool IsGK() const { return isGK_; }
     bool IsTeammateOf(const PlayerBase& other) const { return team_ == other.team_; }
@@ -58,6 +67,8 @@ public:
     /// Where he is moving, which need not be where he faces.
     Vec3 Direction() const { return controller_->Direction(); }
     float MoveSpeed() const { return controller_->MoveSpeed(); }
+    /// The share of his top speed that he is making for, 0 to 1.
+    float TargetMoveSpeed() const { return controller_->TargetMoveSpeed(); }
     Vec3 Velocity() const { return Direction() * MoveSpeed(); }
     bool IsPhysicsEnabled() const { return controller_->IsPhysicsEnabled(); }
 
@@ -78,18 +89,10 @@ public:
 
     /// Moves him and brings what he knows up to date. His side calls it once a step, after filling in its context.
     virtual void Behave(bool isInputControlled);
-    /// Picks and runs a behaviour.
+    /// Picks and runs a behaviour, unless his body is busy or his level of play lets this step pass.
     void ProcessBehaviours();
-    /// Makes one of his behaviours the active one until it gives up.
-    void ActivateBehaviour(BehaviourId id);
-    void ResetBehaviours();
-    const BehaviourList& Behaviours() const { return behaviours_; }
-    /// The first of that class in his list, or null.
-    BaseBehaviour* FindBehaviour(BehaviourId id) const;
-    BaseBehaviour* ActiveBehaviour() const { return activeBehaviour_; }
-    bool IsRunning(BehaviourId id) const { return activeBehaviour_ != nullptr && activeBehaviour_->Id() == id; }
-    /// His active behaviour, if it makes him a ball chaser.
-    const IBallChasing* ActiveChase() const { return activeBehaviour_ ? activeBehaviour_->AsChaser() : nullptr; }
+    BehaviourSelection& Decisions() { return decisions_; }
+    const BehaviourSelection& Decisions() const { return decisions_; }
 
     /// His place in the side's shape, kept onside and on the pitch.
     virtual Vec3 GetFieldPosition(TeamBehaviour situation, Vec3 ballPosition, const PlayerBase* markingTarget,
@@ -112,6 +115,12 @@ public:
     /// He is a keeper in mid-dive.
     virtual bool IsOnJump() const { return false; }
     bool HasPendingHit() const { return pendingHit_.kind != BallHitAnimationEvent::None; }
+    /// Written by his behaviours with the ball.
+    BallPlan& Plan() { return plan_; }
+    const BallPlan& Plan() const { return plan_; }
+    /// Written by the match flow at a restart.
+    SetPieceRole& SetPiece() { return setPiece_; }
+    const SetPieceRole& SetPiece() const { return setPiece_; }
 
     /// These three start a kick if he holds the ball. It leaves at the clip's contact frame.
     void Pass(Vec3 targetPoint, float speedMod);
@@ -136,10 +145,9 @@ public:
     /// His body ran into something.
     void OnCollision(const Collision& collision);
 
-    /// The opponents who watch him, newest first; at most five.
-    auto Markers() const { return markers_.Members(); }
-    void AddMarker(PlayerBase& marker) { markers_.Add(&marker); }
-    void ClearMarkers() { markers_.Clear(); }
+    /// Written by his side's marking update.
+    Marking& Marks() { return marking_; }
+    const Marking& Marks() const { return marking_; }
     /// Whether a marker could reach him in less than `carefulness`. He keeps an eye on the quickest.
     bool CanMyMarkersChaseMe(float carefulness);
 
@@ -160,20 +168,6 @@ public:
     static PlayerList BestOptionsToTargetPosition(Vec3 position, PlayerSpan players, int howMany,
                                                   bool considerOffside = true);
 
-    Acts CurrentAct = Acts::Nothing;
-    /// The match time at which he drops his behaviour and asks the whole list again; negative for never.
-    float NextBehaviour = 0.0f;
-    /// The opponent he marks.
-    PlayerBase* MarkingTarget = nullptr;
-    /// Who is to run for the pass that he is about to play.
-    PlayerBase* PassingTarget = nullptr;
-    /// Set by a set piece for its taker, until he has played the ball.
-    bool IsThrowHolder = false;
-    bool IsGoalKickHolder = false;
-    bool IsCornerHolder = false;
-    /// The smoothed point that he carries the ball toward, shared by all his running behaviours.
-    Vec3 RunForwardBehaviourFinalPosition{0.0f};
-
 private:
     struct PendingHit {
         BallHitAnimationEvent kind = BallHitAnimationEvent::None;
@@ -183,8 +177,6 @@ private:
         float speedMod = 1.0f;
     };
 
-    bool RunForcedBehaviours();
-    void ScanBehaviours();
     void RandomizePositioningMistake();
     Vec3 HeadLookTarget() const;
 
@@ -205,8 +197,7 @@ private:
     IPlayerController* controller_;
     bool isGK_;
 
-    BehaviourList behaviours_;
-    BaseBehaviour* activeBehaviour_ = nullptr;
+    BehaviourSelection decisions_;
     bool isInputControlled_ = false;
 
     float toGoalXDirection_ = 0.0f;
@@ -216,13 +207,14 @@ private:
     float nextPositioningMistake_ = 0.0f;
     bool isInOffside_ = false;
     bool caughtInOffside_ = false;
-    LimitedCollection<PlayerBase*> markers_{5};
-    const PlayerBase* chaserTarget_ = nullptr;
+    Marking marking_;
 
     bool isHoldingBall_ = false;
     bool isGKUntouchable_ = false;
     float ballHoldTime_ = 0.0f;
     PendingHit pendingHit_;
+    BallPlan plan_;
+    SetPieceRole setPiece_;
     TaskOwner timers_;
 };
 

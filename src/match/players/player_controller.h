@@ -45,21 +45,29 @@ protected:
     ~IPlayerAnimator() = default;
 };
 
-/// The body of a person on the pitch: a component on the root of the body template. It passes its contacts and the
-/// contact frames of its kicks on to `PlayerBase::OnCollision` and `PlayerBase::BallHitEvent`.
-class IPlayerController {
+/// A body as the match places it: where it stands and whether it takes part in play.
+class IPlayerBody {
 public:
-    /// Sets a fresh body up for its player.
-    virtual void SetPlayer(int number, PlayerBase& player, std::shared_ptr<Material> kitMaterial) = 0;
-    virtual void SetAsLineReferee() = 0;
-
     /// Stands at the root of the scene. Its placement is the body's.
     virtual Object& BodyObject() const = 0;
     virtual CapsuleCollider& BodyCollider() const = 0;
     virtual PlayerBase& BasePlayer() const = 0;
-    virtual IPlayerAnimator& Animator() const = 0;
+    /// Makes his behaviours log what they decide.
     virtual bool IsDebuggerEnabled() const = 0;
 
+    /// Without physics the ball and other players pass through him.
+    virtual bool IsPhysicsEnabled() const = 0;
+    virtual void SetPhysicsEnabled(bool isEnabled) = 0;
+    virtual void SetInstantPosition(Vec3 position) = 0;
+    virtual void SetInstantRotation(Quat rotation) = 0;
+
+protected:
+    ~IPlayerBody() = default;
+};
+
+/// A body as its player steers it, one step at a time.
+class IPlayerSteering {
+public:
     /// Where he is moving, which need not be where he faces.
     virtual Vec3 Direction() const = 0;
     /// Metres per second.
@@ -67,22 +75,25 @@ public:
     /// The share of his top speed that he is making for, 0 to 1.
     virtual float TargetMoveSpeed() const = 0;
 
-    /// Without physics the ball and other players pass through him.
-    virtual bool IsPhysicsEnabled() const = 0;
-    virtual void SetPhysicsEnabled(bool isEnabled) = 0;
-
     /// Steers toward a point; true once he has arrived.
     virtual bool MoveTo(float deltaTime, Vec3 to, bool faceTowards, MovementType movementType) = 0;
     /// Turns toward a direction; true once he faces it.
     virtual bool LookTo(float deltaTime, Vec3 direction) = 0;
     virtual void Stop(float deltaTime) = 0;
-    virtual void SetInstantPosition(Vec3 position) = 0;
-    virtual void SetInstantRotation(Quat rotation) = 0;
     /// Moves the body by one step.
     virtual void ProcessMovement(float deltaTime) = 0;
     /// Carries the ball, if he holds it.
     virtual void Up(float deltaTime, MatchStatus matchStatus, Ball& ball) = 0;
     virtual void SetHeadLook(float deltaTime, Vec3 target, float weight) = 0;
+
+protected:
+    ~IPlayerSteering() = default;
+};
+
+/// The clips with which a body strikes the ball.
+class IPlayerKicks {
+public:
+    virtual IPlayerAnimator& Animator() const = 0;
 
     /// Starts the clip that strikes the ball along `targetVelocity`: the requested one, or a header or volley if the
     /// ball has only just arrived. Returns its right-footed name, or nothing while a clip that blocks hits plays.
@@ -93,10 +104,30 @@ public:
     /// Whether one of these clips plays or is being blended in.
     virtual bool IsAnimationABlocker(std::span<const PlayerAnimatorVariable> clips) const = 0;
 
+protected:
+    ~IPlayerKicks() = default;
+};
+
+/// What is shown over a body's head, or in a linesman's hand.
+class IPlayerLabels {
+public:
     /// The offside sign over his head.
     virtual void SetOffside(bool isShown) = 0;
     /// The name over his head.
     virtual void SetUI(bool isShown) = 0;
+    virtual void SetAsLineReferee() = 0;
+
+protected:
+    ~IPlayerLabels() = default;
+};
+
+/// The body of a person on the pitch: a component on the root of the body template. It passes its contacts and the
+/// contact frames of its kicks on to `PlayerBase::OnCollision` and `PlayerBase::BallHitEvent`. Its owner keeps it
+/// whole; everybody else reaches the part they need through him.
+class IPlayerController : public IPlayerBody, public IPlayerSteering, public IPlayerKicks, public IPlayerLabels {
+public:
+    /// Sets a fresh body up for its player.
+    virtual void SetPlayer(int number, PlayerBase& player, std::shared_ptr<Material> kitMaterial) = 0;
 
 protected:
     ~IPlayerController() = default;

@@ -39,7 +39,7 @@ void MiddleReferee::FollowPlay(const RefereeContext& context) {
 
 LinemanReferee::LinemanReferee(const MatchPlayer& matchPlayer, std::shared_ptr<Material> kitMaterial, Side side)
     : AbstractReferee(matchPlayer, std::move(kitMaterial)), side_(side) {
-    Controller().SetAsLineReferee();
+    Labels().SetAsLineReferee();
 }
 
 void LinemanReferee::FollowPlay(const RefereeContext& context) {

@@ -31,7 +31,7 @@ constexpr float kRunOff = Pitch::kBoardsBeyondTouchLine - 0.5f;
 /// A held ball stops at the lines, so its holder must not run on without it; and nobody runs through the boards.
 void KeepOnTheGrass(const PlayerBase& player) {
     const Vec3 allowed = Pitch::KeepInside(player.Position(), player.IsHoldingBall() ? -kHolderRunOff : -kRunOff);
-    if (allowed != player.Position()) player.Controller().SetInstantPosition(allowed);
+    if (allowed != player.Position()) player.Body().SetInstantPosition(allowed);
 }
 
 PlayerList WithPhysics(PlayerSpan players) {
@@ -53,7 +53,7 @@ void GameTeam::OnDisable() { EventManager::UnSubscribe(*this, &GameTeam::OnPlaye
 void GameTeam::OnPlayerControlBall(const PlayerControlBallEvent&) {
     const PlayerBase* holder = match_.ball->HolderPlayer;
     if (holder == nullptr || !holder->IsGKUntouchable()) return;
-    for (PlayerBase* player : GamePlayers) player->ResetBehaviours();
+    for (PlayerBase* player : GamePlayers) player->Decisions().ResetBehaviours();
 }
 
 const BehaviourPreset& GameTeam::TacticSettings(TeamBehaviour teamBehaviour) const {
@@ -154,12 +154,12 @@ void GameTeam::ShowNamesNearTheBall() {
     const Ranking nearest(GamePlayers, Anybody, [this](const PlayerBase& player) {
         return Distance(player.Position(), context_.ball->BallPosition(player));
     });
-    for (int rank = 0; rank < nearest.Size(); ++rank) nearest[rank].player->Controller().SetUI(rank < kNamesShown);
+    for (int rank = 0; rank < nearest.Size(); ++rank) nearest[rank].player->Labels().SetUI(rank < kNamesShown);
 }
 
 void GameTeam::UpdateMarkings() {
-    for (PlayerBase* player : GamePlayers) player->MarkingTarget = nullptr;
-    for (PlayerBase* opponent : context_.opponents) opponent->ClearMarkers();
+    for (PlayerBase* player : GamePlayers) player->Marks().MarkingTarget = nullptr;
+    for (PlayerBase* opponent : context_.opponents) opponent->Marks().ClearMarkers();
 
     const PlayerList candidates = WithPhysics(GamePlayers);
     const Ranking threats(
@@ -168,18 +168,19 @@ void GameTeam::UpdateMarkings() {
     for (PlayerBase* threat : threats.First(threats.Size())) {
         const PlayerList options =
             PlayerBase::BestOptionsToTargetPlayer(*threat, candidates, ballProgress_, kMarkersPerOpponent);
-        for (PlayerBase* option : options) threat->AddMarker(*option);
-        const auto free = std::ranges::find(options, nullptr, &PlayerBase::MarkingTarget);
-        if (free != options.end()) (*free)->MarkingTarget = threat;
+        for (PlayerBase* option : options) threat->Marks().AddMarker(*option);
+        const auto free =
+            std::ranges::find_if(options, [](const PlayerBase* option) { return !option->Marks().MarkingTarget; });
+        if (free != options.end()) (*free)->Marks().MarkingTarget = threat;
     }
 
     const auto keeper = std::ranges::find_if(context_.opponents, &PlayerBase::IsGK);
     if (keeper == context_.opponents.end()) return;
-    for (PlayerBase* candidate : candidates) candidate->AddMarker(**keeper);
+    for (PlayerBase* candidate : candidates) candidate->Marks().AddMarker(**keeper);
 }
 
 void GameTeam::KeepPlayerBehavioursForAShortTime() {
-    for (PlayerBase* player : GamePlayers) player->NextBehaviour = Time::Now() + kKickLockTime;
+    for (PlayerBase* player : GamePlayers) player->Decisions().NextBehaviour = Time::Now() + kKickLockTime;
 }
 
 bool GameTeam::IsPlayerInputControlled(const PlayerBase& player) const {

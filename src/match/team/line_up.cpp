@@ -55,8 +55,8 @@ std::vector<FieldPosition> DrawCornerSlots(std::span<const FieldPosition> allSlo
 }  // namespace
 
 void PlacePlayer(PlayerBase& player, Vec3 spot, Vec3 facing) {
-    player.Controller().SetInstantPosition(spot);
-    player.Controller().SetInstantRotation(LookRotation(Flat(facing)));
+    player.Body().SetInstantPosition(spot);
+    player.Body().SetInstantRotation(LookRotation(Flat(facing)));
     player.InstantStop();
 }
 

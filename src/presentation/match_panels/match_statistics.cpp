@@ -39,9 +39,7 @@ void StoreResult(const Prefs::TournamentKeys& tournament, int homeScore, int awa
     Log::Info("Player Team Win the Match => {}{}", homeScore, awayScore);
     Prefs::kMatchesWon.Increment();
     if (tournament.round.Get() == Prefs::kFinalRound) Prefs::kTournamentsWon.Increment();
-    tournament.round.Increment();
-    if (tournament.mode == GameMode::International) Log::Info("Now Next Round is => {}", tournament.round.Get());
-    if (tournament.mode == GameMode::European) Log::Info("Now Next T2Round is => {}", tournament.round.Get());
+    tournament.AdvanceRound();
 }
 
 Task<> ReturnToMenu(match::MatchEngineLoader& loader) {

@@ -21,11 +21,11 @@ using namespace match;
 constexpr int kCelebrationLayer = 1;
 
 void ShowMood(PlayerBase& player, bool isHappy) {
-    player.Controller().Animator().SetBool(PlayerAnimatorVariable::IsHappy, isHappy);
-    player.Controller().Animator().SetLayerWeight(kCelebrationLayer, 1.0f);
+    player.Animator().SetBool(PlayerAnimatorVariable::IsHappy, isHappy);
+    player.Animator().SetLayerWeight(kCelebrationLayer, 1.0f);
 }
 
-void HideMood(PlayerBase& player) { player.Controller().Animator().SetLayerWeight(kCelebrationLayer, 0.0f); }
+void HideMood(PlayerBase& player) { player.Animator().SetLayerWeight(kCelebrationLayer, 0.0f); }
 
 void SetZoom(float multiplier) {
     if (CameraSystem* cameras = CameraSystem::Current()) cameras->ZoomMultiplier = multiplier;
@@ -85,7 +85,7 @@ void GoalCelebrationScene::StartCelebration(PlayerBase& scorer) {
     const PlayerList followers = Followers();
     for (PlayerBase* player : match_.AllPlayers()) {
         const bool takesPart = player == celebrator_ || std::ranges::find(followers, player) != followers.end();
-        if (!takesPart) player->Controller().SetPhysicsEnabled(false);
+        if (!takesPart) player->Body().SetPhysicsEnabled(false);
     }
     ShowMood(scorer, true);
     for (PlayerBase* player : concedeTeam_->GamePlayers) ShowMood(*player, false);
@@ -96,7 +96,7 @@ void GoalCelebrationScene::StartCelebration(PlayerBase& scorer) {
 void GoalCelebrationScene::ZoomInOnCelebrator() const {
     if (phase_ == Phase::Idle) return;
     SetZoom(CELEBRATION_ZOOM_MULTIPLIER);
-    CameraSystem::Current()->SetTarget(&celebrator_->Controller().BodyObject());
+    CameraSystem::Current()->SetTarget(&celebrator_->Body().BodyObject());
 }
 
 PlayerList GoalCelebrationScene::Followers() const {
@@ -126,7 +126,7 @@ void GoalCelebrationScene::Restore() {
     HideMood(*celebrator_);
     for (PlayerBase* player : concedeTeam_->GamePlayers) HideMood(*player);
     match_.SetGoalColliders(false);
-    for (PlayerBase* player : match_.AllPlayers()) player->Controller().SetPhysicsEnabled(true);
+    for (PlayerBase* player : match_.AllPlayers()) player->Body().SetPhysicsEnabled(true);
 
     match_.ball->ResetBall(Pitch::kCentreSpot);
     match_.PrePositionTeamsForKickOff();

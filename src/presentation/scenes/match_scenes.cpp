@@ -24,7 +24,7 @@ public:
 
         match_.ball->Release();
         for (PlayerBase* player : match_.AllPlayers()) {
-            player->Controller().SetPhysicsEnabled(true);
+            player->Body().SetPhysicsEnabled(true);
             const bool hasArrived = player->MoveTo(Time::Delta(), kDressingRoom, true, MovementType::Relax);
             if (!hasArrived) player->ProcessMovement(Time::Delta());
         }
