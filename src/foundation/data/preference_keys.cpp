@@ -1,5 +1,6 @@
 #include "foundation/data/preference_keys.h"
 
+#include "engine/core/algorithms.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 
@@ -26,7 +27,7 @@ void TournamentKeys::AdvanceRound() const {
 }
 
 const TournamentKeys* CurrentTournament() {
-    const auto found = std::ranges::find(kTournaments, kGameMode.Get(), &TournamentKeys::mode);
+    const auto found = FindBy(kTournaments, kGameMode.Get(), &TournamentKeys::mode);
     return found != kTournaments.end() ? &*found : nullptr;
 }
 

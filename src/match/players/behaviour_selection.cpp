@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/algorithms.h"
 #include "engine/core/log.h"
 
 namespace korvel::match {
@@ -60,7 +61,7 @@ void BehaviourSelection::ResetBehaviours() {
 }
 
 BaseBehaviour* BehaviourSelection::FindBehaviour(BehaviourId id) const {
-    const auto found = std::ranges::find(behaviours_, id, &BaseBehaviour::Id);
+    const auto found = FindBy(behaviours_, id, &BaseBehaviour::Id);
     return found != behaviours_.end() ? found->get() : nullptr;
 }
 

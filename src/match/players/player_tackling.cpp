@@ -1,5 +1,6 @@
 // Challenges for the ball: slide tackles, and shoulder charges on whoever has it.
 
+#include "engine/core/algorithms.h"
 #include "engine/core/random.h"
 #include "foundation/events/event_manager.h"
 #include "match/ball/ball.h"
@@ -98,7 +99,7 @@ void PlayerBase::OnCollision(const Collision& collision) {
     }
 
     const PlayerSpan opponents = Context().opponents;
-    const auto found = std::ranges::find(opponents, &collision.other.Owner(), &PlayerBase::body_);
+    const auto found = FindBy(opponents, &collision.other.Owner(), &PlayerBase::body_);
     if (found == opponents.end() || (*found)->IsGK()) return;
 
     PlayerBase& challenger = **found;
