@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,10 +90,53 @@ TEST_F(PlatformTest, AFailedSaveWarnsOnceAndIsTriedAgain) {
     StepFor(5s);
     EXPECT_EQ(log.Count("Could not save"), 1);
     EXPECT_EQ(Preferences::GetInt("round"), 2);
+    EXPECT_TRUE(Preferences::IsSavingFailing());
 
     std::filesystem::remove(file + ".new");
     StepFor(3s);
+    EXPECT_FALSE(Preferences::IsSavingFailing());
     EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 2"));
+}
+
+TEST_F(PlatformTest, OnlyARegularFileIsReadAndNothingIsWrittenThroughALink) {
+    namespace fs = std::filesystem;
+    const std::string elsewhere = dataFolder.Path() + "/elsewhere.json";
+    const std::string aside = file + ".unreadable-1";
+    const auto standIn = [&](std::string_view kind) {
+        if (kind == "pipe") ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        if (kind == "link") fs::create_symlink(elsewhere, file);
+        if (kind == "stale draft") fs::create_symlink(elsewhere, file + ".new");
+    };
+    for (const std::string_view kind : {"pipe", "link", "stale draft"}) {
+        SCOPED_TRACE(kind);
+        engine.reset();
+        for (const std::string& path : {file, aside, file + ".new"}) fs::remove(path);
+        std::ofstream(elsewhere) << R"({"round": 3})";
+        standIn(kind);
+
+        Restart();  // A pipe would block it here for good.
+        EXPECT_EQ(Preferences::GetInt("round"), 0);
+        Preferences::SetInt("round", 1);
+        Step();
+        EXPECT_EQ(Contents(elsewhere), R"({"round": 3})");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 1"));
+        EXPECT_EQ(fs::exists(fs::symlink_status(aside)), kind != "stale draft");
+    }
+}
+
+TEST_F(PlatformTest, AFileOfUnusableValuesIsSetAsideOnceAndItsValuesKept) {
+    const std::string damaged = R"({"round": 3, "name": 7})";
+    RestartWithFile(damaged);
+    Preferences::SetAsideBeforeSaving();
+    Step();
+    EXPECT_EQ(Contents(file + ".unreadable-1"), damaged);
+    EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 3"));
+
+    Restart();
+    Preferences::SetInt("round", 4);
+    Step();
+    EXPECT_FALSE(std::filesystem::exists(file + ".unreadable-2"));
 }
 
 TEST_F(PlatformTest, AKillWhileSavingLeavesOneWholeFramesChanges) {
