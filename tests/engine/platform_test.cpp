@@ -10,6 +10,7 @@
 
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
+#include "engine/platform/muted_standard_error.h"
 #include "engine/platform/preferences.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"
@@ -103,7 +104,9 @@ TEST_F(PlatformTest, OnlyARegularFileIsReadAndNothingIsWrittenThroughALink) {
     const std::string elsewhere = dataFolder.Path() + "/elsewhere.json";
     const std::string aside = file + ".unreadable-1";
     const auto standIn = [&](std::string_view kind) {
-        if (kind == "pipe") ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        if (kind == "pipe") {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        }
         if (kind == "link") fs::create_symlink(elsewhere, file);
         if (kind == "stale draft") fs::create_symlink(elsewhere, file + ".new");
     };
@@ -159,6 +162,43 @@ TEST_F(PlatformTest, AKillWhileSavingLeavesOneWholeFramesChanges) {
         for (int i = 1; i < kSlots; ++i) ASSERT_EQ(Preferences::GetInt(slot(i)), Preferences::GetInt(slot(0)));
     }
     EXPECT_EQ(log.Count("set aside"), 0);
+}
+
+/// What a crash reporter would print, in a process that stops there.
+void ReportCrash(int) {
+    constexpr std::string_view kReport = "crash report\n";
+    (void)!write(STDERR_FILENO, kReport.data(), kReport.size());
+    _exit(3);
+}
+
+TEST(MutedConsole, GivesWayToACrashReport) {
+    for (const bool isFault : {true, false}) {
+        SCOPED_TRACE(isFault ? "fault" : "abort");
+        std::array<int, 2> pipeEnds{};
+        ASSERT_EQ(pipe(pipeEnds.data()), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(pipeEnds[1], STDERR_FILENO);
+            std::signal(SIGSEGV, ReportCrash);
+            std::signal(SIGABRT, ReportCrash);
+            const MutedStandardError muted;
+            (void)!write(STDERR_FILENO, "muted\n", 6);
+            int* volatile nowhere = nullptr;
+            if (isFault) *nowhere = 1;
+            std::abort();
+        }
+        close(pipeEnds[1]);
+        std::string output;
+        for (std::array<char, 256> buffer{}; const ssize_t count = read(pipeEnds[0], buffer.data(), buffer.size());) {
+            if (count < 0) break;
+            output.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+        close(pipeEnds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(output, "crash report\n");
+        EXPECT_EQ(WEXITSTATUS(status), 3);
+    }
 }
 
 TEST_F(PlatformTest, TheDataFolderFollowsTheEnvironmentAndThenTheAccount) {

@@ -21,10 +21,11 @@ void RestoreActions() {
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i) sigaction(kFatalSignals[i], &previousActions[i], nullptr);
 }
 
-/// Returning re-runs the faulting instruction, or lets `abort` raise again, now under the actions from before.
-void GiveStandardErrorBack(int) {
+/// The signal raised again waits until the handler returns, and then takes the course it would have taken unmuted.
+void GiveStandardErrorBack(int signal) {
     dup2(originalStandardError, STDERR_FILENO);
     RestoreActions();
+    raise(signal);
 }
 
 }  // namespace
