@@ -25,8 +25,30 @@ struct Typefaces {
     std::array<std::optional<Typeface>, kStyleNames.size()> opened;
 };
 
+/// A font cut short still opens, and then fails glyph by glyph: a game without text and without a word of complaint.
+/// So every table that its directory lists must lie within the file.
+void CheckWhole(std::string_view path) {
+    const std::string bytes = Assets::ReadFile(path);
+    const auto bigEndian = [&](std::size_t at, std::size_t width) {
+        if (at + width > bytes.size()) throw AssetError(path, "the font is cut short");
+        std::uint64_t value = 0;
+        for (std::size_t i = at; i < at + width; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+        return value;
+    };
+    constexpr std::size_t kDirectory = 12;
+    constexpr std::size_t kRecord = 16;
+    const std::uint64_t tables = bigEndian(4, 2);
+    for (std::size_t table = 0; table < tables; ++table) {
+        const std::size_t record = kDirectory + table * kRecord;
+        if (bigEndian(record + 8, 4) + bigEndian(record + 12, 4) > bytes.size()) {
+            throw AssetError(path, "the font is cut short");
+        }
+    }
+}
+
 TTF_Font* Open(Font font) {
     const std::string path = std::string("Fonts/RobotoCondensed-") + kStyleNames[static_cast<int>(font)] + ".ttf";
+    CheckWhole(path);
     TTF_Font* opened = TTF_OpenFont(Assets::DiskPath(path).c_str(), kMeasuringSize);
     if (opened == nullptr) throw AssetError(path, TTF_GetError());
     TTF_SetFontHinting(opened, TTF_HINTING_NONE);
