@@ -87,8 +87,12 @@ std::string ClaimingAHugeSize(std::string png) {
 
 TEST_F(Programs, AnswerForThemselvesAndTurnDownBadFlags) {
     EXPECT_THAT(Start("korvel --version").lines, ElementsAre(testing::StartsWith("Korvel 1.")));
+    for (const std::string tool : {"korvel-sim", "korvel-tour", "korvel-art"}) {
+        EXPECT_THAT(Start(tool + " --version").lines, ElementsAre(testing::StartsWith(tool + " 1."))) << tool;
+    }
     EXPECT_EQ(Start("korvel --help").status, 0);
-    for (const std::string flags : {"--matches 0", "--home-level Godlike", "--size 12", "--fps -1", "--nonsense"}) {
+    for (const std::string flags : {"--matches 0", "--home-level Godlike", "--size 12", "--fps -1", "--nonsense",
+                                    "--seconds nan", "--seconds inf", "--seconds -1"}) {
         const Finished sim = Start("korvel-sim " + flags);
         EXPECT_NE(sim.status, 0) << flags;
         EXPECT_THAT(sim.lines, testing::Contains(HasSubstr("Usage"))) << flags;
