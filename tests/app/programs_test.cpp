@@ -148,6 +148,8 @@ TEST_F(Programs, DamageThatOnceGotPastTheCheckEndsTheGameWithOneLineThatNamesIt)
     const Damage damages[] = {
         {"Flags/br.png", ClaimingAHugeSize, "23200"},
         {"Pictures/Icons/apps.svg", CutInHalf, "cut short"},
+        {"Pictures/Icons/apps.svg",
+         Replacing(R"(width="24" height="24" viewBox="0 0 24 24")", R"(viewBox="0 0 30000 30000")"), "30000"},
         {"Fonts/RobotoCondensed-Medium.ttf", CutInHalf, "cut short"},
         {"Input/engine.json", Replacing(R"("name": "MatchEngine")", R"("name": "Match")"), "MatchEngine"},
         {"Input/engine.json", Replacing("<Keyboard>/s", "<Keyboard>/ss"), "path"},

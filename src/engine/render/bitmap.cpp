@@ -1,9 +1,11 @@
 #include "engine/render/bitmap.h"
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -70,9 +72,14 @@ void CheckSvg(std::string_view bytes, std::string_view file) {
     const std::size_t start = text.find("<svg");
     if (start == std::string_view::npos) throw AssetError(file, "the drawing has no <svg> element");
     const std::string_view root = text.substr(start, text.find('>', start) - start);
-    for (const char* side : {"width", "height"}) {
-        if (const std::optional<double> length = SvgLength(root, side)) CheckSide(*length, file);
+    // Without a width or a height of its own, the drawing is as large as its view box.
+    std::array<double, 4> viewBox{};
+    if (const std::size_t at = root.find(" viewBox=\""); at != std::string_view::npos) {
+        std::istringstream numbers(std::string(root.substr(at + 10, root.find('"', at + 10) - at - 10)));
+        for (double& number : viewBox) numbers >> number;
     }
+    CheckSide(SvgLength(root, "width").value_or(viewBox[2]), file);
+    CheckSide(SvgLength(root, "height").value_or(viewBox[3]), file);
 }
 
 Surface DecodeSurface(std::string_view bytes, std::string_view name) {
