@@ -172,8 +172,8 @@ void ReportCrash(int) {
 }
 
 TEST(MutedConsole, GivesWayToACrashReport) {
-    for (const bool isFault : {true, false}) {
-        SCOPED_TRACE(isFault ? "fault" : "abort");
+    for (const int crash : {SIGSEGV, SIGABRT}) {
+        SCOPED_TRACE(crash);
         std::array<int, 2> pipeEnds{};
         ASSERT_EQ(pipe(pipeEnds.data()), 0);
         const pid_t child = fork();
@@ -183,9 +183,8 @@ TEST(MutedConsole, GivesWayToACrashReport) {
             std::signal(SIGABRT, ReportCrash);
             const MutedStandardError muted;
             (void)!write(STDERR_FILENO, "muted\n", 6);
-            int* volatile nowhere = nullptr;
-            if (isFault) *nowhere = 1;
-            std::abort();
+            std::raise(crash);
+            _exit(0);
         }
         close(pipeEnds[1]);
         std::string output;
