@@ -1,6 +1,8 @@
 #include "engine/ui/typeface.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include <SDL_ttf.h>
@@ -28,11 +30,18 @@ struct Typefaces {
 /// A font cut short still opens, and then fails glyph by glyph: a game without text and without a word of complaint.
 /// So every table that its directory lists must lie within the file.
 void CheckWhole(std::string_view path) {
-    const std::string bytes = Assets::ReadFile(path);
+    const std::string diskPath = Assets::DiskPath(path);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(diskPath, error);
+    std::ifstream file(diskPath, std::ios::binary);
     const auto bigEndian = [&](std::size_t at, std::size_t width) {
-        if (at + width > bytes.size()) throw AssetError(path, "the font is cut short");
+        std::array<unsigned char, 4> bytes{};
+        file.seekg(static_cast<std::streamoff>(at));
+        if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(width))) {
+            throw AssetError(path, "the font is cut short");
+        }
         std::uint64_t value = 0;
-        for (std::size_t i = at; i < at + width; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+        for (std::size_t i = 0; i < width; ++i) value = value << 8 | bytes[i];
         return value;
     };
     constexpr std::size_t kDirectory = 12;
@@ -40,7 +49,7 @@ void CheckWhole(std::string_view path) {
     const std::uint64_t tables = bigEndian(4, 2);
     for (std::size_t table = 0; table < tables; ++table) {
         const std::size_t record = kDirectory + table * kRecord;
-        if (bigEndian(record + 8, 4) + bigEndian(record + 12, 4) > bytes.size()) {
+        if (error || bigEndian(record + 8, 4) + bigEndian(record + 12, 4) > size) {
             throw AssetError(path, "the font is cut short");
         }
     }
