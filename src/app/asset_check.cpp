@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/model.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input_actions.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/shader.h"
 #include "engine/ui/typeface.h"
@@ -94,10 +95,15 @@ void CheckAssets() {
                  PlayerHairColors, PlayerSkillCurves, PositionSkillRules, SkinColors, SockAccessoryColors,
                  TeamLogoMaterial, UILargeKitMaterial>();
     DatabaseService::LoadTeamsInternationl();
-    GameInput::Player();
+    for (const std::string_view map : {GameInput::kMatchEngineMap, GameInput::kUIMap}) {
+        if (!GameInput::Player().HasMap(map))
+            throw AssetError("Input/engine.json", fmt::format("maps: there is no \"{}\"", map));
+    }
     for (const Font font : {Font::Regular, Font::Medium, Font::Bold, Font::BoldItalic}) Typeface::Get(font);
     // The ball's tuning is read by the builder of the match object.
     Scene::Instantiate(MatchEngineLoader::kMatchTemplate).Destroy();
+    // Everybody on the pitch is dressed from the footballer model, which is otherwise first opened at kick-off.
+    Scene::Instantiate("PlayerController").Destroy();
 }
 
 }  // namespace korvel::app

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@ namespace korvel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -49,13 +51,48 @@ protected:
         return Start("korvel", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy KORVEL_ASSETS=assets");
     }
 
+    /// The same, with one file edited.
+    Finished StartWithEdited(const std::string& path, const std::function<std::string(std::string)>& edit) const {
+        std::ifstream original(kBuildFolder / "assets" / path, std::ios::binary);
+        return StartWithChanged(path, edit({std::istreambuf_iterator<char>(original), {}}));
+    }
+
     TemporaryFolder scratch;
 };
 
+/// The text with its first `from` made `to`.
+std::function<std::string(std::string)> Replacing(std::string from, std::string to) {
+    return [from, to](std::string text) {
+        EXPECT_NE(text.find(from), std::string::npos) << from;
+        return text.replace(text.find(from), from.size(), to);
+    };
+}
+
+std::string CutInHalf(std::string bytes) { return bytes.substr(0, bytes.size() / 2); }
+
+/// A PNG whose header claims a picture of 23,200 pixels square: 2 GB once decoded, which overflowed the decoder.
+std::string ClaimingAHugeSize(std::string png) {
+    constexpr std::string_view kHugeSide("\x00\x00\x5a\xa0", 4);
+    png.replace(16, 4, kHugeSide).replace(20, 4, kHugeSide);
+    // The header's checksum, which the decoder checks.
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= static_cast<std::uint8_t>(png[i]);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    return png;
+}
+
 TEST_F(Programs, AnswerForThemselvesAndTurnDownBadFlags) {
     EXPECT_THAT(Start("korvel --version").lines, ElementsAre(testing::StartsWith("Korvel 1.")));
+    for (const std::string tool : {"korvel-sim", "korvel-tour", "korvel-art"}) {
+        EXPECT_THAT(Start(tool + " --version").lines, ElementsAre(testing::StartsWith(tool + " 1."))) << tool;
+    }
     EXPECT_EQ(Start("korvel --help").status, 0);
-    for (const std::string flags : {"--matches 0", "--home-level Godlike", "--size 12", "--fps -1", "--nonsense"}) {
+    for (const std::string flags : {"--matches 0", "--home-level Godlike", "--size 12", "--fps -1", "--nonsense",
+                                    "--seconds nan", "--seconds inf", "--seconds -1"}) {
         const Finished sim = Start("korvel-sim " + flags);
         EXPECT_NE(sim.status, 0) << flags;
         EXPECT_THAT(sim.lines, testing::Contains(HasSubstr("Usage"))) << flags;
@@ -98,6 +135,37 @@ TEST_F(Programs, DrawingAMatchDoesNotChangeIt) {
         return Data::Parse(sim.lines.at(0), "korvel-sim")["hash"].As<std::string>();
     };
     EXPECT_EQ(hashOf("--render"), hashOf(""));
+}
+
+TEST_F(Programs, DamageThatOnceGotPastTheCheckEndsTheGameWithOneLineThatNamesIt) {
+    struct Damage {
+        std::string path;
+        std::function<std::string(std::string)> edit;
+        std::string_view complaint;
+        /// A shader names itself, not the file that it includes.
+        std::string_view named = path;
+    };
+    const Damage damages[] = {
+        {"Flags/br.png", ClaimingAHugeSize, "23200"},
+        {"Pictures/Icons/apps.svg", CutInHalf, "cut short"},
+        {"Pictures/Icons/apps.svg",
+         Replacing(R"(width="24" height="24" viewBox="0 0 24 24")", R"(viewBox="0 0 30000 30000")"), "30000"},
+        {"Fonts/RobotoCondensed-Medium.ttf", CutInHalf, "cut short"},
+        {"Input/engine.json", Replacing(R"("name": "MatchEngine")", R"("name": "Match")"), "MatchEngine"},
+        {"Input/engine.json", Replacing("<Keyboard>/s", "<Keyboard>/ss"), "path"},
+        {"Input/engine.json", Replacing("<Gamepad>/start", "<Gamepod>/start"), "path"},
+        {"Match/Ball.json", Replacing("0.43", "1e12"), "mass"},
+        {"Database/03-Brazil.json", Replacing(R"("weight": )", R"("weight": 2)"), "weight"},
+        {"Database/03-Brazil.json", Replacing(R"("height": )", R"("height": 2147483647, "x": )"), "height"},
+        {"Models/Footballer.glb", Replacing(R"("name":"Body")", R"("name":"Ydob")"), "Body"},
+        {"Shaders/Include/Lighting.glsl", Replacing("return 0.25 *", "return 0.25 * nonsense *"), "nonsense",
+         "Shaders/"},
+    };
+    for (const Damage& damage : damages) {
+        const Finished game = StartWithEdited(damage.path, damage.edit);
+        EXPECT_EQ(game.status, 1) << damage.path << ", " << damage.complaint;
+        EXPECT_THAT(game.lines, ElementsAre(AllOf(HasSubstr(damage.named), HasSubstr(damage.complaint))));
+    }
 }
 
 class BrokenAsset : public Programs, public testing::WithParamInterface<const char*> {};

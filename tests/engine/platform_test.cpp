@@ -4,11 +4,13 @@
 
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
+#include "engine/platform/muted_standard_error.h"
 #include "engine/platform/preferences.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"
@@ -89,10 +91,55 @@ TEST_F(PlatformTest, AFailedSaveWarnsOnceAndIsTriedAgain) {
     StepFor(5s);
     EXPECT_EQ(log.Count("Could not save"), 1);
     EXPECT_EQ(Preferences::GetInt("round"), 2);
+    EXPECT_TRUE(Preferences::IsSavingFailing());
 
     std::filesystem::remove(file + ".new");
     StepFor(3s);
+    EXPECT_FALSE(Preferences::IsSavingFailing());
     EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 2"));
+}
+
+TEST_F(PlatformTest, OnlyARegularFileIsReadAndNothingIsWrittenThroughALink) {
+    namespace fs = std::filesystem;
+    const std::string elsewhere = dataFolder.Path() + "/elsewhere.json";
+    const std::string aside = file + ".unreadable-1";
+    const auto standIn = [&](std::string_view kind) {
+        if (kind == "pipe") {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        }
+        if (kind == "link") fs::create_symlink(elsewhere, file);
+        if (kind == "stale draft") fs::create_symlink(elsewhere, file + ".new");
+    };
+    for (const std::string_view kind : {"pipe", "link", "stale draft"}) {
+        SCOPED_TRACE(kind);
+        engine.reset();
+        for (const std::string& path : {file, aside, file + ".new"}) fs::remove(path);
+        std::ofstream(elsewhere) << R"({"round": 3})";
+        standIn(kind);
+
+        Restart();  // A pipe would block it here for good.
+        EXPECT_EQ(Preferences::GetInt("round"), 0);
+        Preferences::SetInt("round", 1);
+        Step();
+        EXPECT_EQ(Contents(elsewhere), R"({"round": 3})");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 1"));
+        EXPECT_EQ(fs::exists(fs::symlink_status(aside)), kind != "stale draft");
+    }
+}
+
+TEST_F(PlatformTest, AFileOfUnusableValuesIsSetAsideOnceAndItsValuesKept) {
+    const std::string damaged = R"({"round": 3, "name": 7})";
+    RestartWithFile(damaged);
+    Preferences::SetAsideBeforeSaving();
+    Step();
+    EXPECT_EQ(Contents(file + ".unreadable-1"), damaged);
+    EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 3"));
+
+    Restart();
+    Preferences::SetInt("round", 4);
+    Step();
+    EXPECT_FALSE(std::filesystem::exists(file + ".unreadable-2"));
 }
 
 TEST_F(PlatformTest, AKillWhileSavingLeavesOneWholeFramesChanges) {
@@ -115,6 +162,42 @@ TEST_F(PlatformTest, AKillWhileSavingLeavesOneWholeFramesChanges) {
         for (int i = 1; i < kSlots; ++i) ASSERT_EQ(Preferences::GetInt(slot(i)), Preferences::GetInt(slot(0)));
     }
     EXPECT_EQ(log.Count("set aside"), 0);
+}
+
+/// What a crash reporter would print, in a process that stops there.
+void ReportCrash(int) {
+    constexpr std::string_view kReport = "crash report\n";
+    (void)!write(STDERR_FILENO, kReport.data(), kReport.size());
+    _exit(3);
+}
+
+TEST(MutedConsole, GivesWayToACrashReport) {
+    for (const int crash : {SIGSEGV, SIGABRT}) {
+        SCOPED_TRACE(crash);
+        std::array<int, 2> pipeEnds{};
+        ASSERT_EQ(pipe(pipeEnds.data()), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(pipeEnds[1], STDERR_FILENO);
+            std::signal(SIGSEGV, ReportCrash);
+            std::signal(SIGABRT, ReportCrash);
+            const MutedStandardError muted;
+            (void)!write(STDERR_FILENO, "muted\n", 6);
+            std::raise(crash);
+            _exit(0);
+        }
+        close(pipeEnds[1]);
+        std::string output;
+        for (std::array<char, 256> buffer{}; const ssize_t count = read(pipeEnds[0], buffer.data(), buffer.size());) {
+            if (count < 0) break;
+            output.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+        close(pipeEnds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(output, "crash report\n");
+        EXPECT_EQ(WEXITSTATUS(status), 3);
+    }
 }
 
 TEST_F(PlatformTest, TheDataFolderFollowsTheEnvironmentAndThenTheAccount) {

@@ -61,6 +61,31 @@ TEST_F(StoredBracket, OneThatCannotBePlayedCountsAsNotStarted) {
     }
 }
 
+TEST_F(StoredBracket, OneBadSlotCostsNoMoreOfTheRunThanItMust) {
+    const Tournament cup(kInternationalRules);
+    cup.Start(5);
+    cup.PlayerWinthematch();
+    cup.DrawWhatIsDue();
+    const std::vector<int> roundOf16 = TeamsIn(cup, 0);
+    EXPECT_FALSE(cup.MendBracket());
+
+    // A quarter-final that did not follow from its ties is drawn again; the round of 16 stands.
+    Preferences::SetInt("tteamr2c1", 100);
+    EXPECT_TRUE(cup.MendBracket());
+    EXPECT_TRUE(cup.IsUnderWay());
+    cup.DrawWhatIsDue();
+    EXPECT_EQ(TeamsIn(cup, 0), roundOf16);
+    EXPECT_THAT(TeamsIn(cup, 1), testing::Not(Contains(-1)));
+    EXPECT_FALSE(cup.MendBracket());
+
+    // Without a whole round of 16 there is nothing to play on with, and no slot is left out of range.
+    Preferences::SetString("tteamr1b1", "Brazil");
+    EXPECT_TRUE(cup.MendBracket());
+    EXPECT_FALSE(Preferences::GetInt("tourstart"));
+    EXPECT_TRUE(kInternationalRules.teams.Contains(Preferences::GetInt("tteamr1b1", -1)));
+    EXPECT_FALSE(cup.MendBracket());
+}
+
 TEST_F(StoredBracket, ARoundThatRanAheadOfItsDrawsIsCaughtUpAndAWildOneIsTheFirst) {
     const Tournament cup(kClubRules);
     cup.Start(50);

@@ -65,6 +65,7 @@ int main(int argc, char** argv) try {
     Choices choices;
     CLI::App command("Korvel's image tools. Each writes one PNG and prints its path.", "korvel-art");
     command.failure_message(CLI::FailureMessage::help);
+    command.set_version_flag("--version", "korvel-art " KORVEL_VERSION);
     command.require_subcommand(1);
     command.fallthrough();
     command.add_option("--output", choices.folder, "The folder to write under; the current one unless given");

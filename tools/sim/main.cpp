@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,15 @@ void AddLevelOption(CLI::App& command, const std::string& name, AILevel& level) 
         ->check(CLI::IsMember(members));
 }
 
+/// CLI11's own check takes "nan" for positive, since nothing compares below zero with it.
+const CLI::Validator kFinitePositive(
+    [](const std::string& text) {
+        double number = 0.0;
+        const bool isNumber = CLI::detail::lexical_cast(text, number);
+        return isNumber && std::isfinite(number) && number > 0.0 ? std::string() : "a positive number is needed";
+    },
+    "POSITIVE");
+
 void CheckAssetsInARunOfTheirOwn() {
     const harness::GameDriver game;
     app::CheckAssets();
@@ -33,6 +43,7 @@ int main(int argc, char** argv) try {
     CLI::App command("Plays matches of the real game on a virtual clock and prints a line of JSON for each.",
                      "korvel-sim");
     command.failure_message(CLI::FailureMessage::help);
+    command.set_version_flag("--version", "korvel-sim " KORVEL_VERSION);
     command.add_option("--matches", matches, "How many matches to play")->check(CLI::PositiveNumber);
     command.add_option("--seed", seed, "Seed of the first match; each next one adds 1")->check(CLI::NonNegativeNumber);
     command.add_option("--home", settings.home, "Team id; drawn unless given")->check(CLI::NonNegativeNumber);
@@ -43,7 +54,7 @@ int main(int argc, char** argv) try {
     command.add_flag("--pad", settings.usesPad, "A script plays the home side through a gamepad");
     command.add_flag("--render", settings.renders, "Draw and time every frame");
     command.add_option("--quality", settings.quality, "Quality level")->check(CLI::Range(0, Quality::kLevelCount - 1));
-    command.add_option("--seconds", settings.seconds, "Stop after so many game seconds")->check(CLI::PositiveNumber);
+    command.add_option("--seconds", settings.seconds, "Stop after so many game seconds")->check(kFinitePositive);
     harness::AddSizeOption(command, settings.size);
     CLI11_PARSE(command, argc, argv);
 

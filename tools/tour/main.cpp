@@ -13,6 +13,7 @@ int main(int argc, char** argv) try {
     CLI::App command("Walks through the real game with a new profile and saves a picture of every screen.",
                      "korvel-tour");
     command.failure_message(CLI::FailureMessage::help);
+    command.set_version_flag("--version", "korvel-tour " KORVEL_VERSION);
     command.add_option("OUT_DIR", folder, "Where the pictures go")->required();
     korvel::harness::AddSizeOption(command, size);
     CLI11_PARSE(command, argc, argv);

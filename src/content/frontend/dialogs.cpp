@@ -143,7 +143,8 @@ void BuildProfile(const Menus& menus) {
 void BuildExit(const Menus& menus) {
     const Dialog dialog = NewDialog(menus.dialogs, "Exit", "Leave the game?", {600, 270}, Depth::kDialog);
     menus.home.exitPanel = &dialog.root;
-    Label(dialog.body, Along(Anchor::kTop, 40), "Your progress is saved.", Styled(kParagraph).Left());
+    menus.home.savedNote =
+        &Label(dialog.body, Along(Anchor::kTop, 40), "Your progress is saved.", Styled(kParagraph).Left()).Owner();
     RectTransform& answers = Row(dialog.body, Along(Anchor::kBottom, kControlHeight), 16);
     auto& stay = Button(answers, "Stay", Sized(0, 0), {"Stay", "", Emphasis::Primary},
                         [&home = menus.home] { home.ExitBackPress(); });

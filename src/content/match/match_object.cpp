@@ -165,6 +165,8 @@ Ball& AddBall(Object& root, MatchManager& manager) {
 
     auto& body = object.Add<Rigidbody>();
     tuning.Require("mass", body.mass);
+    // The kicks are impulses: a much heavier ball barely moves and a much lighter one flies off (kg).
+    if (!(body.mass >= 0.2f && body.mass <= 1.0f)) tuning["mass"].Fail("must be from 0.2 to 1");
     tuning.Require("drag", body.drag);
     tuning.Require("angularDrag", body.angularDrag);
     auto& sphere = object.Add<SphereCollider>(kBallRadius);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <span>
 
 #include <SDL.h>
 
@@ -45,6 +46,13 @@ constexpr std::pair<std::string_view, std::string_view> kUsages[] = {
     {"{Submit}", "enter"},   {"{Submit}", "numpadEnter"}, {"{Submit}", "space"},      {"{Submit}", "buttonSouth"},
     {"{Submit}", "trigger"}, {"{Cancel}", "escape"},      {"{Cancel}", "buttonEast"}, {"{Cancel}", "button2"},
 };
+
+constexpr std::string_view kMouseControls[] = {"position", "leftButton", "middleButton", "rightButton", "scroll"};
+constexpr std::string_view kTouchControls[] = {"touch*/position", "touch*/press"};
+constexpr std::string_view kGamepadSticks[] = {"leftStick", "rightStick", "dpad"};
+constexpr std::string_view kJoystickSticks[] = {"stick"};
+/// Bindings may name what other platforms have; it never turns up here, so what they bind cannot be judged.
+constexpr std::string_view kLayoutsOfOtherPlatforms[] = {"Pen", "XRController"};
 
 constexpr std::pair<std::string_view, Vec2> kDirections[] = {
     {"/up", {0.0f, 1.0f}}, {"/down", {0.0f, -1.0f}}, {"/left", {-1.0f, 0.0f}}, {"/right", {1.0f, 0.0f}}};
@@ -95,6 +103,20 @@ std::vector<std::string_view> GamepadLayouts(SDL_GameController* gamepad) {
     }
 }
 
+/// A stick, or one direction of it, and the controls that are named alone.
+bool IsAmong(std::string_view control, std::span<const std::string_view> sticks,
+             std::span<const std::string_view> others) {
+    const bool isOther = std::ranges::find(others, control) != others.end();
+    for (const auto& [suffix, direction] : kDirections) {
+        if (control.ends_with(suffix)) control.remove_suffix(suffix.size());
+    }
+    return isOther || std::ranges::find(sticks, control) != sticks.end();
+}
+
+bool IsKeyboardControl(std::string_view control) {
+    return std::ranges::any_of(kEnumValues<Key>, [control](Key key) { return ControlName(key) == control; });
+}
+
 }  // namespace
 
 int ScancodeOf(Key key) {
@@ -102,6 +124,20 @@ int ScancodeOf(Key key) {
         if (named == key) return scancode;
     }
     return SDL_SCANCODE_A + Index(key);
+}
+
+bool Devices::IsControl(std::string_view layout, std::string_view control) {
+    if (std::ranges::find(kLayoutsOfOtherPlatforms, layout) != std::end(kLayoutsOfOtherPlatforms)) return true;
+    if (control.starts_with('{')) {
+        return std::ranges::any_of(kUsages, [control](const auto& usage) { return usage.first == control; });
+    }
+    const bool isAny = layout == "*";
+    if ((isAny || layout == "Keyboard") && IsKeyboardControl(control)) return true;
+    if ((isAny || layout == "Mouse") && IsAmong(control, {}, kMouseControls)) return true;
+    if ((isAny || layout == "Touchscreen") && IsAmong(control, {}, kTouchControls)) return true;
+    const bool isGamepad = layout == "Gamepad" || layout == "XInputController" || layout == "NPad";
+    if ((isAny || isGamepad) && IsAmong(control, kGamepadSticks, kGamepadButtons)) return true;
+    return (isAny || layout == "Joystick") && IsAmong(control, kJoystickSticks, kJoystickButtons);
 }
 
 bool InputDevice::Is(std::string_view layout) const {

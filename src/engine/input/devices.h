@@ -39,6 +39,8 @@ private:
 class Devices {
 public:
     static Devices& Get();
+    /// Whether a binding to that control of that kind of device ("*" for any) can ever be pushed.
+    static bool IsControl(std::string_view layout, std::string_view control);
     ~Devices();
 
     /// Starts looking for gamepads and joysticks, which a run without a window does only for a virtual one.

@@ -50,6 +50,7 @@ void InputAction::AddBinding(const Data& data, int composite, Vec2 direction) {
     if (slash == std::string::npos || !(isLayout || device == "*")) data["path"].Fail("expected \"<Device>/control\"");
 
     Binding binding{isLayout ? device.substr(1, slash - 2) : device, path.substr(slash + 1), {}, composite, direction};
+    if (!Devices::IsControl(binding.layout, binding.control)) data["path"].Fail("names no control of such a device");
     data.Read("schemes", binding.schemes);
     bindings_.push_back(std::move(binding));
 }
@@ -73,6 +74,8 @@ PlayerInput::PlayerInput(const Data& definition) {
     Devices::Get().changed.Connect(*this, &PlayerInput::Dispatch);
     Dispatch();
 }
+
+bool PlayerInput::HasMap(std::string_view map) const { return FindByName(maps_, map) != nullptr; }
 
 InputAction* PlayerInput::FindAction(std::string_view map, std::string_view action) {
     Map* found = FindByName(maps_, map);

@@ -67,6 +67,7 @@ public:
 
     /// Null when there is no such map or action.
     InputAction* FindAction(std::string_view map, std::string_view action);
+    bool HasMap(std::string_view map) const;
 
     const std::string& CurrentMap() const { return wantedMap_->name; }
     /// The old map's actions fall silent at once and are released before the next input; then the new map picks up

@@ -7,6 +7,10 @@
 /// A key that is missing, or holds the other type, reads as the fallback.
 namespace korvel::Preferences {
 
+enum class Kind { Missing, Int, String, Other };
+/// What the file holds under the key: an integer that fits an `int`, a string, or something the store cannot use.
+Kind KindOf(std::string_view key);
+
 int GetInt(std::string_view key, int fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
 void SetInt(std::string_view key, int value);
@@ -15,5 +19,12 @@ void SetString(std::string_view key, std::string_view value);
 /// Writes what has changed, all or nothing. The frame loop calls it at the end of each frame; after a failure it holds
 /// back for a moment before trying again, unless this is the last chance.
 void SaveChanges(bool isLastChance = false);
+
+/// For a file that holds values the game cannot use: it is set aside as it stands, under the name an unreadable file
+/// gets, before the next save writes over it. The values in the store stay as they are.
+void SetAsideBeforeSaving();
+
+/// Whether the latest attempt to save failed.
+bool IsSavingFailing();
 
 }  // namespace korvel::Preferences

@@ -7,6 +7,8 @@
 #include "engine/assets/assets.h"
 #include "engine/core/algorithms.h"
 #include "engine/render/gpu.h"
+#include "engine/render/lighting.h"
+#include "engine/render/quality.h"
 #include "engine/render/texture.h"
 
 namespace korvel {
@@ -175,7 +177,15 @@ Shader& Shader::Find(std::string_view assetPath) {
 
 void Shader::Verify(std::string_view assetPath) {
     Shader& shader = Find(assetPath);
-    if (Gpu::IsAvailable()) shader.Compiled({});
+    if (!Gpu::IsAvailable()) return;
+    shader.Compiled({});
+    // What a level adds is otherwise compiled only once a match is drawn at it. These trials are not kept: the
+    // variants that are drawn still get compiled before they are first seen.
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        const bool hasShadows = Quality::kLevels[level].shadowMapSize > 0;
+        const Program trial(shader.path_,
+                            {.quality = level, .lamps = Light::kMaxLamps, .hasShadows = hasShadows, .isSkinned = true});
+    }
 }
 
 Shader::Shader(std::string_view assetPath) : path_(assetPath) {

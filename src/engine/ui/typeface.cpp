@@ -1,6 +1,8 @@
 #include "engine/ui/typeface.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include <SDL_ttf.h>
@@ -25,8 +27,37 @@ struct Typefaces {
     std::array<std::optional<Typeface>, kStyleNames.size()> opened;
 };
 
+/// A font cut short still opens, and then fails glyph by glyph: a game without text and without a word of complaint.
+/// So every table that its directory lists must lie within the file.
+void CheckWhole(std::string_view path) {
+    const std::string diskPath = Assets::DiskPath(path);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(diskPath, error);
+    std::ifstream file(diskPath, std::ios::binary);
+    const auto bigEndian = [&](std::size_t at, std::size_t width) {
+        std::array<unsigned char, 4> bytes{};
+        file.seekg(static_cast<std::streamoff>(at));
+        if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(width))) {
+            throw AssetError(path, "the font is cut short");
+        }
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < width; ++i) value = value << 8 | bytes[i];
+        return value;
+    };
+    constexpr std::size_t kDirectory = 12;
+    constexpr std::size_t kRecord = 16;
+    const std::uint64_t tables = bigEndian(4, 2);
+    for (std::size_t table = 0; table < tables; ++table) {
+        const std::size_t record = kDirectory + table * kRecord;
+        if (error || bigEndian(record + 8, 4) + bigEndian(record + 12, 4) > size) {
+            throw AssetError(path, "the font is cut short");
+        }
+    }
+}
+
 TTF_Font* Open(Font font) {
     const std::string path = std::string("Fonts/RobotoCondensed-") + kStyleNames[static_cast<int>(font)] + ".ttf";
+    CheckWhole(path);
     TTF_Font* opened = TTF_OpenFont(Assets::DiskPath(path).c_str(), kMeasuringSize);
     if (opened == nullptr) throw AssetError(path, TTF_GetError());
     TTF_SetFontHinting(opened, TTF_HINTING_NONE);

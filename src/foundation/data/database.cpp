@@ -17,9 +17,11 @@ void ReadSkill(const Data& data, std::string_view key, int& skill) {
     if (skill < 1 || skill > 100) data[key].Fail("must be from 1 to 100");
 }
 
-void ReadPositive(const Data& data, std::string_view key, int& value) {
+/// A body's build sets the size of his capsule and his picture: far outside these, players stick together and a
+/// match never ends, or the sums overflow.
+void ReadBuild(const Data& data, std::string_view key, int& value, int least, int most, std::string_view unit) {
     data.Read(key, value);
-    if (value <= 0) data[key].Fail("must be positive");
+    if (value < least || value > most) data[key].Fail(fmt::format("must be from {} to {} {}", least, most, unit));
 }
 
 void RequirePicture(const Data& data, std::string_view key, std::string& path) {
@@ -152,8 +154,8 @@ void ReadData(const Data& data, PlayerEntry& player) {
     data.Read("FacialHairColor", player.FacialHairColor);
     data.Read("BootColor", player.BootColor);
     data.Read("SockAccessoryColor", player.SockAccessoryColor);
-    ReadPositive(data, "height", player.height);
-    ReadPositive(data, "weight", player.weight);
+    ReadBuild(data, "height", player.height, 150, 210, "cm");
+    ReadBuild(data, "weight", player.weight, 50, 110, "kg");
     ReadData(data, static_cast<Skills&>(player));
 }
 

@@ -11,6 +11,8 @@ int IntKey::Get() const {
     return value >= 0 && value <= max ? value : fallback;
 }
 
+int IntKey::GetStored() const { return Preferences::GetInt(name, fallback); }
+
 int IntKey::GetBelow(int count) const { return IntKey{name, count - 1, fallback < count ? fallback : 0}.Get(); }
 
 void IntKey::Set(int value) const { Preferences::SetInt(name, value); }

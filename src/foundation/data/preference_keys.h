@@ -21,6 +21,9 @@ struct IntKey {
     int fallback = 0;
 
     int Get() const;
+    /// As stored, whatever its range. For a choice that a selector restores: it turns a value out of its range into
+    /// its `Min`, and stores that.
+    int GetStored() const;
     /// For a choice among `count` things that only the caller knows.
     int GetBelow(int count) const;
     void Set(int value) const;
@@ -41,7 +44,8 @@ struct EnumKey {
     std::string_view name;
     E fallback{};
 
-    E Get() const { return static_cast<E>(IntKey{name, kEnumCount<E> - 1, Index(fallback)}.Get()); }
+    IntKey AsInt() const { return {name, kEnumCount<E> - 1, Index(fallback)}; }
+    E Get() const { return static_cast<E>(AsInt().Get()); }
     void Set(E value) const { IntKey{name}.Set(Index(value)); }
 };
 

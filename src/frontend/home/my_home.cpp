@@ -1,6 +1,7 @@
 #include "frontend/home/my_home.h"
 
 #include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/texture.h"
 #include "frontend/home/my_audio_manager.h"
 
@@ -111,6 +112,7 @@ void MyHome::playnextaudio() { MyAudioManager::PlayClick(); }
 
 void MyHome::ExitPress() const {
     Log::Info("My Ads Implementation Test ========== Exit Press");
+    savedNote->SetActive(!Preferences::IsSavingFailing());
     OpenDialog(*exitPanel);
     Ads().ShowInterstitialAd();
 }

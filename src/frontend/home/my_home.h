@@ -88,6 +88,8 @@ public:
     Object* homePanel = nullptr;
     Object* settingPanel = nullptr;
     Object* exitPanel = nullptr;
+    /// Says that the progress is saved, and is hidden while saving fails.
+    Object* savedNote = nullptr;
     /// Each on while its sound is.
     Toggle* masterSwitch = nullptr;
     Toggle* musicSwitch = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/data/preference_keys.h"
 #include "frontend/ads/ads_manager.h"
+#include "frontend/preload/stored_progress.h"
 
 namespace korvel::frontend {
 namespace {
@@ -15,6 +16,7 @@ constexpr float kSweepLength = 1.2f;
 constexpr float kSweepPeriod = 2.0f;
 
 void NoteThisStart() {
+    MendStoredProgress();
     const bool hasStartedBefore = Prefs::kHasStartedBefore.Get();
     Prefs::kStartsWithInterstitial.Set(hasStartedBefore);
     if (hasStartedBefore) return;

@@ -22,7 +22,7 @@ void Bind(const Trackable& listener, MatchSettingsPanel::Choice choice, Prefs::E
         choice.text->text = kEnumNames<E>[index];
         key.Set(kEnumValues<E>[index]);
     });
-    choice.selector->SetSelected(Index(key.Get()));
+    choice.selector->SetSelected(key.AsInt().GetStored());
 }
 
 }  // namespace

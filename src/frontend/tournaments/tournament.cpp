@@ -15,6 +15,8 @@ using Prefs::kFinalRound;
 /// Stored on a restart, in every tournament. Nothing reads it: a start stores the picked team first.
 constexpr int kTeamAfterRestart = 32;
 constexpr int kNoTeam = -1;
+/// Every team id that a slot may hold: the club tournament's teams end the database.
+constexpr TeamRange kDatabaseTeams{0, kClubRules.teams.end};
 
 /// The ends of the slot keys, by round, from place 1.
 constexpr std::string_view kSlots[kFinalRound + 1][15] = {
@@ -51,13 +53,7 @@ void LogToss(int round, int place, const std::vector<int>& tie, int winner) {
 
 }  // namespace
 
-bool Tournament::IsUnderWay() const {
-    if (!rules_.keys.underWay.Get()) return false;
-    for (int round = 0; round <= kFinalRound && IsDrawn(round); ++round) {
-        if (!IsSound(round)) return false;
-    }
-    return true;
-}
+bool Tournament::IsUnderWay() const { return rules_.keys.underWay.Get() && !FirstUnsoundRound(); }
 
 std::optional<int> Tournament::TeamAt(int round, int place) const {
     if (!rules_.keys.underWay.Get() || !IsDrawn(round)) return std::nullopt;
@@ -100,6 +96,29 @@ void Tournament::Restart() const {
     rules_.keys.round.Set(0);
 }
 
+bool Tournament::MendBracket() const {
+    bool isDamaged = false;
+    const std::optional<int> unsound = rules_.keys.underWay.Get() ? FirstUnsoundRound() : std::nullopt;
+    for (int round = 0; round <= kFinalRound; ++round) {
+        for (int place = 1; place < PlacesIn(round); ++place) {
+            const std::string key = SlotKey(rules_, round, place);
+            if (Preferences::KindOf(key) == Preferences::Kind::Missing) continue;
+            if (kDatabaseTeams.Contains(Preferences::GetInt(key, kNoTeam))) continue;
+            // Never read as a team: its round is drawn again, or the run ends, before anything reads it.
+            Store(round, place, rules_.teams.first);
+            isDamaged = true;
+        }
+    }
+    if (!unsound) return isDamaged;
+
+    Log::Warning("The bracket stored under {} cannot be played from round {} on.", rules_.keys.slotPrefix, *unsound);
+    if (*unsound == 0)
+        rules_.keys.underWay.Set(false);
+    else
+        ForgetDrawsAfter(*unsound - 1);
+    return true;
+}
+
 bool Tournament::IsDrawn(int round) const {
     if (round > Round()) return false;
     return round == 0 || round > kFinalRound || rules_.keys.drawn[round - 1].Get();
@@ -115,6 +134,13 @@ bool Tournament::IsSound(int round) const {
         seen.push_back(team);
     }
     return true;
+}
+
+std::optional<int> Tournament::FirstUnsoundRound() const {
+    for (int round = 0; round <= kFinalRound && IsDrawn(round); ++round) {
+        if (!IsSound(round)) return round;
+    }
+    return std::nullopt;
 }
 
 int Tournament::Stored(int round, int place) const {

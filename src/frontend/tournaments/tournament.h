@@ -61,10 +61,16 @@ public:
     void PlayerWinthematch() const;
     /// Forgets the tournament. Its slots stay stored until the next draw overwrites them.
     void Restart() const;
+    /// For a start-up that found the stored state sound in type and range: a slot that holds no team of the database
+    /// is damage, and so is a drawn round that does not follow from the one before. Returns whether there was any.
+    /// A bad later round is forgotten, to be drawn again; a bad round of 16 ends the run, which cannot be played.
+    bool MendBracket() const;
 
 private:
     bool IsDrawn(int round) const;
     bool IsSound(int round) const;
+    /// The first drawn round that cannot be played, if any.
+    std::optional<int> FirstUnsoundRound() const;
     int Stored(int round, int place) const;
     void Store(int round, int place, int teamId) const;
     void Draw(int round) const;

@@ -1,6 +1,5 @@
 #include "presentation/match_panels/match_pause_panel.h"
 
-#include "engine/platform/preferences.h"
 #include "engine/render/material.h"
 #include "engine/render/quality.h"
 #include "foundation/data/preference_keys.h"
@@ -13,9 +12,6 @@
 
 namespace korvel::presentation {
 namespace {
-
-/// As it is stored, whatever its range: that is for the selector to judge.
-int StoredChoice(const Prefs::IntKey& key) { return Preferences::GetInt(key.name, key.fallback); }
 
 void ShowMainMenu() {
     EventManager::Trigger(CloseAllPanelsEvent{});
@@ -34,8 +30,8 @@ void MatchPausePanel::OnCreate() {
     matchCameraSelector->Max = kCameraTypes.size();
     qualitySelector->OnSelectionUpdate.Connect(*this, &MatchPausePanel::SetQuality);
     matchCameraSelector->OnSelectionUpdate.Connect(*this, [this](int index) { Run(SetCamera(index)); });
-    qualitySelector->SetSelected(StoredChoice(Prefs::kQuality));
-    matchCameraSelector->SetSelected(StoredChoice(Prefs::kCamera));
+    qualitySelector->SetSelected(Prefs::kQuality.GetStored());
+    matchCameraSelector->SetSelected(Prefs::kCamera.GetStored());
 }
 
 void MatchPausePanel::OnEnable() {
