@@ -1,0 +1,95 @@
+#include "behaviours/training_ground.h"
+#include "engine/core/time.h"
+#include "foundation/events/match_events.h"
+#include "match/team/gk_settings.h"
+
+namespace korvel {
+namespace {
+
+using namespace match;
+
+/// The user plays the home side, and his player stands wherever he holds play up the most.
+class UserInTheWay : public TrainingGround {
+protected:
+    void SetUp() override { Begin(UserTeam::Home); }
+
+    /// The home striker, with the ball at his feet until somebody takes it.
+    PlayerBase& UsersPlayer(Vec3 position) {
+        PlayerBase& me = GiveBall(Place(Home(kStriker), position));
+        Step();
+        EXPECT_TRUE(Match().GameTeam1->IsPlayerInputControlled(me));
+        return me;
+    }
+
+    /// Lets him put the ball out of play there, and steps until the restart waits for its taker.
+    void PutBallOut(PlayerBase& toucher, Vec3 where) {
+        const Vec3 outward = Normalized(where - Pitch::KeepInside(where, 0.1f));
+        LaunchBall(where + kUp * 4.0f, outward * 10.0f);
+        Ball().LastTouchedPlayer = &toucher;
+        ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff, 6s));
+    }
+};
+
+TEST_F(UserInTheWay, AKeeperLetsGoOfTheBallInTimeHoweverCloseTheUserStands) {
+    const float limit = GKSettings::Current().ballHoldTimeLimit;
+    // Just behind him, where a shot that he has caught leaves the user, and in front of him but too close.
+    for (const Vec3& standing : {Vec3{84, 0, 30}, Vec3{76, 0, 30}}) {
+        SCOPED_TRACE(fmt::format("the user at {}", standing));
+        ClearThePitch();
+        PlayerBase& keeper = Place(Away(kKeeper), {81, 0, 30});
+        Place(Away(kStriker), {30, 0, 30});
+        PlayerBase& me = UsersPlayer({70, 0, 30});
+        Ball().Hold(keeper);
+        const float caughtAt = Time::Now();
+        Place(me, standing);
+
+        // However long he waits for the user, past his shortest waits, he still holds it a second before his time.
+        ASSERT_TRUE(StepUntil([&] { return Time::Now() - caughtAt >= limit - 1.0f; }, 10s));
+        EXPECT_TRUE(keeper.IsHoldingBall());
+        const Heard<PlayerCrossEvent> punts;
+        ASSERT_TRUE(StepUntil([&] { return !keeper.IsHoldingBall(); }, 2s));
+        EXPECT_LT(Time::Now() - caughtAt, limit + 0.1f);
+        EXPECT_TRUE(StepUntil([&] { return punts.Count() == 1; }, 2s)) << "the drop is volleyed up the pitch";
+        EXPECT_LT(Distance(me.Position(), standing), 0.5f) << "the user moved out of his way";
+    }
+}
+
+TEST_F(UserInTheWay, TheComputersRestartsGoAheadWithTheUsersPlayerOnTheBall) {
+    PlayerBase& me = UsersPlayer(Pitch::kCentreSpot);
+    for (PlayerBase* player : Match().AllPlayers()) player->Controller().SetPhysicsEnabled(true);
+    const struct {
+        const char* restart;
+        std::function<void()> award;
+    } cases[] = {
+        {"throw-in",
+         [&] {
+             PutBallOut(me, {30, 0, 0});
+         }},
+        {"goal kick",
+         [&] {
+             PutBallOut(me, {85, 0, 45});
+         }},
+        {"corner",
+         [&] {
+             PutBallOut(me, {0, 0, 45});
+         }},
+        {"kick-off",
+         [&] {
+             ScoreGoal(Match().GameTeam1->TeamId);
+             ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
+         }},
+    };
+    for (const auto& [restart, award] : cases) {
+        SCOPED_TRACE(restart);
+        award();
+        const PlayerBase& taker = *Ball().HolderPlayer;
+        ASSERT_EQ(taker.Team(), Match().GameTeam2);
+        Place(me, Ball().Position() + Normalized(Pitch::kCentreSpot - Ball().Position()));
+
+        EXPECT_TRUE(StepUntilStatus(MatchStatus::Playing, 3s));
+        EXPECT_NE(Ball().HolderPlayer, &taker);
+    }
+}
+
+}  // namespace
+}  // namespace korvel
