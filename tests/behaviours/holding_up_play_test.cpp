@@ -14,8 +14,8 @@ protected:
     void SetUp() override { Begin(UserTeam::Home); }
 
     /// The home striker, with the ball at his feet until somebody takes it.
-    PlayerBase& UsersPlayer(Vec3 position) {
-        PlayerBase& me = GiveBall(Place(Home(kStriker), position));
+    PlayerBase& UsersPlayer(Vec3 position, std::optional<Vec3> facing = std::nullopt) {
+        PlayerBase& me = GiveBall(Place(Home(kStriker), position, facing));
         Step();
         EXPECT_TRUE(Match().GameTeam1->IsPlayerInputControlled(me));
         return me;
@@ -52,6 +52,22 @@ TEST_F(UserInTheWay, AKeeperLetsGoOfTheBallInTimeHoweverCloseTheUserStands) {
         EXPECT_TRUE(StepUntil([&] { return punts.Count() == 1; }, 2s)) << "the drop is volleyed up the pitch";
         EXPECT_LT(Distance(me.Position(), standing), 0.5f) << "the user moved out of his way";
     }
+}
+
+TEST_F(UserInTheWay, APresserSlidesInFromBehindAtAUserWhoStandsOnTheBall) {
+    // Shielding it, half turned toward his own goal, which leaves the presser standing at his back.
+    const Vec3 facing = Normalized(Vec3{-0.6f, 0, -0.8f});
+    PlayerBase& me = UsersPlayer({40, 0, 30}, facing);
+    // Nor can he be bundled off the ball.
+    me.Controller().SetPhysicsEnabled(false);
+    const Heard<PlayerSlideTackleEvent> slides;
+    PlayerBase& presser = Place(Away(kCentreBack), Vec3{40, 0, 30} - facing * 1.5f);
+
+    StepFor(0.5s);
+    EXPECT_TRUE(slides.empty()) << "at a holder who has only stopped for a moment";
+    ASSERT_TRUE(StepUntil([&] { return !slides.empty(); }, 2s));
+    EXPECT_EQ(slides.back().Player, &presser);
+    EXPECT_TRUE(StepUntil([&] { return !me.IsHoldingBall(); }, 15s));
 }
 
 TEST_F(UserInTheWay, TheComputersRestartsGoAheadWithTheUsersPlayerOnTheBall) {
