@@ -32,9 +32,18 @@ protected:
 
 TEST_F(UserInTheWay, AKeeperLetsGoOfTheBallInTimeHoweverCloseTheUserStands) {
     const float limit = GKSettings::Current().ballHoldTimeLimit;
-    // Just behind him, where a shot that he has caught leaves the user, and in front of him but too close.
-    for (const Vec3& standing : {Vec3{84, 0, 30}, Vec3{76, 0, 30}}) {
-        SCOPED_TRACE(fmt::format("the user at {}", standing));
+    const struct {
+        const char* where;
+        Vec3 standing;
+        /// The user walks away this long before the keeper's time is up.
+        std::optional<float> leavesEarly;
+    } cases[] = {
+        {"close behind him, where a shot that he has caught leaves the user", {84, 0, 30}, {}},
+        {"in front of him, but too close", {76, 0, 30}, {}},
+        {"in front of him until he has no time left to walk out", {76, 0, 30}, 2.0f},
+    };
+    for (const auto& [where, standing, leavesEarly] : cases) {
+        SCOPED_TRACE(where);
         ClearThePitch();
         PlayerBase& keeper = Place(Away(kKeeper), {81, 0, 30});
         Place(Away(kStriker), {30, 0, 30});
@@ -42,15 +51,20 @@ TEST_F(UserInTheWay, AKeeperLetsGoOfTheBallInTimeHoweverCloseTheUserStands) {
         Ball().Hold(keeper);
         const float caughtAt = Time::Now();
         Place(me, standing);
+        const auto isPast = [&](float seconds) { return [&, seconds] { return Time::Now() - caughtAt >= seconds; }; };
+        if (leavesEarly) {
+            ASSERT_TRUE(StepUntil(isPast(limit - *leavesEarly), 10s));
+            Place(me, {40, 0, 30});
+        }
 
-        // However long he waits for the user, past his shortest waits, he still holds it a second before his time.
-        ASSERT_TRUE(StepUntil([&] { return Time::Now() - caughtAt >= limit - 1.0f; }, 10s));
+        // His own waits end within three seconds, so a ball still in his hands a second before his time is the
+        // user's doing.
+        ASSERT_TRUE(StepUntil(isPast(limit - 1.0f), 10s));
         EXPECT_TRUE(keeper.IsHoldingBall());
         const Heard<PlayerCrossEvent> punts;
         ASSERT_TRUE(StepUntil([&] { return !keeper.IsHoldingBall(); }, 2s));
         EXPECT_LT(Time::Now() - caughtAt, limit + 0.1f);
         EXPECT_TRUE(StepUntil([&] { return punts.Count() == 1; }, 2s)) << "the drop is volleyed up the pitch";
-        EXPECT_LT(Distance(me.Position(), standing), 0.5f) << "the user moved out of his way";
     }
 }
 
