@@ -12,7 +12,8 @@ public:
     enum class Manners {
         /// Backs off from a keeper who has the ball in his hands, as the computer's players do.
         Fair,
-        /// Stands where he holds play up most: close behind that keeper, and on the ball whenever play stops.
+        /// Stands where he holds play up most: close behind the other side's keeper while he has the ball in his
+        /// hands, and on the ball at the other side's restarts.
         InTheWay,
     };
 
