@@ -128,6 +128,15 @@ TEST_F(Programs, AMatchIsPlayedToItsEndThroughAGamepad) {
     EXPECT_GT(Data::Parse(sim.lines.at(0), "korvel-sim")["passes"].Items()[0].As<int>(), 10);
 }
 
+TEST_F(Programs, APadPlayerWhoStandsInTheKeepersWayHoldsPlayUpForSecondsAtMost) {
+    // In this match the keeper makes catches with the pad's player close behind him.
+    const Finished sim = Start("korvel-sim --pad-worst-place --seed 10003");
+    ASSERT_EQ(sim.status, 0);
+    const Data match = Data::Parse(sim.lines.at(0), "korvel-sim");
+    EXPECT_TRUE(match["finished"].As<bool>());
+    EXPECT_LT(match["longest_stall_seconds"].As<float>(), 15.0f);
+}
+
 TEST_F(Programs, DrawingAMatchDoesNotChangeIt) {
     const auto hashOf = [&](const std::string& flags) {
         const Finished sim = Start("korvel-sim --seed 7 --fps 20 --size 320x180 --seconds 8 " + flags);

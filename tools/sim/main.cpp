@@ -52,11 +52,15 @@ int main(int argc, char** argv) try {
     AddLevelOption(command, "--away-level", settings.awayLevel);
     command.add_option("--fps", settings.framesPerSecond, "Frames per second of real time")->check(CLI::Range(1, 1000));
     command.add_flag("--pad", settings.usesPad, "A script plays the home side through a gamepad");
+    command.add_flag("--pad-worst-place", settings.padStandsInTheWay,
+                     "As --pad, but its player stands close behind a keeper who holds the ball, and on the ball at "
+                     "restarts");
     command.add_flag("--render", settings.renders, "Draw and time every frame");
     command.add_option("--quality", settings.quality, "Quality level")->check(CLI::Range(0, Quality::kLevelCount - 1));
     command.add_option("--seconds", settings.seconds, "Stop after so many game seconds")->check(kFinitePositive);
     harness::AddSizeOption(command, settings.size);
     CLI11_PARSE(command, argc, argv);
+    settings.usesPad |= settings.padStandsInTheWay;
 
     CheckAssetsInARunOfTheirOwn();
     bool hasFailed = false;

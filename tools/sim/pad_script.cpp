@@ -16,6 +16,9 @@ constexpr float kShootingRange = 19.0f;
 constexpr float kPressedDistance = 4.0f;
 /// Real seconds between two taps.
 constexpr double kThumbDelay = 0.35;
+/// How far behind a keeper with the ball in his hands a player in the way stands, and how near that is enough (m).
+constexpr float kBehindTheKeeper = 3.0f;
+constexpr float kCloseEnough = 0.5f;
 
 float DistanceToNearest(PlayerSpan players, Vec3 point) {
     float nearest = INFINITY;
@@ -48,12 +51,16 @@ void PadScript::Play() {
     if (me == nullptr) return;
 
     if (me->IsHoldingBall() || status != MatchStatus::Playing) HoldTackle(false);
+    const bool isInTheWay = manners_ == Manners::InTheWay;
     if (status == MatchStatus::Playing) {
         if (me->IsHoldingBall()) return Attack(*me);
         const PlayerBase* holder = team_.Context().ball->HolderPlayer;
-        return holder != nullptr && holder->IsGKUntouchable() ? BackOff(*me) : WinTheBallBack(*me);
+        if (holder == nullptr || !holder->IsGKUntouchable()) return WinTheBallBack(*me);
+        return isInTheWay && !holder->IsTeammateOf(*me) ? StandBehind(*me, *holder) : BackOff(*me);
     }
     if (status == MatchStatus::WaitingForKickOff && me->IsHoldingBall()) return TakeRestart(*me);
+    // Nobody can move before the restart is taken, so this only shows once it has been.
+    if (isInTheWay) return GoTo(*me, team_.Context().ball->Position());
     PushStick(Vec3(0.0f));
 }
 
@@ -72,6 +79,16 @@ void PadScript::BackOff(const PlayerBase& me) {
     // A keeper holds on to the ball for as long as an opponent is near him, and a teammate is only in his way.
     HoldTackle(false);
     PushStick(Pitch::kCentreSpot - me.Position());
+}
+
+void PadScript::StandBehind(const PlayerBase& me, const PlayerBase& keeper) {
+    HoldTackle(false);
+    GoTo(me, keeper.Position() - keeper.GoalDirection() * kBehindTheKeeper);
+}
+
+void PadScript::GoTo(const PlayerBase& me, Vec3 point) {
+    const Vec3 way = Flat(point - me.Position());
+    PushStick(Length(way) > kCloseEnough ? way : Vec3(0.0f));
 }
 
 void PadScript::WinTheBallBack(const PlayerBase& me) {

@@ -9,7 +9,15 @@ namespace korvel::sim {
 /// switches when defending, and takes the set pieces. It sees the pitch, and acts only through the pad.
 class PadScript {
 public:
-    explicit PadScript(match::GameTeam& team) : team_(team) {}
+    enum class Manners {
+        /// Backs off from a keeper who has the ball in his hands, as the computer's players do.
+        Fair,
+        /// Stands where he holds play up most: close behind the other side's keeper while he has the ball in his
+        /// hands, and on the ball at the other side's restarts.
+        InTheWay,
+    };
+
+    explicit PadScript(match::GameTeam& team, Manners manners = Manners::Fair) : team_(team), manners_(manners) {}
 
     /// Once before each frame.
     void Play();
@@ -18,6 +26,8 @@ private:
     void TakeRestart(const match::PlayerBase& me);
     void Attack(const match::PlayerBase& me);
     void BackOff(const match::PlayerBase& me);
+    void StandBehind(const match::PlayerBase& me, const match::PlayerBase& keeper);
+    void GoTo(const match::PlayerBase& me, Vec3 point);
     void WinTheBallBack(const match::PlayerBase& me);
 
     const match::PlayerBase* ControlledPlayer() const;
@@ -30,6 +40,7 @@ private:
     void Tap(GamepadButton button);
 
     match::GameTeam& team_;
+    Manners manners_;
     VirtualGamepad pad_;
     Vec3 aim_{0.0f};
     double nextTap_ = 0.0;

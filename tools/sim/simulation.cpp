@@ -111,7 +111,10 @@ Outcome Simulate(const Settings& settings, std::uint64_t seed) {
     const double loadSeconds = WallSeconds() - loadStart;
 
     std::optional<PadScript> pad;
-    if (settings.usesPad) pad.emplace(*game.Match().GameTeam1);
+    if (settings.usesPad) {
+        using enum PadScript::Manners;
+        pad.emplace(*game.Match().GameTeam1, settings.padStandsInTheWay ? InTheWay : Fair);
+    }
     MatchRecorder recorder(game.Match());
     FrameLog frames;
     const double cpuStart = CpuSeconds();

@@ -17,6 +17,8 @@ struct Settings {
     int framesPerSecond = 60;
     /// The home side is the user's, played through a gamepad.
     bool usesPad = false;
+    /// And the pad's player stands wherever he holds play up most.
+    bool padStandsInTheWay = false;
 
     bool renders = false;
     int quality = Quality::kDefaultLevel;

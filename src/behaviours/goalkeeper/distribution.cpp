@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "behaviours/roles/goalkeeper.h"
 #include "match/players/ranking.h"
+#include "match/team/gk_settings.h"
 
 namespace korvel::behaviours {
 namespace {
@@ -21,6 +23,12 @@ constexpr float kPuntOverhit = 15.0f;
 constexpr float kBallHitDelay = 0.45f;
 constexpr float kStandingSpeed = 0.1f;
 
+/// Scaled time by which a keeper lets go of the ball that he holds in his hands.
+float LetGoBy(const PlayerBase& keeper) {
+    const auto* gk = dynamic_cast<const GK*>(&keeper);
+    return gk != nullptr ? gk->CaughtAt() + match::GKSettings::Current().ballHoldTimeLimit : INFINITY;
+}
+
 }  // namespace
 
 bool GKBallHoldStay::Behave(bool) {
@@ -32,6 +40,8 @@ bool GKBallHoldStay::Behave(bool) {
 
     if (!holdUntil_) holdUntil_ = Now() + Random::Range(kBallHoldTimeMin, kBallHoldTimeMax);
     if (IsPressed()) holdUntil_ = Now() + 1.0f;
+    // Somebody who will not back off cannot keep him waiting for ever.
+    holdUntil_ = std::min(*holdUntil_, LetGoBy(Player()));
     Stop();
     TurnAlong(OwnGoal().Direction);
     isDone_ = *holdUntil_ <= Now();
@@ -58,7 +68,7 @@ bool GKGoToPenaltyPoint::Behave(bool) {
         effort_ = Random::Range(0, 100) < 50 ? MovementType::BestHeCanDo : MovementType::Normal;
         isDone_ = !Player().IsFrontOfMe(spot);
     }
-    isDone_ = isDone_ || RunTo(spot, *effort_);
+    isDone_ = isDone_ || Now() >= LetGoBy(Player()) || RunTo(spot, *effort_);
     return !isDone_;
 }
 
@@ -86,7 +96,8 @@ bool GKDegage::Behave(bool isAlreadyActive) {
 
     if (Player().MoveSpeed() > kStandingSpeed) {
         Stop();
-        return true;
+        // Out of time, he lets go of the ball as he pulls up, and volleys it once he stands.
+        if (kickTime_ || Now() < LetGoBy(Player())) return true;
     }
     if (!kickTime_) Drop();
     if (*kickTime_ > Now()) return true;

@@ -9,6 +9,11 @@ constexpr float kMaxBallHeight = 0.5f;
 constexpr float kPositioningMistakeMod = 0.05f;
 /// How far a presser drops toward his goal, by how squarely the holder runs in a direction.
 const AnimationCurve kDotCurve{{-0.8f, 0.0f}, {-0.5f, 0.05f}, {0.0f, 0.1f}, {1.0f, 0.3f}};
+/// A holder slower than this (m/s) stands on the ball; after so many seconds of it he is tackled from any side.
+constexpr float kStandingSpeed = 0.1f;
+constexpr float kLongestStandOnTheBall = 2.0f;
+/// Looks further apart than this (s) do not show that the holder stood still in between.
+constexpr float kLongestGlanceAway = 0.5f;
 
 /// 1 when the holder runs straight away from the player, -1 when straight at him.
 float RunningAwayFrom(const PlayerBase& holder, const PlayerBase& player) {
@@ -27,7 +32,11 @@ bool TryToTackleBehaviour::Behave(bool isAlreadyActive) {
     if (!isAlreadyActive && !JoinPressers(*holder)) return false;
 
     CloseDown(*holder);
-    if (!IsRunningAt(*holder, Player()) || Distance(holder->Position(), Position()) >= kSlideDistance) return true;
+    // A slide from behind misses a holder on the move, but one who will not move at all, as a user can stand, would
+    // otherwise keep the ball for ever.
+    const bool hasStoodTooLong = WatchStanding(*holder) >= kLongestStandOnTheBall;
+    const bool canReachTheBall = IsRunningAt(*holder, Player()) || hasStoodTooLong;
+    if (!canReachTheBall || Distance(holder->Position(), Position()) >= kSlideDistance) return true;
 
     // The slide takes over the body, so there is nothing left to steer.
     Player().Tackle();
@@ -73,6 +82,14 @@ void TryToTackleBehaviour::CloseDown(const PlayerBase& holder) const {
 
     Player().Decisions().CurrentAct = Acts::GoingToTackle;
     RunTo(target);
+}
+
+float TryToTackleBehaviour::WatchStanding(const PlayerBase& holder) {
+    const bool isTheSameLook = &holder == watched_ && Now() - watchedAt_ <= kLongestGlanceAway;
+    if (!isTheSameLook || holder.MoveSpeed() > kStandingSpeed) standingSince_ = Now();
+    watched_ = &holder;
+    watchedAt_ = Now();
+    return Now() - standingSince_;
 }
 
 }  // namespace korvel::behaviours

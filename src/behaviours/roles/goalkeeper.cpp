@@ -67,6 +67,7 @@ void GK::OnBallHold() {
     if (isBackPass || !canWeSecureTheBall_) return;
 
     SetGKUntouchable(true);
+    caughtAt_ = Time::Now();
     if (SetPiece().IsGoalKickHolder) return;
 
     Animator().LerpHandsTo(1.0f);

@@ -16,6 +16,8 @@ public:
     /// Always a metre in front of his goal.
     Vec3 GetFieldPosition(match::TeamBehaviour, Vec3, const PlayerBase*, float) const override;
     bool IsOnJump() const override;
+    /// Scaled time at which he last took the ball in his hands.
+    float CaughtAt() const { return caughtAt_; }
 
     bool OnBallTouch(float touchHeight, float impulse) override;
     void OnBallHold() override;
@@ -24,6 +26,7 @@ public:
 private:
     const GKShieldBehaviour& shield_;
     float nextBallTouch_ = 0.0f;
+    float caughtAt_ = 0.0f;
     bool canWeSecureTheBall_ = false;
 };
 

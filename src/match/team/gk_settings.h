@@ -5,7 +5,7 @@
 
 namespace korvel::match {
 
-/// Where a keeper stands to shield his goal.
+/// Where a keeper stands to shield his goal, and how long he may keep the ball.
 struct GKSettings : SerializedSingletonScriptable<GKSettings> {
     struct Spot {
         float forward;  ///< Metres in front of his goal line.
@@ -18,6 +18,10 @@ struct GKSettings : SerializedSingletonScriptable<GKSettings> {
     AnimationCurve shieldForwardRadiusCurve;
     /// Share of the sideways step that he takes, by the side's ball progress.
     AnimationCurve shieldSideByForwardCurve;
+    /// Longest a keeper keeps a ball that he took in his hands (s of scaled time; 9 is six seconds on the player's
+    /// clock). However close an opponent stands, he lets go by then. Below about 8 it cuts short the waits and walks of
+    /// computer matches; higher lets a user who stands behind the keeper hold play up for longer.
+    float ballHoldTimeLimit = 9.0f;
 
     Spot GKPosition(Vec3 ballPosition, float teamBallProgress, float fieldYSize) const;
 };

@@ -75,6 +75,7 @@ void ReadData(const Data& data, GKSettings& settings) {
     data.Require("shieldSideLengthCurve", settings.shieldSideLengthCurve);
     data.Require("shieldForwardRadiusCurve", settings.shieldForwardRadiusCurve);
     data.Require("shieldSideByForwardCurve", settings.shieldSideByForwardCurve);
+    data.Read("ballHoldTimeLimit", settings.ballHoldTimeLimit);
 }
 
 }  // namespace korvel::match
