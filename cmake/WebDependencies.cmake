@@ -46,6 +46,7 @@ korvel_web_library(nlohmann_json::nlohmann_json INCLUDES "${desktop_headers}")
 korvel_web_library(spdlog::spdlog INCLUDES "${desktop_headers}" DEFINITIONS SPDLOG_FMT_EXTERNAL)
 
 # C++ exceptions in WebAssembly's own form, which costs nothing until one is thrown. The coroutines' resumptions are
-# tail calls, which the optimiser only makes with the browser's tail-call instruction.
-add_compile_options(-fwasm-exceptions -mtail-call)
+# tail calls, which the optimiser only makes with the browser's tail-call instruction. Other calls stay calls: this
+# compiler's tail calls can leave behind the stack frame that holds a by-value argument.
+add_compile_options(-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls)
 add_link_options(-fwasm-exceptions -mtail-call)

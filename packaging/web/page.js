@@ -5,6 +5,9 @@ var dataFolder = '/home/web_user/.local/share/korvel';
 
 Module.preRun = (Module.preRun || []).concat(function () {
   ENV.SDL_VIDEODRIVER = 'emscripten';
+  // The page's address stands in for the environment: ?log=info shows the whole log on the console.
+  var logLevel = new URLSearchParams(location.search).get('log');
+  if (/^[a-z]+$/.test(logLevel || '')) ENV.SPDLOG_LEVEL = logLevel;
   FS.mkdirTree(dataFolder);
   FS.mount(IDBFS, {}, dataFolder);
   addRunDependency('stored progress');
@@ -53,11 +56,12 @@ Module.showGameOver = function () {
 // A phone's first touch takes the whole screen and turns it sideways, as far as the browser lets a page do that.
 function takeTheScreen(event) {
   if (event.pointerType !== 'touch') return;
-  window.removeEventListener('pointerdown', takeTheScreen, true);
+  window.removeEventListener('pointerup', takeTheScreen, true);
   var page = document.documentElement;
   if (!page.requestFullscreen || document.fullscreenElement) return;
   page.requestFullscreen({ navigationUI: 'hide' })
     .then(function () { return screen.orientation && screen.orientation.lock('landscape'); })
     .catch(function () {});
 }
-window.addEventListener('pointerdown', takeTheScreen, true);
+// Lifting a finger, not putting it down, is what lets a page ask for the screen.
+window.addEventListener('pointerup', takeTheScreen, true);

@@ -48,7 +48,7 @@ export async function openPhone(browser, url, { width = phone.width, height = ph
 }
 
 function watch(page, faults) {
-  page.on('pageerror', (error) => faults.push(`page error: ${error.message}`));
+  page.on('pageerror', (error) => faults.push(`page error: ${error.stack ?? error.message}`));
   page.on('console', (message) => {
     if (message.type() === 'error') faults.push(`console error: ${message.text()}`);
   });

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
-#include "engine/platform/device_platform.h"
 #include "engine/platform/engine.h"
+#include "engine/platform/platform_specific.h"
 
 namespace korvel::Device {
 namespace {

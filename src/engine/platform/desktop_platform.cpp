@@ -4,9 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
-#include "engine/platform/device_platform.h"
+#include "engine/platform/platform_specific.h"
 
-namespace korvel::Device::platform {
+namespace korvel::platform {
 
 bool OpenInBrowser(const std::string& url) {
     // SDL starts the browser with the address as one argument; no shell sees it.
@@ -30,7 +30,13 @@ bool IsAnyNetworkConnected() {
 
 int InstalledMemoryMegabytes() { return SDL_GetSystemRAM(); }
 
-}  // namespace korvel::Device::platform
+Int2 DrawableSize(SDL_Window* window) {
+    Int2 size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size;
+}
+
+}  // namespace korvel::platform
 
 // What is written is on the disk already.
 void korvel::Device::KeepDataFolder() {}
