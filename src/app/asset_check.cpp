@@ -1,5 +1,7 @@
 #include "app/asset_check.h"
 
+#include <algorithm>
+
 #include "engine/animation/state_machine.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/model.h"
@@ -71,7 +73,7 @@ void ReadFile(std::string_view path) {
     const auto fits = [path](const AssetKind& kind) {
         return path.starts_with(kind.folder) && path.ends_with(kind.extension);
     };
-    std::ranges::find_if(kAssetKinds, fits)->read(path);
+    std::find_if(std::begin(kAssetKinds), std::end(kAssetKinds), fits)->read(path);
 }
 
 template <class... Settings>
@@ -82,7 +84,7 @@ void ReadSettings() {
 }  // namespace
 
 void CheckAssets() {
-    std::ranges::for_each(kAssetPaths, ReadFile);
+    for (const std::string_view path : kAssetPaths) ReadFile(path);
 
     ReadSettings<AdSettings, AttackerCornerPositioning, BootColors, CountryFlags, DefenderCornerPositioning,
                  EngineOptions_BallDropPrediction, EngineOptions_BallDropPredictionForCrosses,

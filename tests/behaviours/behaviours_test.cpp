@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "behaviours/training_ground.h"
 #include "foundation/events/match_events.h"
 #include "match/players/engine_settings.h"

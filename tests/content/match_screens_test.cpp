@@ -1,5 +1,8 @@
 #include "support/match_screens_test.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "content/theme/theme.h"

@@ -1,5 +1,8 @@
 #include "behaviours/body/code_based_controller.h"
 
+#include <algorithm>
+#include <array>
+
 #include "behaviours/body/player_animator.h"
 #include "behaviours/body/player_graphic.h"
 #include "engine/physics/rigidbody.h"
@@ -44,9 +47,8 @@ float Ease(float value, float target, float share) {
 
 bool IsAboutToKick(const PlayerBase& player) {
     using enum BehaviourId;
-    return std::ranges::any_of(
-        std::array{ChipShootingBehaviour, ShootingBehaviour, PassingBehaviour, CrossingBehaviour},
-        [&](BehaviourId id) { return player.IsRunning(id); });
+    const std::array kicks{ChipShootingBehaviour, ShootingBehaviour, PassingBehaviour, CrossingBehaviour};
+    return std::any_of(kicks.begin(), kicks.end(), [&](BehaviourId id) { return player.IsRunning(id); });
 }
 
 Stance StanceOf(const PlayerBase& player) {

@@ -1,5 +1,7 @@
 #include "behaviours/body/model_parts.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "match/flow/pitch.h"
 #include "match/players/player_controller.h"
@@ -24,7 +26,8 @@ void DribbleAnimator::OnAnimate() {
 PlayerBallPoint::PlayerBallPoint(const Animator& animator, const DribbleAnimator& dribble,
                                  const std::array<std::string_view, kEnumCount<Situation>>& ballPoints)
     : animator_(animator), dribble_(dribble) {
-    std::ranges::transform(ballPoints, bones_.begin(), [&](std::string_view name) { return animator.GetBone(name); });
+    std::transform(ballPoints.begin(), ballPoints.end(), bones_.begin(),
+                   [&](std::string_view name) { return animator.GetBone(name); });
 }
 
 Quat PlayerBallPoint::GetRotation(Situation situation) const {

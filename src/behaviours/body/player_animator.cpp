@@ -1,5 +1,7 @@
 #include "behaviours/body/player_animator.h"
 
+#include <algorithm>
+
 #include "behaviours/body/player_graphic.h"
 #include "engine/core/time.h"
 #include "match/ball/ball_options.h"
@@ -101,7 +103,8 @@ void PlayerAnimator::SetPersonality(int number) {
 
 void PlayerAnimator::SetStance(Stance stance) {
     const int current = animator_.CurrentState(), wanted = stanceStates_[Index(stance)];
-    if (current != wanted && std::ranges::count(stanceStates_, current) > 0) animator_.Play(wanted, kStanceFade);
+    const bool isInAStance = std::find(stanceStates_.begin(), stanceStates_.end(), current) != stanceStates_.end();
+    if (current != wanted && isInAStance) animator_.Play(wanted, kStanceFade);
 }
 
 void PlayerAnimator::Interrupt() {
@@ -112,7 +115,8 @@ void PlayerAnimator::Interrupt() {
 
 bool PlayerAnimator::IsCurrentClipBlocker(std::span<const PlayerAnimatorVariable> blockers) const {
     const int current = animator_.CurrentState();
-    return std::ranges::any_of(blockers, [&](PlayerAnimatorVariable clip) { return states_[Index(clip)] == current; });
+    return std::any_of(blockers.begin(), blockers.end(),
+                       [&](PlayerAnimatorVariable clip) { return states_[Index(clip)] == current; });
 }
 
 std::optional<PlayerAnimatorVariable> PlayerAnimator::PlayBallHitAnimation(Vec3 targetVelocity,

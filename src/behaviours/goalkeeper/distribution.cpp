@@ -1,5 +1,7 @@
 #include "behaviours/goalkeeper/distribution.h"
 
+#include <algorithm>
+
 #include "match/players/ranking.h"
 
 namespace korvel::behaviours {
@@ -37,7 +39,7 @@ bool GKBallHoldStay::Behave(bool) {
 }
 
 bool GKBallHoldStay::IsPressed() const {
-    return std::ranges::any_of(Context().opponents, [this](const PlayerBase* opponent) {
+    return std::any_of(Context().opponents.begin(), Context().opponents.end(), [this](const PlayerBase* opponent) {
         return Distance(opponent->Position(), Position()) < kCloserOpponentRadius ||
                !Player().IsFrontOfMe(opponent->Position());
     });

@@ -1,5 +1,7 @@
 #include "behaviours/offball/ball_chasing.h"
 
+#include <algorithm>
+
 #include "match/players/ranking.h"
 
 namespace korvel::behaviours {
@@ -116,7 +118,7 @@ std::optional<float> BallChasingBehaviour::DistanceIfChosen() const {
 
 bool BallChasingBehaviour::EnvironmentCheckForChasing() const {
     const float spacing = kMaxChasersDistanceToEachOther - kSpacingRelief(BallProgress());
-    return std::ranges::none_of(Context().teammates, [&](const PlayerBase* teammate) {
+    return std::none_of(Context().teammates.begin(), Context().teammates.end(), [&](const PlayerBase* teammate) {
         return teammate != &Player() && teammate->ActiveChase() != nullptr &&
                Distance(teammate->Position(), Position()) < spacing &&
                BallChasingDistance(Player()) > BallChasingDistance(*teammate);

@@ -1,5 +1,6 @@
 #include "behaviours/offball/support.h"
 
+#include "engine/core/algorithms.h"
 #include "engine/physics/physics.h"
 #include "match/players/ranking.h"
 #include "match/players/tags.h"
@@ -150,7 +151,7 @@ bool BecomeAPassOptionBehaviour::IsTheOneToShowFor(const PlayerBase& holder) con
 std::optional<Vec3> BecomeAPassOptionBehaviour::FreeSpotAround(const PlayerBase& holder) const {
     std::array spots = kPassOptionDirections;
     for (Vec3& spot : spots) spot = holder.Position() + spot * kPassOptionRange;
-    std::ranges::stable_sort(spots, {}, [this](Vec3 spot) { return Distance(spot, Position()); });
+    StableSortBy(spots, [this](Vec3 spot) { return Distance(spot, Position()); });
 
     for (const Vec3& spot : std::span(spots).first(kPassOptionSpotsTried)) {
         const bool isOnPitch =

@@ -1,5 +1,7 @@
 #include "behaviours/offball/tackling.h"
 
+#include <algorithm>
+
 namespace korvel::behaviours {
 namespace {
 
@@ -41,7 +43,7 @@ const PlayerBase* TryToTackleBehaviour::OpposingHolderWithinReach() const {
 bool TryToTackleBehaviour::JoinPressers(const PlayerBase& holder) {
     const match::PlayerList pressers =
         PlayerBase::BestOptionsToTargetPlayer(holder, Context().teammates, BallProgress(), ChaserCount());
-    const auto place = std::ranges::find(pressers, &Player());
+    const auto place = std::find(pressers.begin(), pressers.end(), &Player());
     if (place == pressers.end()) return false;
 
     rank_ = static_cast<int>(place - pressers.begin());

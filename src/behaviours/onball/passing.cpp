@@ -1,5 +1,7 @@
 #include "behaviours/onball/passing.h"
 
+#include <algorithm>
+
 #include "match/players/ranking.h"
 
 namespace korvel::behaviours {
@@ -123,7 +125,7 @@ bool CriticalSendBallToSafe::Behave(bool isAlreadyActive) {
 }
 
 bool CriticalSendBallToSafe::IsUnderPressure() const {
-    return std::ranges::any_of(Context().opponents, [this](const PlayerBase* opponent) {
+    return std::any_of(Context().opponents.begin(), Context().opponents.end(), [this](const PlayerBase* opponent) {
         return opponent->IsPhysicsEnabled() && Distance(opponent->Position(), Position()) < kRiskArea;
     });
 }

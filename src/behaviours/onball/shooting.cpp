@@ -1,5 +1,8 @@
 #include "behaviours/onball/shooting.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "foundation/events/event_manager.h"
 #include "match/ball/ball_options.h"
 #include "match/flow/match_events.h"
@@ -82,7 +85,8 @@ bool ShootingBehaviour::Behave(bool isAlreadyActive) {
 bool ShootingBehaviour::DecideToShoot() {
     if (BallProgress() < minBallProgress_ || !CanShoot()) return false;
 
-    const PlayerBase& keeper = **std::ranges::find_if(Context().opponents, &PlayerBase::IsGK);
+    const match::PlayerSpan opponents = Context().opponents;
+    const PlayerBase& keeper = **std::find_if(opponents.begin(), opponents.end(), std::mem_fn(&PlayerBase::IsGK));
     const float tolerance = (IsOneOnOneWith(keeper) ? kOneOnOneToleranceBonus : 0.0f) + ToleranceMod(keeper);
     const float distance = Distance(Position(), TargetGoal().Position);
     if (!Settings().ShootRoll(AngleToGoal(), distance, tolerance) || !TakeAim()) return false;

@@ -87,7 +87,8 @@ void BuildShadows(Object& root) {
     auto& bodies = root.AddChild("BodyShadows").Add<ShadowRenderer>();
     bodies.poolSize = kBodies;
     bodies.templates = {[mesh = BodyShadowMesh()](Object& shadow) {
-        shadow.Add<MeshRenderer>(mesh, StadiumMaterial("BodyShadow")).localBounds = {.extents = {4.0f, 0.0f, 4.0f}};
+        shadow.Add<MeshRenderer>(mesh, StadiumMaterial("BodyShadow")).localBounds =
+            Bounds{.extents = {4.0f, 0.0f, 4.0f}};
     }};
 
     auto& feet = root.AddChild("FootShadows").Add<FootShadowRenderer>();

@@ -1,14 +1,17 @@
 #include "engine/animation/state_machine.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/data.h"
+#include "engine/core/algorithms.h"
 
 namespace korvel {
 namespace {
 
 template <class T>
 int IndexOfName(const std::vector<T>& items, std::string_view name) {
-    const auto found = std::ranges::find(items, name, &T::name);
+    const auto found = FindBy(items, name, &T::name);
     return found != items.end() ? static_cast<int>(found - items.begin()) : StateMachine::kNone;
 }
 
@@ -44,7 +47,7 @@ GaitBlend ReadVariedGaits(const Data& data, const Model& model, const StateMachi
     if (!blend) data["like"].Fail("has no gaits");
     for (const auto& [name, replacement] : data["replacing"].Members()) {
         for (std::vector<const Clip*>& gaits : blend->headings) {
-            std::ranges::replace(gaits, &model.GetClip(name), ReadClip(replacement, model));
+            std::replace(gaits.begin(), gaits.end(), &model.GetClip(name), ReadClip(replacement, model));
         }
     }
     return *blend;

@@ -58,7 +58,7 @@ std::vector<std::string> List(std::string_view folder) {
          fs::recursive_directory_iterator(top, fs::directory_options::follow_directory_symlink, ignored)) {
         if (entry.is_regular_file(ignored)) paths.push_back(folder / entry.path().lexically_relative(top));
     }
-    std::ranges::sort(paths);
+    std::sort(paths.begin(), paths.end());
     return paths;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/data.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -51,7 +52,7 @@ Data Data::Load(std::string_view assetPath) { return Parse(Assets::ReadFile(asse
 
 Data Data::Parse(std::string_view text, std::string_view file) {
     try {
-        const auto document = std::make_shared<const Document>(std::string(file), ParseShallow(text, file));
+        const auto document = std::make_shared<const Document>(Document{std::string(file), ParseShallow(text, file)});
         return {document, &document->root};
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
@@ -148,7 +149,10 @@ void ReadData(const Data& data, Gradient& value) {
         const std::vector<Data> parts = stop.Items(2);
         value.stops.push_back({parts[0].As<float>(), parts[1].As<Color>()});
     }
-    if (!std::ranges::is_sorted(value.stops, {}, &Gradient::Stop::time)) data.Fail("the stops must ascend in time");
+    const auto isEarlier = [](const Gradient::Stop& first, const Gradient::Stop& second) {
+        return first.time < second.time;
+    };
+    if (!std::is_sorted(value.stops.begin(), value.stops.end(), isEarlier)) data.Fail("the stops must ascend in time");
 }
 
 void ReadData(const Data& data, AnimationCurve& value) {

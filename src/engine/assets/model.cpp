@@ -1,11 +1,13 @@
 #include "engine/assets/model.h"
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 
 #include <tiny_gltf.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/algorithms.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace korvel {
@@ -122,7 +124,7 @@ private:
         for (const int node : skin.joints) {
             const int parent = At(parents_, node);
             const int parentBone = parent != Bone::kNone ? bones_[parent] : Bone::kNone;
-            Check(parentBone != Bone::kNone || std::ranges::count(skin.joints, parent) == 0,
+            Check(parentBone != Bone::kNone || std::count(skin.joints.begin(), skin.joints.end(), parent) == 0,
                   "a joint is listed before its parent");
             model_.skeleton.push_back({gltf_.nodes[node].name, parentBone, LocalPose(gltf_.nodes[node])});
             bones_[node] = static_cast<int>(model_.skeleton.size()) - 1;
@@ -219,7 +221,7 @@ private:
                   Convert convert) const {
         for (const Vec4& v : ReadVectors(sampler.input)) keys.times.push_back(v.x);
         for (const Vec4& v : ReadVectors(sampler.output)) keys.values.push_back(convert(v));
-        Check(keys.times.size() == keys.values.size() && std::ranges::is_sorted(keys.times),
+        Check(keys.times.size() == keys.values.size() && std::is_sorted(keys.times.begin(), keys.times.end()),
               "a track needs rising times and one value for each");
         duration = std::max(duration, keys.times.back());
     }
@@ -234,7 +236,7 @@ private:
             Check(time >= 0.0f && time < clip.duration, "the event \"" + name + "\" lies outside its clip");
             clip.events.push_back({name, time});
         }
-        std::ranges::stable_sort(clip.events, {}, &Clip::Event::time);
+        StableSortBy(clip.events, &Clip::Event::time);
     }
 
     const tinygltf::Model& gltf_;
@@ -245,7 +247,7 @@ private:
 
 template <class T>
 const T& GetNamed(const std::vector<T>& items, std::string_view name, std::string_view kind, std::string_view file) {
-    const auto found = std::ranges::find(items, name, &T::name);
+    const auto found = FindBy(items, name, &T::name);
     if (found == items.end()) throw AssetError(file, "no " + std::string(kind) + " \"" + std::string(name) + "\"");
     return *found;
 }

@@ -82,6 +82,7 @@ void Limit(void* state, Uint8* bytes, int size) {
 struct AudioClip::Samples {
     Mix_Chunk* chunk;
 
+    explicit Samples(Mix_Chunk* loaded) : chunk(loaded) {}
     ~Samples() { Mix_FreeChunk(chunk); }
 };
 

@@ -19,7 +19,10 @@ concept NamedEnum = requires(E value) {
 };
 
 template <NamedEnum E>
-inline constexpr int kEnumCount = static_cast<int>(std::ranges::count(MemberList(E{}), ',')) + 1;
+inline constexpr int kEnumCount = [] {
+    const std::string_view members = MemberList(E{});
+    return static_cast<int>(std::count(members.begin(), members.end(), ',')) + 1;
+}();
 
 template <NamedEnum E>
 inline constexpr auto kEnumNames = [] {

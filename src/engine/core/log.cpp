@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
+
 #include <spdlog/cfg/env.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -21,7 +23,8 @@ spdlog::logger& Console() {
 }
 
 Level LowestOnConsole() {
-    const auto shown = std::ranges::find_if(kConsoleLevels, [](auto level) { return Console().should_log(level); });
+    const auto shown = std::find_if(kConsoleLevels.begin(), kConsoleLevels.end(),
+                                    [](auto level) { return Console().should_log(level); });
     return static_cast<Level>(shown - kConsoleLevels.begin());
 }
 

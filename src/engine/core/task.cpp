@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/algorithms.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
@@ -63,9 +64,9 @@ void detail::TaskState::ReportFailure() {
     }
 }
 
-std::coroutine_handle<> detail::TaskState::Finish() {
+coroutine_handle<> detail::TaskState::Finish() {
     if (isDetached) ReportFailure();
-    if (awaiter == nullptr || IsAbandoned()) return std::noop_coroutine();
+    if (awaiter == nullptr || IsAbandoned()) return noop_coroutine();
     awaiter->awaited = nullptr;
     return awaiter->frame;
 }
@@ -78,16 +79,16 @@ TaskId TaskOwner::Adopt(detail::TaskState& task) {
     });
     task.isDetached = true;
     task.ReportFailure();
-    return entries_.emplace_back(TaskId{++lastId_}, &task).id;
+    return entries_.emplace_back(Entry{TaskId{++lastId_}, &task}).id;
 }
 
 bool TaskOwner::IsRunning(TaskId id) const {
-    const auto entry = std::ranges::find(entries_, id, &Entry::id);
+    const auto entry = FindBy(entries_, id, &Entry::id);
     return entry != entries_.end() && !entry->task->frame.done();
 }
 
 void TaskOwner::Cancel(TaskId id) {
-    const auto entry = std::ranges::find(entries_, id, &Entry::id);
+    const auto entry = FindBy(entries_, id, &Entry::id);
     if (entry == entries_.end()) return;
     detail::TaskState* task = entry->task;
     entries_.erase(entry);
@@ -102,7 +103,9 @@ Wait::Wait(Moment moment, Clock clock, double duration)
     : moment_(moment), clock_(clock), due_(Read(clock) + duration) {}
 
 Wait::~Wait() {
-    if (task_ != nullptr) std::ranges::replace(RunState<Scheduler>().WaitsFor(moment_), this, nullptr);
+    if (task_ == nullptr) return;
+    std::vector<Wait*>& waits = RunState<Scheduler>().WaitsFor(moment_);
+    std::replace(waits.begin(), waits.end(), this, static_cast<Wait*>(nullptr));
 }
 
 void Wait::Park(detail::TaskState& task) {

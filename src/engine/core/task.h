@@ -1,12 +1,13 @@
 #pragma once
 
 #include <chrono>
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "engine/core/coroutine.h"
 
 // Asynchronous work as coroutines. A task starts at once and lives as long as whoever holds it: the task that awaits
 // it, or a `TaskOwner`. Dropping it cancels it where it stands.
@@ -18,7 +19,7 @@ namespace korvel {
 namespace detail {
 
 struct TaskState {
-    std::coroutine_handle<> frame;
+    coroutine_handle<> frame;
     TaskState* awaiter = nullptr;  ///< The task that continues when this one ends.
     TaskState* awaited = nullptr;
     std::exception_ptr failure;
@@ -31,16 +32,16 @@ struct TaskState {
     bool IsAbandoned() const { return isCancelled || (awaiter != nullptr && awaiter->IsAbandoned()); }
     bool IsRunning() const { return !frame.done() && (awaited != nullptr ? awaited->IsRunning() : !isWaiting); }
     void ReportFailure();
-    std::coroutine_handle<> Finish();
+    coroutine_handle<> Finish();
 
     struct FinalAwaiter {
         TaskState& task;
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<>) const noexcept { return task.Finish(); }
+        coroutine_handle<> await_suspend(coroutine_handle<>) const noexcept { return task.Finish(); }
         void await_resume() const noexcept {}
     };
 
-    std::suspend_never initial_suspend() const noexcept { return {}; }
+    suspend_never initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {*this}; }
     void unhandled_exception() { failure = std::current_exception(); }
 };
@@ -65,7 +66,7 @@ class [[nodiscard]] Task {
 public:
     struct promise_type : detail::TaskResult<T> {
         Task get_return_object() {
-            this->frame = std::coroutine_handle<promise_type>::from_promise(*this);
+            this->frame = coroutine_handle<promise_type>::from_promise(*this);
             return Task(*this);
         }
     };
@@ -89,7 +90,7 @@ public:
 
     bool await_ready() const { return IsDone(); }
     template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> awaiter) {
+    void await_suspend(coroutine_handle<Promise> awaiter) {
         state_->awaiter = &awaiter.promise();
         awaiter.promise().awaited = state_;
     }
@@ -149,7 +150,7 @@ public:
 
     bool await_ready() const { return false; }
     template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> task) {
+    void await_suspend(coroutine_handle<Promise> task) {
         Park(task.promise());
     }
     void await_resume() const {}

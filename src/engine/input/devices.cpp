@@ -1,10 +1,12 @@
 #include "engine/input/devices.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
 #include <SDL.h>
 
+#include "engine/core/algorithms.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/screen.h"
@@ -103,7 +105,7 @@ int ScancodeOf(Key key) {
 }
 
 bool InputDevice::Is(std::string_view layout) const {
-    return layout == "*" || std::ranges::find(layouts_, layout) != layouts_.end();
+    return layout == "*" || std::find(layouts_.begin(), layouts_.end(), layout) != layouts_.end();
 }
 
 Vec2 InputDevice::Stored(std::string_view control) const {
@@ -243,7 +245,7 @@ void Devices::HandleWheel(const SDL_Event& event) {
 
 int Devices::FreePointerId() const {
     int id = 0;
-    while (std::ranges::find(fingers_, id, &Finger::pointerId) != fingers_.end()) ++id;
+    while (FindBy(fingers_, id, &Finger::pointerId) != fingers_.end()) ++id;
     return id;
 }
 
@@ -251,7 +253,7 @@ void Devices::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
     if (!IsTouchscreen(touch.touchId)) return;
 
-    auto finger = std::ranges::find(fingers_, touch.fingerId, &Finger::platformId);
+    auto finger = FindBy(fingers_, touch.fingerId, &Finger::platformId);
     Kind kind = event.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
     if (finger == fingers_.end()) {
         if (event.type != SDL_FINGERDOWN) return;
@@ -284,7 +286,7 @@ void Devices::ReleaseEverything() {
     for (InputDevice* device : {&keyboard_, &mouse_, &touchscreen_, &onScreen_}) device->ReleaseAll();
     for (auto& [id, pad] : pads_) {
         pad.device.ReleaseAll();
-        std::ranges::fill(pad.sticks, Vec2(0.0f));
+        std::fill(std::begin(pad.sticks), std::end(pad.sticks), Vec2(0.0f));
     }
     changed();
 }

@@ -1,6 +1,9 @@
 #include "engine/input/input_actions.h"
 
+#include <algorithm>
+
 #include "engine/assets/data.h"
+#include "engine/core/algorithms.h"
 #include "engine/input/devices.h"
 
 namespace korvel {
@@ -15,7 +18,7 @@ constexpr Vec2 kPartDirections[] = {{0.0f, 1.0f}, {0.0f, -1.0f}, {-1.0f, 0.0f}, 
 Vec2 Further(Vec2 a, Vec2 b) { return Length(b) > Length(a) ? b : a; }
 
 auto* FindByName(auto& items, std::string_view name) {
-    const auto found = std::ranges::find_if(items, [name](const auto& item) { return item.name == name; });
+    const auto found = std::find_if(items.begin(), items.end(), [name](const auto& item) { return item.name == name; });
     return found != items.end() ? &*found : nullptr;
 }
 
@@ -74,7 +77,7 @@ PlayerInput::PlayerInput(const Data& definition) {
 InputAction* PlayerInput::FindAction(std::string_view map, std::string_view action) {
     Map* found = FindByName(maps_, map);
     if (found == nullptr) return nullptr;
-    const auto match = std::ranges::find(found->actions, action, &InputAction::Name);
+    const auto match = FindBy(found->actions, action, &InputAction::Name);
     return match != found->actions.end() ? &*match : nullptr;
 }
 
@@ -87,7 +90,7 @@ const PlayerInput::Scheme& PlayerInput::SchemeOf(const InputDevice& device) cons
     const Devices& devices = Devices::Get();
     for (const std::string_view layout : (devices.IsOnScreen(device) ? devices.Touchscreen() : device).Layouts()) {
         for (const Scheme& scheme : schemes_) {
-            if (std::ranges::find(scheme.devices, layout) != scheme.devices.end()) return scheme;
+            if (std::find(scheme.devices.begin(), scheme.devices.end(), layout) != scheme.devices.end()) return scheme;
         }
     }
     return schemes_.front();
@@ -99,7 +102,8 @@ Vec2 PlayerInput::Read(const InputAction::Binding& binding) const {
     Devices::Get().ForEach([&](const InputDevice& device) {
         if (!device.Is(binding.layout)) return;
         const auto& schemes = binding.schemes;
-        if (!schemes.empty() && std::ranges::find(schemes, SchemeOf(device).name) == schemes.end()) return;
+        if (!schemes.empty() && std::find(schemes.begin(), schemes.end(), SchemeOf(device).name) == schemes.end())
+            return;
         value = Further(value, device.Read(binding.control));
     });
     return value;
@@ -110,7 +114,7 @@ float PlayerInput::ReadPart(const InputAction& action, int composite, Vec2 direc
         return binding.composite == composite && binding.direction == direction &&
                InputContext{Read(binding)}.IsPressed();
     };
-    return std::ranges::any_of(action.bindings_, isPushed) ? 1.0f : 0.0f;
+    return std::any_of(action.bindings_.begin(), action.bindings_.end(), isPushed) ? 1.0f : 0.0f;
 }
 
 Vec2 PlayerInput::Read(const InputAction& action) const {

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_body.h"
 
+#include <algorithm>
+
 #include <btBulletCollisionCommon.h>
 
 #include "engine/core/time.h"
@@ -119,7 +121,7 @@ void PhysicsBody::SetIgnored(const PhysicsBody& other, bool ignore) {
 }
 
 bool PhysicsBody::Ignores(const PhysicsBody& other) const {
-    return std::ranges::find(ignoredIds_, other.id_) != ignoredIds_.end();
+    return std::find(ignoredIds_.begin(), ignoredIds_.end(), other.id_) != ignoredIds_.end();
 }
 
 }  // namespace korvel

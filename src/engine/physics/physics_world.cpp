@@ -1,5 +1,7 @@
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
+
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
@@ -137,7 +139,8 @@ void PhysicsWorld::Record(const btPersistentManifold& manifold) {
     if (isSwapped) std::swap(first, second);
 
     const PairId id{first->Id(), second->Id()};
-    auto contact = std::ranges::lower_bound(contacts_, id, {}, &Contact::id);
+    const auto isBefore = [](const Contact& contact, PairId pair) { return contact.id < pair; };
+    auto contact = std::lower_bound(contacts_.begin(), contacts_.end(), id, isBefore);
     if (contact == contacts_.end() || contact->id != id) {
         contact = contacts_.insert(contact, {id, &first->GetCollider(), &second->GetCollider()});
     }
@@ -152,7 +155,7 @@ void PhysicsWorld::ReportContacts() {
     for (const auto& [id, first, second, impulse, normal] : contacts_) {
         // An earlier handler may have taken one of the two out of play, as a player does who picks the ball up.
         if (!first->IsActiveAndEnabled() || !second->IsActiveAndEnabled()) continue;
-        const bool isNew = !std::ranges::binary_search(touchingBefore_, id);
+        const bool isNew = !std::binary_search(touchingBefore_.begin(), touchingBefore_.end(), id);
         Tell(*first, {*second, impulse, normal}, isNew);
         Tell(*second, {*first, -impulse, -normal}, isNew);
     }

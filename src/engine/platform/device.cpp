@@ -1,5 +1,6 @@
 #include "engine/platform/device.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -15,7 +16,8 @@ namespace {
 
 bool IsWebAddress(std::string_view url) {
     const auto isVisible = [](unsigned char c) { return c > ' ' && c != 0x7F; };
-    return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::all_of(url, isVisible);
+    return (url.starts_with("http://") || url.starts_with("https://")) &&
+           std::all_of(url.begin(), url.end(), isVisible);
 }
 
 std::string HomeFolder() {

@@ -5,7 +5,9 @@
 #include <thread>
 
 #include <SDL.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include "engine/audio/audio.h"
 #include "engine/core/errors.h"
@@ -26,13 +28,16 @@ namespace {
 
 Engine* current = nullptr;
 
-/// A software renderer allocates and frees megabytes each frame. By default they go straight back to the system, and
-/// faulting them in again costs more than the drawing.
+/// A software renderer allocates and frees megabytes each frame. By default glibc gives them straight back to the
+/// system, and faulting them in again costs more than the drawing. A browser's heap never shrinks, so there is nothing
+/// to tune there.
 void KeepFreedMemory() {
+#ifdef __GLIBC__
     constexpr int kMegabyte = 1024 * 1024;
     // Above this are whole textures, which should go back at once: they would leave holes that nothing else fills.
     mallopt(M_MMAP_THRESHOLD, 3 * kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+#endif
 }
 
 /// Where showing a frame does not wait for the display, the loop would spin as fast as it can. Where it does wait, this
@@ -43,7 +48,11 @@ std::chrono::microseconds ShortestFrame() {
 }
 
 /// What a whole scene leaves behind is not needed again at once, and would pile up as holes from match to match.
-void ReturnFreedMemory() { malloc_trim(0); }
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 

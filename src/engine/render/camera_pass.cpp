@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 
 #include <glm/matrix.hpp>
@@ -130,7 +131,7 @@ private:
             if (isVisible) visible_.push_back(drawable);
             if (casts) casters_.push_back(drawable);
         }
-        std::ranges::stable_sort(visible_, DrawsBefore);
+        std::stable_sort(visible_.begin(), visible_.end(), DrawsBefore);
     }
 
     Drawable Describe(const MeshRenderer& renderer, const Camera& camera) const {
@@ -149,7 +150,7 @@ private:
     /// After everything opaque, so that only the pixels that show it pay for it.
     void AddSky() {
         const auto isOpaque = [](const Drawable& drawable) { return drawable.material->blend == Blend::Opaque; };
-        visible_.insert(std::ranges::partition_point(visible_, isOpaque),
+        visible_.insert(std::partition_point(visible_.begin(), visible_.end(), isOpaque),
                         Drawable{Mesh::UprightQuad().get(), RenderSettings::Current().sky.get()});
     }
 

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 #include "engine/render/gpu.h"
 
 namespace korvel {
@@ -29,7 +31,7 @@ void SetState(const Material& material, bool isMirrored) {
 void SetJoints(const Program& program, std::span<const Mat4> joints) {
     std::array<std::array<Vec4, 3>, SkinnedMeshRenderer::kMaxJoints> rows;
     const std::size_t count = std::min(joints.size(), rows.size());
-    std::ranges::transform(joints.first(count), rows.begin(), Rows);
+    std::transform(joints.begin(), joints.begin() + count, rows.begin(), Rows);
     glUniformMatrix3x4fv(program.JointsLocation(), static_cast<GLsizei>(count), GL_FALSE, &rows[0][0].x);
 }
 
@@ -43,7 +45,7 @@ Frustum::Frustum(const Mat4& viewProjection) {
 }
 
 bool Frustum::Touches(const Bounds& bounds) const {
-    return std::ranges::all_of(planes_, [&](Vec4 plane) {
+    return std::all_of(planes_.begin(), planes_.end(), [&](Vec4 plane) {
         return Dot(plane, bounds.center) + plane.w + Dot(glm::abs(plane), bounds.extents) >= 0.0f;
     });
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/algorithms.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -26,7 +27,7 @@ struct Frame {
 
 void DrawScene(RenderTexture& target) {
     std::vector<const Camera*> cameras = Gpu::Get().cameras;
-    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    StableSortBy(cameras, &Camera::depth);
     for (const Camera* camera : cameras) camera->Render();
     std::erase_if(cameras, [](const Camera* camera) {
         const bool addsNothing = camera->cullingMask == 0 && camera->clearMode == ClearMode::DepthOnly;
@@ -45,7 +46,7 @@ void DrawEverything(RenderTexture& target) {
     Overlay& overlay = RunState<Frame>().overlay;
     overlay.Reset(Window::Get().Size());
     std::vector<OverlayPainter*> painters = Gpu::Get().painters;
-    std::ranges::stable_sort(painters, {}, &OverlayPainter::sortingOrder);
+    StableSortBy(painters, &OverlayPainter::sortingOrder);
     for (OverlayPainter* painter : painters) painter->Paint(overlay);
     DrawOverlay(overlay, target);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/data.h"
+#include "engine/core/algorithms.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
@@ -30,12 +31,12 @@ void ReadProperty(const Data& data, PropertyName name, ShaderProperties& propert
 }  // namespace
 
 const ShaderProperties::Property* ShaderProperties::Find(PropertyName name) const {
-    const auto found = std::ranges::find(properties_, name, &Property::name);
+    const auto found = FindBy(properties_, name, &Property::name);
     return found != properties_.end() ? &*found : nullptr;
 }
 
 ShaderProperties::Property& ShaderProperties::Slot(PropertyName name) {
-    const auto found = std::ranges::find(properties_, name, &Property::name);
+    const auto found = FindBy(properties_, name, &Property::name);
     return found != properties_.end() ? *found : properties_.emplace_back(Property{name});
 }
 

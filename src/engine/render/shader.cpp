@@ -1,8 +1,11 @@
 #include "engine/render/shader.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/algorithms.h"
 #include "engine/render/gpu.h"
 #include "engine/render/texture.h"
 
@@ -36,7 +39,7 @@ public:
 
 private:
     void Append(const std::string& path) {
-        if (std::ranges::find(files_, path) != files_.end()) return;
+        if (std::find(files_.begin(), files_.end(), path) != files_.end()) return;
         const std::size_t file = files_.size();
         files_.push_back(path);
 
@@ -180,13 +183,13 @@ Shader::Shader(std::string_view assetPath) : path_(assetPath) {
 }
 
 bool Shader::WasUsedAt(const ShaderVariant& variant) const {
-    return std::ranges::any_of(programs_, [&](const Program& program) {
+    return std::any_of(programs_.begin(), programs_.end(), [&](const Program& program) {
         return program.Variant().quality == variant.quality && program.Variant().lamps == variant.lamps;
     });
 }
 
 const Program& Shader::Compiled(const ShaderVariant& variant) {
-    const auto found = std::ranges::find(programs_, variant, &Program::Variant);
+    const auto found = FindBy(programs_, variant, &Program::Variant);
     return found != programs_.end() ? *found : programs_.emplace_back(path_, variant);
 }
 

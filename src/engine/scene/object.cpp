@@ -1,5 +1,6 @@
 #include "engine/scene/object.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -11,7 +12,7 @@ LayerMask Layer(std::string_view name) {
     // Never reset, so a mask kept in a static stays valid from one run of the engine to the next.
     static std::vector<std::string> names{"Default"};
 
-    const auto bit = std::ranges::find(names, name) - names.begin();
+    const auto bit = std::find(names.begin(), names.end(), name) - names.begin();
     if (bit == std::numeric_limits<LayerMask>::digits) throw std::logic_error("Too many layers");
     if (bit == std::ssize(names)) names.emplace_back(name);
     return LayerMask{1} << bit;

@@ -51,7 +51,7 @@ void RegisterTemplate(std::string name, TemplateBuilder builder) {
 }
 
 Task<> Load(std::string name) {
-    const auto request = std::make_shared<LoadRequest>(std::move(name));
+    const auto request = std::make_shared<LoadRequest>(LoadRequest{std::move(name)});
     RunState<Registry>().pendingLoads.push_back(request);
     while (!request->isDone) co_await NextFrame();
     if (request->failure) std::rethrow_exception(request->failure);

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "engine/core/run_state.h"
@@ -92,9 +93,10 @@ void World::FreeDestroyed() {
     std::vector<std::unique_ptr<Object>> destroyed;
     while (std::exchange(hasDestroyed_, false)) {
         const std::size_t first = destroyed.size();
-        const auto dead = std::ranges::stable_partition(objects_, [](const auto& object) { return object->IsAlive(); });
-        std::ranges::move(dead, std::back_inserter(destroyed));
-        objects_.erase(dead.begin(), dead.end());
+        const auto isAlive = [](const auto& object) { return object->IsAlive(); };
+        const auto dead = std::stable_partition(objects_.begin(), objects_.end(), isAlive);
+        std::move(dead, objects_.end(), std::back_inserter(destroyed));
+        objects_.erase(dead, objects_.end());
 
         for (std::size_t i = first; i < destroyed.size(); ++i) {
             for (const auto& component : destroyed[i]->components_) {

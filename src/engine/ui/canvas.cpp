@@ -86,7 +86,8 @@ Canvas::Canvas(int sortOrder) : sortOrder_(sortOrder) { Owner().Add<CanvasPainte
 
 void Canvas::OnEnable() {
     auto& canvases = RunState<EnabledCanvases>();
-    canvases.insert(std::ranges::upper_bound(canvases, sortOrder_, {}, &Canvas::sortOrder_), this);
+    const auto isAfter = [](int order, const Canvas* canvas) { return order < canvas->sortOrder_; };
+    canvases.insert(std::upper_bound(canvases.begin(), canvases.end(), sortOrder_, isAfter), this);
 }
 
 void Canvas::OnDisable() { std::erase(RunState<EnabledCanvases>(), this); }
@@ -123,7 +124,8 @@ void Layout::ArrangeLine(Vec2 size) const {
     const std::vector<RectTransform*> members = Members();
     const int along = Axis();
     const int across = 1 - along;
-    const auto flexible = std::ranges::count_if(members, [&](auto* member) { return member->sizeDelta[along] <= 0; });
+    const auto flexible =
+        std::count_if(members.begin(), members.end(), [&](auto* member) { return member->sizeDelta[along] <= 0; });
     const float spare = size[along] - FixedLength(members, along, spacing);
     const float share = flexible > 0 ? std::max(spare, 0.0f) / static_cast<float>(flexible) : 0.0f;
 

@@ -1,7 +1,7 @@
 #include "engine/ui/event_system.h"
 
+#include <algorithm>
 #include <map>
-#include <ranges>
 
 #include "engine/core/run_state.h"
 #include "engine/input/input.h"
@@ -44,12 +44,15 @@ Object* Hit(const RectTransform& rect, const Placement& placement, Vec2 point) {
     if (rect.ClipsChildren() && !isInside) return nullptr;
 
     rect.ArrangeChildren(placement);
-    for (const RectTransform* child : rect.Children() | std::views::reverse) {
+    const std::vector<RectTransform*>& children = rect.Children();
+    for (auto each = children.rbegin(); each != children.rend(); ++each) {
+        const RectTransform* child = *each;
         if (!child->Owner().IsActiveInHierarchy()) continue;
         if (Object* hit = Hit(*child, child->PlaceWithin(placement), point)) return hit;
     }
     const auto stopsPointers = [](const Graphic* graphic) { return graphic->raycastTarget && graphic->IsEnabled(); };
-    return isInside && std::ranges::any_of(rect.Graphics(), stopsPointers) ? &rect.Owner() : nullptr;
+    return isInside && std::any_of(rect.Graphics().begin(), rect.Graphics().end(), stopsPointers) ? &rect.Owner()
+                                                                                                  : nullptr;
 }
 
 /// The mouse or one finger.
@@ -173,8 +176,9 @@ void EventSystem::Move(Vec2 direction) {
 }
 
 Object* EventSystem::Raycast(Vec2 screenPoint) {
-    for (const Canvas* canvas : Canvas::All() | std::views::reverse) {
-        if (Object* hit = Hit(canvas->GetRect(), canvas->GetRect().Resolve(), screenPoint)) return hit;
+    const std::vector<Canvas*>& canvases = Canvas::All();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (Object* hit = Hit((*canvas)->GetRect(), (*canvas)->GetRect().Resolve(), screenPoint)) return hit;
     }
     return nullptr;
 }

@@ -69,7 +69,7 @@ private:
 
     bool Fits(Vec2 room) const {
         return (lines_.size() == 1 || Height() <= room.y) &&
-               std::ranges::all_of(lines_, [&](const auto& line) { return Width(line) <= room.x; });
+               std::all_of(lines_.begin(), lines_.end(), [&](const auto& line) { return Width(line) <= room.x; });
     }
 
     void BreakLines(float width) {

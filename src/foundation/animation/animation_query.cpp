@@ -98,7 +98,7 @@ AnimationQuery::AnimationQuery(std::vector<ProgressEvent> progressEvents) : stat
 void AnimationQuery::AddToQuery(std::unique_ptr<BaseAction> action) { state_->actions.push_back(std::move(action)); }
 
 void AnimationQuery::Start(Component& host, std::function<void()> onCompleted) {
-    const auto run = std::make_shared<State::Run>(&host, std::move(onCompleted));
+    const auto run = std::make_shared<State::Run>(State::Run{&host, std::move(onCompleted)});
     if (state_->actions.empty()) return State::Complete(*run);
     if (!host.IsActiveAndEnabled()) return;
     state_->currentRun = run;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/data.h"
+#include "engine/core/algorithms.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -60,12 +61,13 @@ bool AudioBucket::GetPlayPermission() {
 
 std::shared_ptr<AudioCollection> AudioCollection::Load(std::string_view path) {
     return Assets::Share<AudioCollection>(path, [](std::string_view file) {
-        return std::make_shared<AudioCollection>(Data::Load(file)["buckets"].As<std::vector<AudioBucket>>());
+        return std::make_shared<AudioCollection>(
+            AudioCollection{Data::Load(file)["buckets"].As<std::vector<AudioBucket>>()});
     });
 }
 
 AudioBucket* AudioCollection::Find(std::string_view id) {
-    const auto bucket = std::ranges::find(Buckets, id, &AudioBucket::name);
+    const auto bucket = FindBy(Buckets, id, &AudioBucket::name);
     return bucket != Buckets.end() ? &*bucket : nullptr;
 }
 

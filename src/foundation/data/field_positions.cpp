@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/algorithms.h"
+
 namespace korvel {
 
 void ReadData(const Data& data, FieldPosition& position) {
@@ -11,7 +13,7 @@ void ReadData(const Data& data, FieldPosition& position) {
 }
 
 FieldPosition BasePositionsData::GetPosition(Positions position) const {
-    const auto found = std::ranges::find(FieldPositions, position, &FieldPosition::Position);
+    const auto found = FindBy(FieldPositions, position, &FieldPosition::Position);
     if (found == FieldPositions.end()) throw std::out_of_range("No placement for " + std::string(ToString(position)));
     return *found;
 }

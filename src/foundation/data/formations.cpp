@@ -1,5 +1,6 @@
 #include "foundation/data/formations.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
@@ -60,9 +61,9 @@ constexpr Rule kRules[] = {
 
 Positions ReadOnePosition(const Data& data) {
     const auto name = data.As<std::string>();
-    const auto found = std::ranges::find(kPositionNames, name);
+    const auto found = std::find(std::begin(kPositionNames), std::end(kPositionNames), name);
     if (found == kPositionNames.end()) data.Fail(fmt::format("\"{}\" is not a position", name));
-    return static_cast<Positions>(2u << (found - kPositionNames.begin()));
+    return static_cast<Positions>(2u << (found - std::begin(kPositionNames)));
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ Positions PositionRules::GetPositions(Positions basePosition) {
 
 std::array<Positions, 12> PositionRules::GetAllPositions() {
     std::array<Positions, std::size(kRules)> all;
-    std::ranges::transform(kRules, all.begin(), &Rule::base);
+    std::transform(std::begin(kRules), std::end(kRules), all.begin(), [](const Rule& rule) { return rule.base; });
     return all;
 }
 

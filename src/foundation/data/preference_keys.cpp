@@ -1,5 +1,6 @@
 #include "foundation/data/preference_keys.h"
 
+#include "engine/core/algorithms.h"
 #include "engine/platform/preferences.h"
 
 namespace korvel::Prefs {
@@ -20,7 +21,7 @@ std::string StringKey::Get() const { return Preferences::GetString(name, fallbac
 void StringKey::Set(std::string_view value) const { Preferences::SetString(name, value); }
 
 const TournamentKeys* CurrentTournament() {
-    const auto found = std::ranges::find(kTournaments, kGameMode.Get(), &TournamentKeys::mode);
+    const auto found = FindBy(kTournaments, kGameMode.Get(), &TournamentKeys::mode);
     return found != kTournaments.end() ? &*found : nullptr;
 }
 

@@ -1,19 +1,22 @@
 #include "foundation/data/value_types.h"
 
+#include <algorithm>
+
+#include "engine/core/algorithms.h"
+
 namespace korvel {
 
-Curve::Curve(std::vector<Point> points) : points_(std::move(points)) {
-    std::ranges::stable_sort(points_, {}, &Point::Time);
-}
+Curve::Curve(std::vector<Point> points) : points_(std::move(points)) { StableSortBy(points_, &Point::Time); }
 
 float Curve::Evaluate(float time) const {
     if (points_.empty()) return 0.0f;
-    const auto upper = std::ranges::lower_bound(points_, time, {}, &Point::Time);
+    const auto isBefore = [](const Point& point, float moment) { return point.Time < moment; };
+    const auto upper = std::lower_bound(points_.begin(), points_.end(), time, isBefore);
     if (upper == points_.end()) return points_.back().Value;
     if (upper == points_.begin() || upper->Time == time) return upper->Value;
 
     // Of several points at one time, the first counts.
-    const auto lower = std::ranges::lower_bound(points_, std::prev(upper)->Time, {}, &Point::Time);
+    const auto lower = std::lower_bound(points_.begin(), points_.end(), std::prev(upper)->Time, isBefore);
     return (upper->Value - lower->Value) * ((time - lower->Time) / (upper->Time - lower->Time)) + lower->Value;
 }
 

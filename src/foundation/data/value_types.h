@@ -1,8 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
-#include <ranges>
 #include <type_traits>
 #include <vector>
 
@@ -88,12 +89,16 @@ public:
         slots_.front() = std::move(member);
     }
 
-    /// A view of the slots that are not empty.
-    auto Members() const { return slots_ | std::views::filter(IsFilled); }
+    /// The slots that are not empty.
+    std::vector<T> Members() const {
+        std::vector<T> members;
+        std::copy_if(slots_.begin(), slots_.end(), std::back_inserter(members), IsFilled);
+        return members;
+    }
     bool Contains(const T& member) const {
         return IsFilled(member) && std::count(slots_.begin(), slots_.end(), member) > 0;
     }
-    void Clear() { std::ranges::fill(slots_, T{}); }
+    void Clear() { std::fill(slots_.begin(), slots_.end(), T{}); }
 
 private:
     static bool IsFilled(const T& slot) {

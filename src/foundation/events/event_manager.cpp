@@ -1,5 +1,7 @@
 #include "foundation/events/event_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace korvel::detail {
@@ -13,7 +15,7 @@ void EventChannel::Add(const Trackable& listener, MethodId method, std::function
 void EventChannel::Remove(const Trackable& listener, MethodId method) {
     if (!callbacks_) return;
     std::vector<Callback> callbacks = LivingCallbacks();
-    const auto found = std::ranges::find_if(callbacks, [&](const Callback& callback) {
+    const auto found = std::find_if(callbacks.begin(), callbacks.end(), [&](const Callback& callback) {
         return callback.listener == &listener && callback.method == method;
     });
     if (found != callbacks.end()) callbacks.erase(found);

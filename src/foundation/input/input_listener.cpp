@@ -1,6 +1,5 @@
 #include "foundation/input/input_listener.h"
 
-#include <ranges>
 #include <stdexcept>
 #include <vector>
 
@@ -30,8 +29,8 @@ private:
 
     /// On a copy, since a handler may register or clear others.
     static void Dispatch(Handlers handlers, const InputContext& context) {
-        for (const auto& registered : std::views::reverse(handlers)) {
-            if (const auto handler = registered.lock(); handler && (*handler)(context)) return;
+        for (auto registered = handlers.rbegin(); registered != handlers.rend(); ++registered) {
+            if (const auto handler = registered->lock(); handler && (*handler)(context)) return;
         }
     }
 

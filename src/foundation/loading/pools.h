@@ -109,7 +109,8 @@ private:
     }
 
     View* ViewOf(const Value& value) const {
-        const auto found = std::ranges::find_if(views_, [&](const Handle<View>& view) { return Shows(view, value); });
+        const auto found =
+            std::find_if(views_.begin(), views_.end(), [&](const Handle<View>& view) { return Shows(view, value); });
         return found != views_.end() ? found->Get() : nullptr;
     }
 
@@ -117,7 +118,8 @@ private:
         const std::vector<Handle<View>> views = views_;
         for (const Handle<View>& view : views) {
             if (!view || view->Member() == nullptr) continue;
-            if (std::ranges::any_of(values, [&](const auto& value) { return Shows(view, *value); })) continue;
+            const auto isShown = [&](const auto& value) { return Shows(view, *value); };
+            if (std::any_of(values.begin(), values.end(), isShown)) continue;
             co_await view->SetMember(nullptr);
             if (view) view->MarkAsDeactive();
         }

@@ -1,5 +1,6 @@
 #include "frontend/tournaments/tournament.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/core/log.h"
@@ -112,7 +113,7 @@ bool Tournament::IsSound(int round) const {
     std::vector<int> seen;
     for (int place = 0; place < PlacesIn(round); ++place) {
         const int team = Stored(round, place);
-        if (!rules_.teams.Contains(team) || std::ranges::count(seen, team) > 0) return false;
+        if (!rules_.teams.Contains(team) || std::find(seen.begin(), seen.end(), team) != seen.end()) return false;
         if (round > 0 && team != Stored(round - 1, 2 * place) && team != Stored(round - 1, 2 * place + 1)) return false;
         seen.push_back(team);
     }

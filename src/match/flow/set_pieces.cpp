@@ -1,5 +1,6 @@
 #include "match/flow/set_pieces.h"
 
+#include "engine/core/algorithms.h"
 #include "engine/core/log.h"
 #include "foundation/data/field_positions.h"
 #include "foundation/startup/front_end_services.h"
@@ -41,7 +42,7 @@ TeamBehaviour SituationAt(FoulType type, bool hasTheBall) {
 }
 
 PlayerBase& BestCrosser(const GameTeam& team) {
-    return **std::ranges::max_element(team.GamePlayers, {}, [](const PlayerBase* player) {
+    return **MaxBy(team.GamePlayers, [](const PlayerBase* player) {
         return std::pair(IsOutfield(*player), player->GetMatchPlayer().GetLongBall());
     });
 }

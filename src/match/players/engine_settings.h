@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ struct ThroughtPassOption {
     bool IsEnabled = false;
     std::vector<PassType> PassTypes{PassType::ShortPass, PassType::LongPass};
 
-    bool Allows(PassType type) const { return std::ranges::find(PassTypes, type) != PassTypes.end(); }
+    bool Allows(PassType type) const { return std::find(PassTypes.begin(), PassTypes.end(), type) != PassTypes.end(); }
     /// Where this option puts the ball for a receiver.
     Vec3 PointFor(Vec3 position, Vec3 velocity, Vec3 targetGoalNet) const;
 };

@@ -1,5 +1,6 @@
 #include "match/players/pass_search.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -92,7 +93,8 @@ PassTarget::PassTarget(const PlayerBase& passer, PlayerBase& to, const ThroughtP
 
 PassPoints FindPassPositions(const PlayerBase& passer, const PlayerBase& receiver) {
     const EngineSettings& settings = Settings();
-    const auto enabledCount = std::ranges::count(settings.ThroughtPassOptions, true, &ThroughtPassOption::IsEnabled);
+    const auto enabledCount = std::count_if(settings.ThroughtPassOptions.begin(), settings.ThroughtPassOptions.end(),
+                                            [](const ThroughtPassOption& option) { return option.IsEnabled; });
     if (enabledCount > kMaxPassPoints) {
         Log::Error("Pass points has {} on engine settings, but constantly has {} length on PlayerBase script.",
                    enabledCount, kMaxPassPoints);

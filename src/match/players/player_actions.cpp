@@ -1,5 +1,6 @@
 // What a player does with the ball, and to whoever has it.
 
+#include "engine/core/algorithms.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -213,7 +214,7 @@ void PlayerBase::OnCollision(const Collision& collision) {
     if (!isHoldingBall_ || isGK_ || !IsPhysicsEnabled() || !HasFlag(Status(), MatchStatus::Playing)) return;
 
     const PlayerSpan opponents = Context().opponents;
-    const auto found = std::ranges::find(opponents, &collision.other.Owner(), &PlayerBase::body_);
+    const auto found = FindBy(opponents, &collision.other.Owner(), &PlayerBase::body_);
     if (found == opponents.end() || (*found)->IsGK()) return;
 
     PlayerBase& challenger = **found;

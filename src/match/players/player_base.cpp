@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/algorithms.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
@@ -137,7 +138,7 @@ void PlayerBase::ResetBehaviours() {
 }
 
 BaseBehaviour* PlayerBase::FindBehaviour(BehaviourId id) const {
-    const auto found = std::ranges::find(behaviours_, id, &BaseBehaviour::Id);
+    const auto found = FindBy(behaviours_, id, &BaseBehaviour::Id);
     return found != behaviours_.end() ? found->get() : nullptr;
 }
 

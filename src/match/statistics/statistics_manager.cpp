@@ -1,5 +1,6 @@
 #include "match/statistics/statistics_manager.h"
 
+#include "engine/core/algorithms.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "match/ball/ball.h"
@@ -48,7 +49,7 @@ StatisticsManager::StatisticsManager(const MatchManager& match) : match_(match) 
 
 const Tally& StatisticsManager::Player(int playerId) const {
     static constexpr Tally kNobody;
-    const auto record = std::ranges::find(records_, playerId, [](const Record& each) { return IdOf(*each.player); });
+    const auto record = FindBy(records_, playerId, [](const Record& each) { return IdOf(*each.player); });
     return record != records_.end() ? record->tally : kNobody;
 }
 
@@ -83,7 +84,7 @@ void StatisticsManager::SamplePossession() {
 
 void StatisticsManager::Count(const PlayerBase& player, int Tally::*count) {
     ++(teams_[SideOf(player)].*count);
-    const auto record = std::ranges::find(records_, &player, &Record::player);
+    const auto record = FindBy(records_, &player, &Record::player);
     if (record != records_.end()) ++(record->tally.*count);
 }
 

@@ -1,5 +1,10 @@
 #include "match/team/game_team.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
+#include "engine/core/algorithms.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "match/ball/ball.h"
@@ -36,7 +41,7 @@ void KeepOnTheGrass(const PlayerBase& player) {
 
 PlayerList WithPhysics(PlayerSpan players) {
     PlayerList list;
-    std::ranges::copy_if(players, std::back_inserter(list), &PlayerBase::IsPhysicsEnabled);
+    std::copy_if(players.begin(), players.end(), std::back_inserter(list), std::mem_fn(&PlayerBase::IsPhysicsEnabled));
     return list;
 }
 
@@ -169,11 +174,12 @@ void GameTeam::UpdateMarkings() {
         const PlayerList options =
             PlayerBase::BestOptionsToTargetPlayer(*threat, candidates, ballProgress_, kMarkersPerOpponent);
         for (PlayerBase* option : options) threat->AddMarker(*option);
-        const auto free = std::ranges::find(options, nullptr, &PlayerBase::MarkingTarget);
+        const auto free = FindBy(options, nullptr, &PlayerBase::MarkingTarget);
         if (free != options.end()) (*free)->MarkingTarget = threat;
     }
 
-    const auto keeper = std::ranges::find_if(context_.opponents, &PlayerBase::IsGK);
+    const auto keeper =
+        std::find_if(context_.opponents.begin(), context_.opponents.end(), std::mem_fn(&PlayerBase::IsGK));
     if (keeper == context_.opponents.end()) return;
     for (PlayerBase* candidate : candidates) candidate->AddMarker(**keeper);
 }
@@ -183,8 +189,8 @@ void GameTeam::KeepPlayerBehavioursForAShortTime() {
 }
 
 bool GameTeam::IsPlayerInputControlled(const PlayerBase& player) const {
-    return std::ranges::any_of(inputListeners_,
-                               [&](const auto& listener) { return listener && listener->ActivePlayer() == &player; });
+    return std::any_of(inputListeners_.begin(), inputListeners_.end(),
+                       [&](const auto& listener) { return listener && listener->ActivePlayer() == &player; });
 }
 
 bool GameTeam::CheckListenerIndex(std::string_view operation, int playerIndex) {

@@ -1,5 +1,10 @@
 #include "match/team/line_up.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
+#include "engine/core/algorithms.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "foundation/data/field_positions.h"
@@ -31,9 +36,9 @@ void PutPlayersToFieldPositions(PlayerSpan players, std::span<const FieldPositio
 
 /// Matches players and slots by how deep they stand, so that one set of slots serves every formation.
 void LineUpForKickOff(const GameTeam& team, std::vector<FieldPosition> slots) {
-    std::ranges::stable_sort(slots, {}, &FieldPosition::VerticalPlacement);
+    StableSortBy(slots, &FieldPosition::VerticalPlacement);
     std::vector<PlayerBase*> players = team.GamePlayers;
-    std::ranges::stable_sort(players, {}, [](const PlayerBase* player) {
+    StableSortBy(players, [](const PlayerBase* player) {
         return FormalPositioning::Current().GetPosition(player->GetMatchPlayer().Position).VerticalPlacement;
     });
     PutPlayersToFieldPositions(players, slots);
@@ -44,8 +49,8 @@ bool IsKeeperSlot(const FieldPosition& slot) { return slot.Position == Positions
 /// The outfield slots, the most advanced five first, each group in a random order.
 std::vector<FieldPosition> DrawCornerSlots(std::span<const FieldPosition> allSlots) {
     std::vector<FieldPosition> slots;
-    std::ranges::remove_copy_if(allSlots, std::back_inserter(slots), IsKeeperSlot);
-    std::ranges::stable_sort(slots, std::greater(), &FieldPosition::VerticalPlacement);
+    std::remove_copy_if(allSlots.begin(), allSlots.end(), std::back_inserter(slots), IsKeeperSlot);
+    StableSortBy(slots, &FieldPosition::VerticalPlacement, std::greater());
     const std::size_t advanced = std::min(kTargetMen, slots.size());
     Random::Shuffle(std::span(slots).first(advanced));
     Random::Shuffle(std::span(slots).subspan(advanced));
@@ -79,13 +84,14 @@ void PrePositionForOffensiveKickOff(const GameTeam& team) {
 void CornerPrePosition(const GameTeam& team, PlayerBase* cornerKicker, std::span<const FieldPosition> slots) {
     std::vector<PlayerBase*> players = team.GamePlayers;
     std::erase_if(players, [&](const PlayerBase* player) { return player == cornerKicker || player->IsGK(); });
-    std::ranges::stable_sort(players, std::greater(),
-                             [](const PlayerBase* player) { return player->GetMatchPlayer().Player->height; });
+    const auto height = [](const PlayerBase* player) { return player->GetMatchPlayer().Player->height; };
+    StableSortBy(players, height, std::greater());
     PutPlayersToFieldPositions(players, DrawCornerSlots(slots));
 
-    if (const auto keeper = std::ranges::find_if(team.GamePlayers, &PlayerBase::IsGK);
+    if (const auto keeper =
+            std::find_if(team.GamePlayers.begin(), team.GamePlayers.end(), std::mem_fn(&PlayerBase::IsGK));
         keeper != team.GamePlayers.end()) {
-        const auto slot = std::ranges::find_if(slots, IsKeeperSlot);
+        const auto slot = std::find_if(slots.begin(), slots.end(), IsKeeperSlot);
         PutPlayerToFieldPosition(**keeper, slot != slots.end() ? *slot : FieldPosition{});
     }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/algorithms.h"
+
 namespace korvel::presentation {
 namespace {
 
@@ -23,8 +25,7 @@ float ContrastWithSides(Color shirt, const KitEntry& a, const KitEntry& b) {
 
 Color UsualOrSpare(Color usual, const auto& contrast) {
     if (contrast(usual) >= kClearKitContrast) return usual;
-    return std::ranges::max(kSpareShirts, {},
-                            [&](Color shirt) { return std::min(contrast(shirt), kClearKitContrast); });
+    return *MaxBy(kSpareShirts, [&](Color shirt) { return std::min(contrast(shirt), kClearKitContrast); });
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ float KitContrast(const KitEntry& a, const KitEntry& b) {
 std::array<bool, 2> SuggestKits(const TeamEntry& home, const TeamEntry& away) {
     constexpr std::array<bool, 2> kChoices[] = {{false, true}, {false, false}, {true, true}, {true, false}};
     // Capped, so that the first choice which is clear enough wins.
-    return std::ranges::max(kChoices, {}, [&](const std::array<bool, 2>& kits) {
+    return *MaxBy(kChoices, [&](const std::array<bool, 2>& kits) {
         return std::min(KitContrast(KitOf(home, kits[0]), KitOf(away, kits[1])), kClearKitContrast);
     });
 }

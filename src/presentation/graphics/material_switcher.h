@@ -1,9 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/algorithms.h"
 #include "engine/platform/device.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -22,7 +22,7 @@ public:
     std::vector<MaterialEntry> overrides;
 
     void OnCreate() override {
-        const auto entry = std::ranges::find(overrides, Device::PlatformName(), &MaterialEntry::platform);
+        const auto entry = FindBy(overrides, Device::PlatformName(), &MaterialEntry::platform);
         Owner().Get<MeshRenderer>()->material = entry != overrides.end() ? entry->material : defaultMaterial;
     }
 };

@@ -1,5 +1,6 @@
 #include "presentation/graphics/player_ui.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -70,7 +71,7 @@ Rect PlayerUI::NameOnScreen() const {
 bool PlayerUI::IsNameCrowdedOut() const {
     if (isPointedAt_) return false;
     // The name that is the more visible already keeps its place.
-    return std::ranges::any_of(Members(), [&](const PlayerUI* other) {
+    return std::any_of(Members().begin(), Members().end(), [&](const PlayerUI* other) {
         const float rival = other->parts_.name.alpha;
         const bool goesFirst = other != this && rival > 0.0f && (other->isPointedAt_ || rival >= parts_.name.alpha);
         return goesFirst && other->NameOnScreen().Overlaps(NameOnScreen());

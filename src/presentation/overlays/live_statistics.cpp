@@ -1,5 +1,9 @@
 #include "presentation/overlays/live_statistics.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/algorithms.h"
 #include "engine/core/time.h"
 #include "match/flow/match_manager.h"
 #include "match/statistics/statistics_manager.h"
@@ -29,8 +33,7 @@ struct Side {
     template <class Rank>
     std::pair<const MatchPlayer*, const Tally&> Best(Rank rank) const {
         const auto tallyOf = [&](const MatchPlayer& player) -> auto& { return statistics.Player(player.Player->id); };
-        const auto best = std::ranges::max_element(
-            players, {}, [&](const MatchPlayer& player) { return std::invoke(rank, tallyOf(player)); });
+        const auto best = MaxBy(players, [&](const MatchPlayer& player) { return std::invoke(rank, tallyOf(player)); });
         return {&*best, tallyOf(*best)};
     }
 };
@@ -43,7 +46,8 @@ Figure PlayerToWatch(const Side& side) {
     constexpr int kShortlist = 4;
     std::vector<const MatchPlayer*> ranked;
     for (const MatchPlayer& player : side.players) ranked.push_back(&player);
-    std::ranges::stable_sort(ranked, std::greater{}, [](const MatchPlayer* each) { return each->Player->Overall(); });
+    const auto overall = [](const MatchPlayer* each) { return each->Player->Overall(); };
+    StableSortBy(ranked, overall, std::greater{});
     const MatchPlayer* player = ranked[Random::Range(0, kShortlist)];
     return {fmt::format("{} cm", player->Player->height), true, player};
 }
@@ -194,7 +198,9 @@ bool LiveStatistics::OpenStatistics(StatisticsType type) {
         return statistic.read({match->Side(side).Team.Players, *match->Statistics(), match->Statistics()->Team(side)});
     };
     const BothSides<Figure> figures{read(0), read(1)};
-    if (std::ranges::count_if(figures, &Figure::isWorthShowing) < (statistic.isOneSideEnough ? 1 : 2)) return false;
+    const auto isWorthShowing = [](const Figure& figure) { return figure.isWorthShowing; };
+    const auto worthShowing = std::count_if(figures.begin(), figures.end(), isWorthShowing);
+    if (worthShowing < (statistic.isOneSideEnough ? 1 : 2)) return false;
 
     EnableStatistics(*this, statistic.title, figures);
     return true;

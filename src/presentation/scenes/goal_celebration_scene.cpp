@@ -1,5 +1,8 @@
 #include "presentation/scenes/goal_celebration_scene.h"
 
+#include <algorithm>
+
+#include "engine/core/algorithms.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "foundation/data/preference_keys.h"
@@ -79,12 +82,13 @@ void GoalCelebrationScene::StartCelebration(PlayerBase& scorer) {
     // An own goal is credited to one of the scoring side too, so the scorer is always the one to celebrate.
     celebrator_ = &scorer;
     celebrationPoint_ =
-        std::ranges::min(match_.celebrationPoints, {}, [&](Vec3 point) { return Distance(point, scorer.Position()); });
+        *MinBy(match_.celebrationPoints, [&](Vec3 point) { return Distance(point, scorer.Position()); });
     followerCount_ = Random::Range(3, 6);
 
     const PlayerList followers = Followers();
     for (PlayerBase* player : match_.AllPlayers()) {
-        const bool takesPart = player == celebrator_ || std::ranges::find(followers, player) != followers.end();
+        const bool takesPart =
+            player == celebrator_ || std::find(followers.begin(), followers.end(), player) != followers.end();
         if (!takesPart) player->Controller().SetPhysicsEnabled(false);
     }
     ShowMood(scorer, true);

@@ -1,5 +1,7 @@
 #include "ui/navigation/scroll_snapper.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -70,7 +72,8 @@ void NavigationScrollSnapper::Follow(ScrollView* view) {
 void NavigationScrollSnapper::Step(Vec2 elementPosition) {
     if (!view_) return;
     const auto isDragged = [](const auto& extension) { return extension && extension->IsDraggingByUser(); };
-    if (Time::UnscaledNow() > snapFor_ || std::ranges::any_of(extensions_, isDragged)) return Follow(nullptr);
+    const bool isAnyDragged = std::any_of(extensions_.begin(), extensions_.end(), isDragged);
+    if (Time::UnscaledNow() > snapFor_ || isAnyDragged) return Follow(nullptr);
     if (ShowsEverything(view_->verticalScrollbar) || ShowsEverything(view_->horizontalScrollbar)) return;
 
     Vec2& position = view_->content->anchoredPosition;

@@ -1,5 +1,6 @@
 #include "ui/navigation/snap_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -291,7 +292,7 @@ void SnapManager::LogSearch(Vec2 direction) const {
     const auto isAvailable = [this](const auto& element) { return IsCandidate(element, CurrentPointed()); };
     Log::Info("{}", Vec3(direction, 0.0f));
     Log::Info("Searching snap point, current snapped {}", NameOf(CurrentPointed()));
-    Log::Info("{} avail: {}", elements.size(), std::ranges::count_if(elements, isAvailable));
+    Log::Info("{} avail: {}", elements.size(), std::count_if(elements.begin(), elements.end(), isAvailable));
 }
 
 void SnapManager::LogActiveLayer() const {
