@@ -49,4 +49,7 @@ korvel_web_library(spdlog::spdlog INCLUDES "${desktop_headers}" DEFINITIONS SPDL
 # tail calls, which the optimiser only makes with the browser's tail-call instruction. Other calls stay calls: this
 # compiler's tail calls can leave behind the stack frame that holds a by-value argument.
 add_compile_options(-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls)
+# This toolchain's standard library has coroutines under their provisional name only, which its compiler calls
+# deprecated in favour of a header it does not have.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -mtail-call)

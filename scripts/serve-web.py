@@ -72,7 +72,7 @@ def main():
         print(f"Korvel is served to the local network at http://{local_network_address()}:{port}/", flush=True)
         print("Anybody on this network can open it. Ctrl+C stops it.", flush=True)
     else:
-        print(f"http://127.0.0.1:{port}/", flush=True)
+        print(f"Korvel is served at http://127.0.0.1:{port}/ to this machine only. Ctrl+C stops it.", flush=True)
     if options.until_input_closes:
         threading.Thread(target=lambda: (sys.stdin.read(), server.shutdown()), daemon=True).start()
     try:

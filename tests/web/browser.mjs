@@ -10,6 +10,25 @@ import { chromium } from 'playwright-core';
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const phone = { width: 844, height: 390 };
 
+// Where the buttons are, as shares of the screen's width and height, on a phone held sideways.
+export const at = {
+  accept: [0.782, 0.877],
+  closeAd: [0.5, 0.672],
+  friendly: [0.23, 0.55],
+  play: [0.894, 0.918],
+  kickOff: [0.894, 0.918],
+  pause: [0.965, 0.072],
+  leave: [0.5, 0.762],
+  stick: [0.139, 0.747],
+  pass: [0.872, 0.884],
+  shoot: [0.945, 0.788],
+  openSettings: [0.174, 0.918],
+  exit: [0.297, 0.918],
+  quit: [0.589, 0.626],
+  difficultyBack: [0.463, 0.51],
+  closeSettings: [0.706, 0.264],
+};
+
 /// Serves build/web on 127.0.0.1 at a free port. The server ends when this process does.
 export async function startServer() {
   const server = spawn('python3', [path.join(root, 'scripts/serve-web.py'), path.join(root, 'build/web'),
@@ -123,4 +142,14 @@ export function collectLog(page) {
 export async function saveScreen(page, folder, name) {
   mkdirSync(folder, { recursive: true });
   writeFileSync(path.join(folder, `${name}.png`), await page.screenshot());
+}
+
+/// The game names each screen in its log as it comes up ("RegisterLayer on 1 => Home Page").
+export function screenShown(log, screen, from = 0) {
+  return () => log.slice(from).some((line) => line.endsWith(`=> ${screen}`));
+}
+
+/// Whether a line of the log since line `from` holds `text`.
+export function logged(log, text, from = 0) {
+  return () => log.slice(from).some((line) => line.includes(text));
 }

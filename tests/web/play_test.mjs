@@ -3,27 +3,13 @@
 // the privacy answer and a changed setting kept. Any page error, console error or request to another host fails it.
 //
 // Usage: node tests/web/play_test.mjs [FOLDER FOR THE SCREENSHOTS]
+import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { root, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, saveScreen } from './browser.mjs';
+import {
+  root, at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown, saveScreen,
+} from './browser.mjs';
 
 const shots = process.argv[2] ?? path.join(root, 'build/web-test');
-
-// Where the buttons are, as shares of the screen's width and height, on a phone held sideways.
-const at = {
-  accept: [0.782, 0.877],
-  closeAd: [0.5, 0.672],
-  friendly: [0.23, 0.55],
-  play: [0.894, 0.918],
-  startMatch: [0.894, 0.918],
-  pause: [0.96, 0.07],
-  leave: [0.5, 0.5],
-  stick: [0.14, 0.75],
-  pass: [0.9, 0.8],
-  shoot: [0.8, 0.6],
-  openSettings: [0.174, 0.918],
-  difficultyBack: [0.463, 0.51],
-  closeSettings: [0.706, 0.264],
-};
 
 const results = [];
 async function check(name, body) {
@@ -35,11 +21,6 @@ async function check(name, body) {
     results.push({ name, ok: false });
     console.log(`FAIL  ${name}: ${error.message}`);
   }
-}
-
-/// The game names each screen in its log as it comes up ("RegisterLayer on 1 => Home Page").
-function screenShown(log, screen, from = 0) {
-  return () => log.slice(from).some((line) => line.endsWith(`=> ${screen}`));
 }
 
 /// Reads the stored preferences straight out of the browser's IndexedDB, as the page left them.
@@ -61,13 +42,16 @@ async function storedPreferences(page) {
   }));
 }
 
+mkdirSync(shots, { recursive: true });
 const server = await startServer();
 const browser = await launchBrowser();
 const { context, faults } = await openPhone(browser, server.url);
+const logs = [];
 try {
   let page = await context.newPage();
   let log = collectLog(page);
-  const fingers = new Fingers(page);
+  logs.push(log);
+  let fingers = new Fingers(page);
   let stored = null;
 
   await check('the page opens on the privacy dialog', async () => {
@@ -88,7 +72,8 @@ try {
   await check('a changed setting and the privacy answer are stored', async () => {
     const before = await storedPreferences(page);
     await fingers.tap(at.openSettings);
-    await page.waitForTimeout(1000);
+    await waitUntil('the settings', screenShown(log, 'Settings'));
+    await page.waitForTimeout(500);
     await saveScreen(page, shots, 'settings');
     await fingers.tap(at.difficultyBack);
     await page.waitForTimeout(500);
@@ -101,13 +86,16 @@ try {
 
   await check('a friendly is set up and kicks off', async () => {
     await fingers.tap(at.friendly);
-    await page.waitForTimeout(1500);
+    await waitUntil('the team pickers', screenShown(log, 'Team Selection'));
+    await page.waitForTimeout(1000);
     await saveScreen(page, shots, 'friendly');
     await fingers.tap(at.play);
-    await page.waitForTimeout(1500);
+    await waitUntil('the line-ups', screenShown(log, 'Upcoming Match'));
+    await page.waitForTimeout(1000);
     await saveScreen(page, shots, 'line-ups');
-    await fingers.tap(at.startMatch);
-    await waitUntil('the kick-off', () => log.some((line) => line.includes('Upcoming match')), 90);
+    await fingers.tap(at.kickOff);
+    await waitUntil('the kick-off', logged(log, 'Big loading : False'), 120);
+    await page.waitForTimeout(1000);
     await saveScreen(page, shots, 'kick-off');
   });
 
@@ -128,7 +116,11 @@ try {
   await check('pausing and leaving return to the home screen', async () => {
     const before = log.length;
     await fingers.tap(at.pause);
-    await page.waitForTimeout(1000);
+    // A pause is a break in play, where the game shows an ad first.
+    await waitUntil('the ad of the pause', screenShown(log, 'Ad', before));
+    await fingers.tap(at.closeAd);
+    await waitUntil('the pause menu', logged(log, 'UnRegisterLayer 30', before));
+    await page.waitForTimeout(500);
     await saveScreen(page, shots, 'pause');
     await fingers.tap(at.leave);
     await waitUntil('the home screen', screenShown(log, 'Home Page', before), 60);
@@ -138,9 +130,14 @@ try {
     await page.close();
     page = await context.newPage();
     log = collectLog(page);
+    logs.push(log);
+    fingers = new Fingers(page);
     await page.goto(`${server.url}?log=info`);
-    await waitUntil('the home screen', screenShown(log, 'Home Page'), 90);
+    // A player who has been here before is greeted by an ad, not by the privacy dialog.
+    await waitUntil('the ad at start-up', screenShown(log, 'Ad'), 90);
     if (screenShown(log, 'Consent')()) throw new Error('the privacy dialog asked again');
+    await fingers.tap(at.closeAd);
+    await waitUntil('the home screen', screenShown(log, 'Home Page'));
     const reloaded = await storedPreferences(page);
     for (const key of ['adconsent', 'SETTING_AILEVEL']) {
       if (reloaded?.[key] !== stored[key]) throw new Error(`${key} is ${reloaded?.[key]}, not ${stored[key]}`);
@@ -154,7 +151,20 @@ try {
     await page.setViewportSize({ width: 844, height: 390 });
     await page.locator('#turn').waitFor({ state: 'hidden', timeout: 5000 });
   });
+
+  await check('quitting ends the game and says so', async () => {
+    const before = log.length;
+    await fingers.tap(at.exit);
+    await waitUntil('the ad before the exit dialog', screenShown(log, 'Ad', before));
+    await fingers.tap(at.closeAd);
+    await waitUntil('the exit dialog', logged(log, 'UnRegisterLayer 30', before));
+    await page.waitForTimeout(500);
+    await saveScreen(page, shots, 'exit');
+    await fingers.tap(at.quit);
+    await page.locator('#over').waitFor({ state: 'visible', timeout: 10000 });
+  });
 } finally {
+  writeFileSync(path.join(shots, 'log.txt'), logs.flat().join('\n'));
   await browser.close();
   server.stop();
 }
