@@ -15,9 +15,9 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
-/// The most pixels to one of the page's points at each quality level. A phone's screen has two or three; each one
-/// more costs as much drawing again as the whole picture at one.
-constexpr std::array<double, Quality::kLevelCount> kDensityCaps{1.0, 1.5, 2.0, 2.5, 3.0};
+/// The most pixels to one of the page's points at each quality level. A phone's screen has two or three, and each one
+/// more costs as much drawing again as the whole picture at one: the default level draws one, for a steady frame rate.
+constexpr std::array<double, Quality::kLevelCount> kDensityCaps{1.0, 1.0, 1.5, 2.0, 3.0};
 
 /// Gives the canvas as many pixels as the screen has under it, up to the quality level's cap. SDL sizes it at the full
 /// density of the screen whenever the page changes size; this runs before every frame and has the last word.
