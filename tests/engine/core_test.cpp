@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/data.h"
+#include "engine/core/algorithms.h"
 #include "engine/core/errors.h"
 #include "engine/core/random.h"
 #include "support/log_capture.h"
@@ -58,6 +59,27 @@ TEST(Curves, EaseInCodeAndRunStraightOrAlongTheirTangentsFromAFile) {
     EXPECT_FLOAT_EQ(Data::Parse("[[0, 0, 0, 0], [2, 4, 4, 4]]", "").As<AnimationCurve>()(0.5f), 0.25f) << "a parabola";
     EXPECT_EQ(Data::Parse(R"([[0, "#000000"], [2, "#FF0000"]])", "").As<Gradient>().Evaluate(1.0f),
               Color(0.5f, 0.0f, 0.0f, 1.0f));
+}
+
+// The game leans on ties going to the earliest item: the first clear kit wins, equal players keep their order.
+TEST(Algorithms, TiesGoToTheEarliestItemAndEqualsKeepTheirOrder) {
+    struct Item {
+        char name;
+        int key;
+    };
+    std::vector<Item> items{{'a', 2}, {'b', 1}, {'c', 2}, {'d', 1}};
+    EXPECT_EQ(MaxBy(items, &Item::key)->name, 'a');
+    EXPECT_EQ(MinBy(items, [](const Item& item) { return item.key; })->name, 'b');
+    EXPECT_EQ(FindBy(items, 1, &Item::key)->name, 'b');
+    EXPECT_EQ(FindBy(items, 3, &Item::key), items.end());
+
+    StableSortBy(items, &Item::key, std::greater());
+    std::string order;
+    for (const Item& item : items) order += item.name;
+    EXPECT_EQ(order, "acbd");
+
+    std::vector<Item> none;
+    EXPECT_EQ(MaxBy(none, &Item::key), none.end());
 }
 
 TEST(RandomNumbers, RepeatForASeedAndCoverTheirRangeEvenly) {
