@@ -9,7 +9,8 @@ foreach(folder IN LISTS own_folders)
 endforeach()
 
 foreach(style Regular Medium Bold BoldItalic)
-    find_file(KORVEL_FONT_${style} RobotoCondensed-${style}.ttf REQUIRED
+    # The system's own folders, even where a cross-compiler looks for files below its own root.
+    find_file(KORVEL_FONT_${style} RobotoCondensed-${style}.ttf REQUIRED NO_CMAKE_FIND_ROOT_PATH
               PATHS /usr/share/fonts/truetype/roboto/unhinted)
     file(COPY "${KORVEL_FONT_${style}}" DESTINATION "${KORVEL_ASSET_DIR}/Fonts")
 endforeach()
@@ -24,7 +25,7 @@ math(EXPR last_country "${country_count} - 1")
 file(MAKE_DIRECTORY "${KORVEL_ASSET_DIR}/Flags")
 foreach(index RANGE ${last_country})
     string(JSON code MEMBER "${countries}" ${index})
-    find_file(KORVEL_FLAG_${code} NAMES ${code}.svg _${code}.svg REQUIRED NO_DEFAULT_PATH
+    find_file(KORVEL_FLAG_${code} NAMES ${code}.svg _${code}.svg REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
               PATHS "${PROJECT_SOURCE_DIR}/assets/Pictures/Flags" /usr/share/iso-flags-svg/country-4x3)
     set(picture "${KORVEL_ASSET_DIR}/Flags/${code}.png")
     add_custom_command(OUTPUT "${picture}" DEPENDS "${KORVEL_FLAG_${code}}" COMMENT "Rasterising flag ${code}"

@@ -8,7 +8,9 @@ list=$(<packages.txt)
 [ "${1:-}" = --checks ] || list=${list%%"# Checks"*}
 
 missing=()
-while read -r package; do
+while read -r package condition; do
+    # "command=NAME": a command of that name, from wherever, stands in for the package.
+    [[ "$condition" == command=* ]] && command -v "${condition#command=}" >/dev/null && continue
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
 done < <(grep -vE '^\s*(#|$)' <<<"$list")
 [ ${#missing[@]} -gt 0 ] || exit 0

@@ -6,17 +6,19 @@
 #include "app/asset_check.h"
 #include "app/game.h"
 #include "engine/platform/engine.h"
+#include "engine/platform/play.h"
 
 int main(int argc, char** argv) try {
     CLI::App command("Korvel, a football game.", "korvel");
     command.set_version_flag("--version", "Korvel " KORVEL_VERSION);
     CLI11_PARSE(command, argc, argv);
 
-    korvel::Engine engine({.title = "Korvel", .icon = "Pictures/Icon.png", .seed = std::random_device()()});
+    auto engine = std::make_unique<korvel::Engine>(
+        korvel::EngineOptions{.title = "Korvel", .icon = "Pictures/Icon.png", .seed = std::random_device()()});
     korvel::app::WireGame();
     korvel::app::CheckAssets();
     korvel::app::LaunchGame();
-    engine.Run();
+    korvel::PlayUntilQuit(std::move(engine));
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "korvel: %s\n", error.what());

@@ -4,13 +4,12 @@
 #include <cstdlib>
 
 #include <SDL.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/platform/engine.h"
+#include "engine/platform/platform_specific.h"
 
 namespace korvel::Device {
 namespace {
@@ -40,28 +39,17 @@ bool OpenLink(const std::string& url) {
         openLink(url);
         return true;
     }
-    // SDL starts the browser with the address as one argument; no shell sees it.
-    if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Warning("Could not open {}: {}", url, SDL_GetError());
-    return false;
+    return platform::OpenInBrowser(url);
 }
 
 bool IsNetworkReachable() {
     if (const auto& isReachable = Engine::Current().Options().isNetworkReachable) return *isReachable;
-
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return false;
-    bool isConnected = false;
-    for (const ifaddrs* each = interfaces; each != nullptr; each = each->ifa_next) {
-        const bool hasAddress = each->ifa_addr != nullptr &&
-                                (each->ifa_addr->sa_family == AF_INET || each->ifa_addr->sa_family == AF_INET6);
-        isConnected |= hasAddress && (each->ifa_flags & IFF_RUNNING) != 0 && (each->ifa_flags & IFF_LOOPBACK) == 0;
-    }
-    freeifaddrs(interfaces);
-    return isConnected;
+    return platform::IsAnyNetworkConnected();
 }
 
-int MemoryMegabytes() { return Engine::Current().Options().memoryMegabytes.value_or(SDL_GetSystemRAM()); }
+int MemoryMegabytes() {
+    return Engine::Current().Options().memoryMegabytes.value_or(platform::InstalledMemoryMegabytes());
+}
 
 std::string PlatformName() { return SDL_GetPlatform(); }
 

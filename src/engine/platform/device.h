@@ -22,5 +22,8 @@ std::string PlatformName();
 
 /// Where the game keeps what it writes: `korvel` in the user's data folder. It may not exist yet.
 std::string DataFolder();
+/// Makes what has just been written into the data folder last. In a browser the folder lives in memory, and this
+/// copies it into the browser's own storage.
+void KeepDataFolder();
 
 }  // namespace korvel::Device

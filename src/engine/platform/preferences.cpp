@@ -65,6 +65,7 @@ void WriteAtomically(const fs::path& path, std::string_view contents) {
     std::fclose(file);
     if (!isWritten) throw std::system_error(writeError, std::generic_category());
     fs::rename(draft, path);
+    Device::KeepDataFolder();
 }
 
 class Store {

@@ -8,6 +8,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/engine.h"
+#include "engine/platform/platform_specific.h"
 #include "engine/platform/screen.h"
 #include "engine/render/surface.h"
 
@@ -95,8 +96,7 @@ void Window::Resize(Int2 size) {
 
 void Window::FollowSize() {
     if (!isOnScreen_) return;
-    SDL_GL_GetDrawableSize(window_, &size_.x, &size_.y);
-    size_ = glm::max(size_, 1);
+    size_ = glm::max(platform::DrawableSize(window_), 1);
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

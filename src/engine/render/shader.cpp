@@ -81,14 +81,14 @@ void AttachStage(GLuint program, GLenum stage, const Source& source, const Shade
     glShaderSource(shader, 1, &characters, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader);  // It lives on for as long as the program does.
 
+    // Asked before the shader is let go: a browser's GL forgets the name at once, though the program keeps the shader.
     GLint isCompiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
-    if (isCompiled != 0) return;
     char log[512] = "";
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    source.Fail(log);
+    if (isCompiled == 0) glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glDeleteShader(shader);  // It lives on for as long as the program does.
+    if (isCompiled == 0) source.Fail(log);
 }
 
 void SetNumbers(GLint location, GLenum type, const Vec4& value) {

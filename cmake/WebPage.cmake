@@ -1,0 +1,43 @@
+# The browser's build: the page, its script, the wasm and the packed assets, with an icon and a manifest so that a phone
+# can put the game on its home screen. Everything lands in KORVEL_WEB_FOLDER, which holds nothing else.
+set(KORVEL_WEB_FOLDER "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the browser's build is written")
+set(page_sources "${PROJECT_SOURCE_DIR}/packaging/web")
+
+set_target_properties(korvel PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY "${KORVEL_WEB_FOLDER}")
+# Debian's emscripten finds its JavaScript modules in Debian's node folder, where another node does not look.
+set_target_properties(korvel PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+
+# The packer would skip the links of the assets folder, so the folders go in one by one.
+file(GLOB asset_folders CONFIGURE_DEPENDS LIST_DIRECTORIES true "${PROJECT_SOURCE_DIR}/assets/*")
+set(packed_assets "")
+foreach(folder IN LISTS asset_folders)
+    get_filename_component(name "${folder}" NAME)
+    list(APPEND packed_assets "SHELL:--preload-file ${folder}@/assets/${name}")
+endforeach()
+# (SHELL: keeps CMake from merging the repeated option.)
+list(APPEND packed_assets "SHELL:--preload-file ${KORVEL_ASSET_DIR}/Fonts@/assets/Fonts"
+     "SHELL:--preload-file ${KORVEL_ASSET_DIR}/Flags@/assets/Flags")
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
+
+target_link_options(korvel PRIVATE
+    -sENVIRONMENT=web
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+    # SDL's audio needs helpers of emscripten's whose names start with a dollar sign, which a command line cannot
+    # carry through CMake: a file of options can.
+    "@${page_sources}/link-options.txt"
+    -sEXPORTED_FUNCTIONS=_main,_htons,_ntohs
+    # Debian's emscripten cannot minify the page it writes.
+    -sMINIFY_HTML=0
+    -lidbfs.js
+    "--pre-js=${page_sources}/page.js"
+    "--shell-file=${page_sources}/shell.html"
+    ${packed_assets})
+set_property(TARGET korvel APPEND PROPERTY LINK_DEPENDS
+             "${page_sources}/page.js" "${page_sources}/shell.html" "${page_sources}/link-options.txt" ${asset_files})
+add_dependencies(korvel korvel_assets)
+
+add_custom_target(korvel_web_page ALL
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${page_sources}/manifest.webmanifest"
+            "${PROJECT_SOURCE_DIR}/assets/Pictures/Icon.png" "${KORVEL_WEB_FOLDER}"
+    COMMENT "Copying the web page's manifest and icon")

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+/// What the engine asks of the platform it runs on: the desktop's answers are in desktop_platform.cpp, the browser's in
+/// web_platform.cpp.
+namespace korvel::platform {
+
+/// Shows an address that has passed the checks. True if it was handed over.
+bool OpenInBrowser(const std::string& url);
+bool IsAnyNetworkConnected();
+int InstalledMemoryMegabytes();
+
+/// In pixels.
+Int2 DrawableSize(SDL_Window* window);
+
+}  // namespace korvel::platform

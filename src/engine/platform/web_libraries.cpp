@@ -1,0 +1,3 @@
+// Debian ships tinygltf compiled for the desktop only; the browser's build compiles its implementation here.
+#define TINYGLTF_IMPLEMENTATION
+#include <tiny_gltf.h>

@@ -1,0 +1,177 @@
+// Plays the web build as a phone would: from the privacy dialog through the home screen and a friendly's set-up to the
+// kick-off, a few seconds of play on the touch controls, the pause menu and back home; then a reload, which must find
+// the privacy answer and a changed setting kept. Any page error, console error or request to another host fails it.
+//
+// Usage: node tests/web/play_test.mjs [FOLDER FOR THE SCREENSHOTS]
+import { mkdirSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import {
+  root, at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown, saveScreen,
+} from './browser.mjs';
+
+const shots = process.argv[2] ?? path.join(root, 'build/web-test');
+
+const results = [];
+async function check(name, body) {
+  try {
+    await body();
+    results.push({ name, ok: true });
+    console.log(`ok    ${name}`);
+  } catch (error) {
+    results.push({ name, ok: false });
+    console.log(`FAIL  ${name}: ${error.message}`);
+  }
+}
+
+/// Reads the stored preferences straight out of the browser's IndexedDB, as the page left them.
+async function storedPreferences(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const folder = '/home/web_user/.local/share/korvel';
+    const opening = indexedDB.open(folder);
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const database = opening.result;
+      if (!database.objectStoreNames.contains('FILE_DATA')) return resolve(null);
+      const reading = database.transaction('FILE_DATA').objectStore('FILE_DATA').get(`${folder}/preferences.json`);
+      reading.onerror = () => reject(reading.error);
+      reading.onsuccess = () => {
+        const entry = reading.result;
+        resolve(entry ? JSON.parse(new TextDecoder().decode(entry.contents)) : null);
+      };
+    };
+  }));
+}
+
+mkdirSync(shots, { recursive: true });
+const server = await startServer();
+const browser = await launchBrowser();
+const { context, faults } = await openPhone(browser, server.url);
+const logs = [];
+try {
+  let page = await context.newPage();
+  let log = collectLog(page);
+  logs.push(log);
+  let fingers = new Fingers(page);
+  let stored = null;
+
+  await check('the page opens on the privacy dialog', async () => {
+    await page.goto(`${server.url}?log=info`);
+    await waitUntil('the privacy dialog', screenShown(log, 'Consent'), 90);
+    await saveScreen(page, shots, 'consent');
+  });
+
+  await check('accepting leads through the test ad to the home screen', async () => {
+    await fingers.tap(at.accept);
+    await waitUntil('the test ad', screenShown(log, 'Ad'));
+    await fingers.tap(at.closeAd);
+    await waitUntil('the home screen', screenShown(log, 'Home Page'));
+    await page.waitForTimeout(500);
+    await saveScreen(page, shots, 'home');
+  });
+
+  await check('a changed setting and the privacy answer are stored', async () => {
+    const before = await storedPreferences(page);
+    await fingers.tap(at.openSettings);
+    await waitUntil('the settings', screenShown(log, 'Settings'));
+    await page.waitForTimeout(500);
+    await saveScreen(page, shots, 'settings');
+    await fingers.tap(at.difficultyBack);
+    await page.waitForTimeout(500);
+    await fingers.tap(at.closeSettings);
+    await waitUntil('the stored setting', async () => {
+      stored = await storedPreferences(page);
+      return 'adconsent' in (stored ?? {}) && stored.SETTING_AILEVEL !== before?.SETTING_AILEVEL;
+    }, 10);
+  });
+
+  await check('a friendly is set up and kicks off', async () => {
+    await fingers.tap(at.friendly);
+    await waitUntil('the team pickers', screenShown(log, 'Team Selection'));
+    await page.waitForTimeout(1000);
+    await saveScreen(page, shots, 'friendly');
+    await fingers.tap(at.play);
+    await waitUntil('the line-ups', screenShown(log, 'Upcoming Match'));
+    await page.waitForTimeout(1000);
+    await saveScreen(page, shots, 'line-ups');
+    await fingers.tap(at.kickOff);
+    await waitUntil('the kick-off', logged(log, 'Big loading : False'), 120);
+    await page.waitForTimeout(1000);
+    await saveScreen(page, shots, 'kick-off');
+  });
+
+  await check('the stick and the pass and shoot buttons play together', async () => {
+    const stick = await fingers.press(at.stick);
+    for (let step = 1; step <= 10; step++) {
+      await fingers.move(stick, [at.stick[0] + 0.004 * step, at.stick[1] - 0.006 * step]);
+      await page.waitForTimeout(100);
+    }
+    await fingers.tap(at.pass);
+    await page.waitForTimeout(1500);
+    await saveScreen(page, shots, 'match');
+    await fingers.tap(at.shoot);
+    await page.waitForTimeout(1500);
+    await fingers.lift(stick);
+  });
+
+  await check('pausing and leaving return to the home screen', async () => {
+    const before = log.length;
+    await fingers.tap(at.pause);
+    // A pause is a break in play, where the game shows an ad first.
+    await waitUntil('the ad of the pause', screenShown(log, 'Ad', before));
+    await fingers.tap(at.closeAd);
+    await waitUntil('the pause menu', logged(log, 'UnRegisterLayer 30', before));
+    await page.waitForTimeout(500);
+    await saveScreen(page, shots, 'pause');
+    await fingers.tap(at.leave);
+    await waitUntil('the home screen', screenShown(log, 'Home Page', before), 60);
+  });
+
+  await check('a reload keeps the privacy answer and the setting', async () => {
+    await page.close();
+    page = await context.newPage();
+    log = collectLog(page);
+    logs.push(log);
+    fingers = new Fingers(page);
+    await page.goto(`${server.url}?log=info`);
+    // A player who has been here before is greeted by an ad, not by the privacy dialog.
+    await waitUntil('the ad at start-up', screenShown(log, 'Ad'), 90);
+    if (screenShown(log, 'Consent')()) throw new Error('the privacy dialog asked again');
+    await fingers.tap(at.closeAd);
+    await waitUntil('the home screen', screenShown(log, 'Home Page'));
+    const reloaded = await storedPreferences(page);
+    for (const key of ['adconsent', 'SETTING_AILEVEL']) {
+      if (reloaded?.[key] !== stored[key]) throw new Error(`${key} is ${reloaded?.[key]}, not ${stored[key]}`);
+    }
+  });
+
+  await check('the turn-your-phone card shows in portrait', async () => {
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.locator('#turn').waitFor({ state: 'visible', timeout: 5000 });
+    await saveScreen(page, shots, 'portrait');
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.locator('#turn').waitFor({ state: 'hidden', timeout: 5000 });
+  });
+
+  await check('quitting ends the game and says so', async () => {
+    const before = log.length;
+    await fingers.tap(at.exit);
+    await waitUntil('the ad before the exit dialog', screenShown(log, 'Ad', before));
+    await fingers.tap(at.closeAd);
+    await waitUntil('the exit dialog', logged(log, 'UnRegisterLayer 30', before));
+    await page.waitForTimeout(500);
+    await saveScreen(page, shots, 'exit');
+    await fingers.tap(at.quit);
+    await page.locator('#over').waitFor({ state: 'visible', timeout: 10000 });
+  });
+} finally {
+  writeFileSync(path.join(shots, 'log.txt'), logs.flat().join('\n'));
+  await browser.close();
+  server.stop();
+}
+
+await check('no page error, console error or request to another host', async () => {
+  if (faults.length > 0) throw new Error(faults.join('; '));
+});
+const failed = results.filter((result) => !result.ok).length;
+console.log(`Browser test: ${results.length - failed} passed, ${failed} failed (screenshots in ${shots})`);
+process.exit(failed > 0 ? 1 : 0);
