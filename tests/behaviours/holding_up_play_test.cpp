@@ -73,7 +73,7 @@ TEST_F(UserInTheWay, APresserSlidesInFromBehindAtAUserWhoStandsOnTheBall) {
     const Vec3 facing = Normalized(Vec3{-0.6f, 0, -0.8f});
     PlayerBase& me = UsersPlayer({40, 0, 30}, facing);
     // Nor can he be bundled off the ball.
-    me.Controller().SetPhysicsEnabled(false);
+    me.Body().SetPhysicsEnabled(false);
     const Heard<PlayerSlideTackleEvent> slides;
     PlayerBase& presser = Place(Away(kCentreBack), Vec3{40, 0, 30} - facing * 1.5f);
 
@@ -86,7 +86,7 @@ TEST_F(UserInTheWay, APresserSlidesInFromBehindAtAUserWhoStandsOnTheBall) {
 
 TEST_F(UserInTheWay, TheComputersRestartsGoAheadWithTheUsersPlayerOnTheBall) {
     PlayerBase& me = UsersPlayer(Pitch::kCentreSpot);
-    for (PlayerBase* player : Match().AllPlayers()) player->Controller().SetPhysicsEnabled(true);
+    for (PlayerBase* player : Match().AllPlayers()) player->Body().SetPhysicsEnabled(true);
     const struct {
         const char* restart;
         std::function<void()> award;

@@ -106,15 +106,16 @@ std::vector<std::string_view> GamepadLayouts(SDL_GameController* gamepad) {
 /// A stick, or one direction of it, and the controls that are named alone.
 bool IsAmong(std::string_view control, std::span<const std::string_view> sticks,
              std::span<const std::string_view> others) {
-    const bool isOther = std::ranges::find(others, control) != others.end();
+    const bool isOther = std::find(others.begin(), others.end(), control) != others.end();
     for (const auto& [suffix, direction] : kDirections) {
         if (control.ends_with(suffix)) control.remove_suffix(suffix.size());
     }
-    return isOther || std::ranges::find(sticks, control) != sticks.end();
+    return isOther || std::find(sticks.begin(), sticks.end(), control) != sticks.end();
 }
 
 bool IsKeyboardControl(std::string_view control) {
-    return std::ranges::any_of(kEnumValues<Key>, [control](Key key) { return ControlName(key) == control; });
+    return std::any_of(kEnumValues<Key>.begin(), kEnumValues<Key>.end(),
+                       [control](Key key) { return ControlName(key) == control; });
 }
 
 }  // namespace
@@ -127,9 +128,12 @@ int ScancodeOf(Key key) {
 }
 
 bool Devices::IsControl(std::string_view layout, std::string_view control) {
-    if (std::ranges::find(kLayoutsOfOtherPlatforms, layout) != std::end(kLayoutsOfOtherPlatforms)) return true;
+    if (std::find(std::begin(kLayoutsOfOtherPlatforms), std::end(kLayoutsOfOtherPlatforms), layout) !=
+        std::end(kLayoutsOfOtherPlatforms))
+        return true;
     if (control.starts_with('{')) {
-        return std::ranges::any_of(kUsages, [control](const auto& usage) { return usage.first == control; });
+        return std::any_of(std::begin(kUsages), std::end(kUsages),
+                           [control](const auto& usage) { return usage.first == control; });
     }
     const bool isAny = layout == "*";
     if ((isAny || layout == "Keyboard") && IsKeyboardControl(control)) return true;

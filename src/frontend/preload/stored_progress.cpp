@@ -1,5 +1,6 @@
 #include "frontend/preload/stored_progress.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -82,7 +83,8 @@ bool IsUsableName() {
 
 bool HoldsAnythingUsable(const std::vector<IntRule>& rules) {
     const auto isStored = [](std::string_view key) { return Preferences::KindOf(key) != Kind::Missing; };
-    return std::ranges::any_of(rules, [&](const IntRule& rule) { return isStored(rule.key.name) && IsUsable(rule); }) ||
+    return std::any_of(rules.begin(), rules.end(),
+                       [&](const IntRule& rule) { return isStored(rule.key.name) && IsUsable(rule); }) ||
            (isStored(Prefs::kPlayerName.name) && IsUsableName());
 }
 

@@ -98,7 +98,9 @@ void Tournament::Restart() const {
 
 bool Tournament::MendBracket() const {
     bool isDamaged = false;
-    const std::optional<int> unsound = rules_.keys.underWay.Get() ? FirstUnsoundRound() : std::nullopt;
+    // A plain sentinel rather than an optional, which GCC 12 takes for uninitialised here.
+    constexpr int kSound = -1;
+    const int unsound = rules_.keys.underWay.Get() ? FirstUnsoundRound().value_or(kSound) : kSound;
     for (int round = 0; round <= kFinalRound; ++round) {
         for (int place = 1; place < PlacesIn(round); ++place) {
             const std::string key = SlotKey(rules_, round, place);
@@ -109,13 +111,13 @@ bool Tournament::MendBracket() const {
             isDamaged = true;
         }
     }
-    if (!unsound) return isDamaged;
+    if (unsound == kSound) return isDamaged;
 
-    Log::Warning("The bracket stored under {} cannot be played from round {} on.", rules_.keys.slotPrefix, *unsound);
-    if (*unsound == 0)
+    Log::Warning("The bracket stored under {} cannot be played from round {} on.", rules_.keys.slotPrefix, unsound);
+    if (unsound == 0)
         rules_.keys.underWay.Set(false);
     else
-        ForgetDrawsAfter(*unsound - 1);
+        ForgetDrawsAfter(unsound - 1);
     return true;
 }
 
