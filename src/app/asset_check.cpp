@@ -1,8 +1,8 @@
 #include "app/asset_check.h"
 
+#include "engine/animation/model.h"
 #include "engine/animation/state_machine.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/model.h"
 #include "engine/audio/audio.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/shader.h"

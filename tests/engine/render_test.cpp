@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/errors.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"

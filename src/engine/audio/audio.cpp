@@ -1,6 +1,5 @@
 #include "engine/audio/audio.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -10,9 +9,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/muted_standard_error.h"
 #include "engine/core/time.h"
-#include "engine/platform/engine.h"
-#include "engine/platform/muted_standard_error.h"
 #include "engine/scene/object.h"
 
 namespace korvel {
@@ -27,6 +25,7 @@ constexpr int kVoiceCount = 32;
 constexpr float kFullVolumeDistance = 20.0f;
 
 struct AudioState {
+    bool isDeviceWanted = false;
     float listenerVolume = 1.0f;
     Handle<AudioListener> listener;
     Signal<const AudioClip&, float> clipStarted;
@@ -51,12 +50,6 @@ float OggVorbisLength(std::string_view file, std::string_view path) {
     const auto samples = ReadAt<std::int64_t>(file, lastPage + kLastPage.size());
     if (rate == 0 || samples <= 0) throw AssetError(path, "holds no sound");
     return static_cast<float>(samples) / static_cast<float>(rate);
-}
-
-/// Offscreen runs stay quiet unless they name a driver, such as the one that writes the mix to a file.
-bool IsSoundWanted() {
-    const Display display = Engine::Current().Options().display;
-    return display == Display::Window || (display == Display::Offscreen && std::getenv("SDL_AUDIODRIVER") != nullptr);
 }
 
 bool OpenDevice() {
@@ -99,7 +92,7 @@ public:
     static Mixer& Get() { return RunState<Mixer>(); }
 
     Mixer() {
-        if (!IsSoundWanted()) return;
+        if (!RunState<AudioState>().isDeviceWanted) return;
         if (!OpenDevice()) {
             Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
             return;
@@ -209,6 +202,8 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
 float AudioListener::Volume() { return RunState<AudioState>().listenerVolume; }
 void AudioListener::SetVolume(float volume) { RunState<AudioState>().listenerVolume = Clamp01(volume); }
 void AudioListener::OnEnable() { RunState<AudioState>().listener = this; }
+
+void Audio::UseDevice() { RunState<AudioState>().isDeviceWanted = true; }
 
 void Audio::PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume) {
     if (clip) Mixer::Get().Start({.clip = clip, .volume = volume, .position = position});

@@ -75,6 +75,9 @@ public:
 
 namespace Audio {
 
+/// For the platform, before the first sound: lets the mix go to a sound device. Without it nothing is ever heard.
+void UseDevice();
+
 /// A one-shot from a place in the world.
 void PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume = 1.0f);
 

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/input/devices.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
@@ -26,6 +28,11 @@ namespace {
 
 Engine* current = nullptr;
 
+/// Offscreen runs stay quiet unless they name a driver, such as the one that writes the mix to a file.
+bool IsSoundWanted(Display display) {
+    return display == Display::Window || (display == Display::Offscreen && std::getenv("SDL_AUDIODRIVER") != nullptr);
+}
+
 /// A software renderer allocates and frees megabytes each frame. By default they go straight back to the system, and
 /// faulting them in again costs more than the drawing.
 void KeepFreedMemory() {
@@ -33,13 +40,6 @@ void KeepFreedMemory() {
     // Above this are whole textures, which should go back at once: they would leave holes that nothing else fills.
     mallopt(M_MMAP_THRESHOLD, 3 * kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
-}
-
-/// Where showing a frame does not wait for the display, the loop would spin as fast as it can. Where it does wait, this
-/// is short enough not to make a frame miss its turn.
-std::chrono::microseconds ShortestFrame() {
-    constexpr int kCommonRefreshRate = 60;
-    return std::chrono::microseconds(900'000 / std::max(Window::Get().RefreshRate(), kCommonRefreshRate));
 }
 
 /// What a whole scene leaves behind is not needed again at once, and would pile up as holes from match to match.
@@ -58,7 +58,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options_.display == Display::Window ? "0" : "1");
         if (SDL_Init(SDL_INIT_EVENTS) != 0) throw FatalError(SDL_GetError());
         if (options_.display == Display::Window) Devices::Get().WatchPads();
-        Window::Get().Open(options_);
+        Window::Open(options_);
+        if (IsSoundWanted(options_.display)) Audio::UseDevice();
     } catch (...) {
         Shutdown();
         throw;
@@ -80,12 +81,15 @@ void Engine::Shutdown() {
 Engine& Engine::Current() { return *current; }
 
 void Engine::Run() {
-    using Clock = std::chrono::steady_clock;
+    using Clock = FramePacer::Clock;
+    const Window& window = Window::Get();
+    FramePacer pacer;
     for (auto previous = Clock::now(); !isQuitRequested_;) {
         const auto now = Clock::now();
         Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
-        if (Window::Get().IsVisible()) Draw();
-        std::this_thread::sleep_until(now + ShortestFrame());
+        // Hidden or minimised, the game plays on but nothing is drawn, and the loop still keeps to the display's pace.
+        if (window.IsVisible()) Draw();
+        std::this_thread::sleep_until(pacer.NextStart(Clock::now(), FramePacer::Period(window.RefreshRate())));
     }
 }
 

@@ -5,7 +5,7 @@
 #include <SDL_image.h>
 
 #include "engine/assets/assets.h"
-#include "engine/platform/muted_standard_error.h"
+#include "engine/core/muted_standard_error.h"
 #include "engine/render/surface.h"
 
 namespace korvel {

@@ -1,7 +1,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/run_state.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/lighting.h"

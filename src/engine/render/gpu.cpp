@@ -1,7 +1,7 @@
 #include "engine/render/gpu.h"
 
 #include "engine/core/run_state.h"
-#include "engine/platform/window.h"
+#include "engine/core/screen.h"
 #include "engine/render/texture.h"
 
 namespace korvel {
@@ -31,7 +31,10 @@ GpuObject::~GpuObject() {
 
 Gpu& Gpu::Get() { return RunState<Gpu>(); }
 
-bool Gpu::IsAvailable() { return Window::Get().HasContext(); }
+bool Gpu::IsAvailable() {
+    const IScreen* screen = Service<IScreen>::Find();
+    return screen != nullptr && screen->HasContext();
+}
 
 void Gpu::BeginPass(GLuint framebuffer, Int2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/run_state.h"
-#include "engine/platform/window.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/overlay.h"
@@ -43,7 +43,7 @@ void DrawEverything(RenderTexture& target) {
     glFlush();  // The driver can get on with the scene while the overlay is laid out.
 
     Overlay& overlay = RunState<Frame>().overlay;
-    overlay.Reset(Window::Get().Size());
+    overlay.Reset(Screen::Size());
     std::vector<OverlayPainter*> painters = Gpu::Get().painters;
     std::ranges::stable_sort(painters, {}, &OverlayPainter::sortingOrder);
     for (OverlayPainter* painter : painters) painter->Paint(overlay);
@@ -56,7 +56,7 @@ void Show(RenderTexture& picture) {
     Gpu::BeginPass(0, size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    Window::Get().Present();
+    Service<IScreen>::Get().Present();
 }
 
 }  // namespace
@@ -73,16 +73,16 @@ Graphics::Statistics Graphics::Stats() {
 void Graphics::DrawFrame() {
     if (!Gpu::IsAvailable()) return;
     Frame& frame = RunState<Frame>();
-    const Window& window = Window::Get();
-    if (!frame.picture || frame.picture->Size() != window.Size()) frame.picture.emplace(window.Size());
+    const Int2 size = Screen::Size();
+    if (!frame.picture || frame.picture->Size() != size) frame.picture.emplace(size);
 
     DrawEverything(*frame.picture);
     frame.statistics = std::exchange(Gpu::Get().statistics, {});
-    if (window.IsVisible()) Show(*frame.picture);
+    if (Service<IScreen>::Get().IsVisible()) Show(*frame.picture);
 }
 
 Bitmap Graphics::CaptureScreen(int sizeMultiplier) {
-    const Int2 size = Window::Get().Size() * std::max(sizeMultiplier, 1);
+    const Int2 size = Screen::Size() * std::max(sizeMultiplier, 1);
     if (!Gpu::IsAvailable()) return Bitmap(size, kBlack);
 
     RenderTexture picture(size);
