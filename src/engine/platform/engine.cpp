@@ -119,15 +119,24 @@ void Engine::Step(double seconds) {
 
 void Engine::Draw() { Graphics::DrawFrame(); }
 
+void Engine::HandleWindow(std::uint8_t change) {
+    switch (change) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Window::Get().FollowSize(); break;
+        // A window that was covered, hidden or minimised may have lost its picture.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: Graphics::ShowAgain(); break;
+        default: break;
+    }
+}
+
 void Engine::PollEvents() {
     Devices& devices = Devices::Get();
     devices.BeginFrame();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) RequestQuit();
         devices.Handle(event);
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            Window::Get().FollowSize();
-        }
+        if (event.type == SDL_WINDOWEVENT) HandleWindow(event.window.event);
     }
 }
 

@@ -35,6 +35,7 @@ void Camera::Render() const {
 
 void Camera::RenderTo(RenderTexture& texture) const {
     if (!Gpu::IsAvailable()) return;
+    if (!Gpu::Get().isDrawingFrame) texture.CountChange();
     World::Get().RunPreDraw();
     DrawCameras({this}, texture);
 }

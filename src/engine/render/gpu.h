@@ -50,6 +50,8 @@ public:
     std::vector<const MeshRenderer*> renderers;
     std::vector<OverlayPainter*> painters;
     Graphics::Statistics statistics;
+    /// While the frame's own picture is drawn, in which cameras that draw into textures describe what they draw.
+    bool isDrawingFrame = false;
 };
 
 /// Draws what the cameras see, one over the other.

@@ -5,6 +5,7 @@
 #include "engine/core/run_state.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_description.h"
 #include "engine/render/gpu.h"
 #include "engine/render/overlay.h"
 #include "engine/render/quality.h"
@@ -20,6 +21,11 @@ struct QualityChoice {
 
 struct Frame {
     std::optional<RenderTexture> picture;
+    /// Of the picture, and of the frame being drawn.
+    FrameDescription drawn, next;
+    /// Whether the window shows the picture.
+    bool isShown = false;
+    int framesDrawn = 0;
     Overlay overlay{Int2(1)};
     Graphics::Statistics statistics;
 };
@@ -37,17 +43,24 @@ void DrawScene(RenderTexture& target) {
     if (!cameras.empty()) DrawCameras(cameras, target);
 }
 
-void DrawEverything(RenderTexture& target) {
+/// Brings what is about to be drawn up to date: the poses, and the overlay that is painted over the cameras.
+const Overlay& PrepareEverything() {
     World::Get().RunPreDraw();
-    DrawScene(target);
-    glFlush();  // The driver can get on with the scene while the overlay is laid out.
-
     Overlay& overlay = RunState<Frame>().overlay;
     overlay.Reset(Screen::Size());
     std::vector<OverlayPainter*> painters = Gpu::Get().painters;
     std::ranges::stable_sort(painters, {}, &OverlayPainter::sortingOrder);
     for (OverlayPainter* painter : painters) painter->Paint(overlay);
+    return overlay;
+}
+
+void DrawEverything(const Overlay& overlay, RenderTexture& target) {
+    Gpu& gpu = Gpu::Get();
+    gpu.isDrawingFrame = true;
+    DrawScene(target);
     DrawOverlay(overlay, target);
+    gpu.isDrawingFrame = false;
+    RunState<Frame>().statistics = std::exchange(gpu.statistics, {});
 }
 
 void Show(RenderTexture& picture) {
@@ -74,20 +87,30 @@ void Graphics::DrawFrame() {
     if (!Gpu::IsAvailable()) return;
     Frame& frame = RunState<Frame>();
     const Int2 size = Screen::Size();
-    if (!frame.picture || frame.picture->Size() != size) frame.picture.emplace(size);
-
-    DrawEverything(*frame.picture);
-    frame.statistics = std::exchange(Gpu::Get().statistics, {});
-    if (Service<IScreen>::Get().IsVisible()) Show(*frame.picture);
+    const Overlay& overlay = PrepareEverything();
+    frame.next.Describe(size, overlay);
+    // A menu that nobody touches, or a paused match, would otherwise cost as much as play.
+    if (!frame.picture || frame.next != frame.drawn) {
+        if (!frame.picture || frame.picture->Size() != size) frame.picture.emplace(size);
+        DrawEverything(overlay, *frame.picture);
+        frame.statistics.framesDrawn = ++frame.framesDrawn;
+        std::swap(frame.drawn, frame.next);
+        frame.isShown = false;
+    }
+    if (!frame.isShown && Service<IScreen>::Get().IsVisible()) {
+        Show(*frame.picture);
+        frame.isShown = true;
+    }
 }
+
+void Graphics::ShowAgain() { RunState<Frame>().isShown = false; }
 
 Bitmap Graphics::CaptureScreen(int sizeMultiplier) {
     const Int2 size = Screen::Size() * std::max(sizeMultiplier, 1);
     if (!Gpu::IsAvailable()) return Bitmap(size, kBlack);
 
     RenderTexture picture(size);
-    DrawEverything(picture);
-    RunState<Frame>().statistics = std::exchange(Gpu::Get().statistics, {});
+    DrawEverything(PrepareEverything(), picture);
     Bitmap image = picture.Read();
     std::for_each_n(image.Pixels(), size.x * size.y, [](Pixel& pixel) { pixel.a = 255; });
     return image;

@@ -13,11 +13,15 @@ namespace {
 
 constexpr PropertyName kPixelsToClip = "pixelsToClip";
 
+void SetPixelsToClip(Vec2 size) {
+    ShaderGlobals().SetVector(kPixelsToClip, {2.0f / size.x, -2.0f / size.y, -1.0f, 1.0f});
+}
+
 class OverlayPass {
 public:
     void Draw(const Overlay& overlay, RenderTexture& target) {
         const Vec2 size = overlay.Size();
-        ShaderGlobals().SetVector(kPixelsToClip, {2.0f / size.x, -2.0f / size.y, -1.0f, 1.0f});
+        SetPixelsToClip(size);
         Gpu::BeginPass(target.BeginDrawing(false), target.Size());
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -86,6 +90,8 @@ void Overlay::AddRect(const OverlayBrush& brush, Rect area, Color color, Rect uv
 }
 
 void Overlay::Reset(Int2 size) {
+    // Set already here, so that a frame that is only being described reads it as it will be drawn.
+    SetPixelsToClip(size);
     size_ = size;
     vertices_.clear();
     indices_.clear();

@@ -36,6 +36,9 @@ public:
     Int2 Size();
     /// Overwrites the pixels whose top left corner is `corner`.
     void Update(Int2 corner, const Bitmap& patch);
+    /// How often the pixels have been overwritten, or drawn into apart from the frame's own drawing.
+    int Changes() const { return changes_; }
+    void CountChange() { ++changes_; }
 
     /// For the renderer: brings the driver's copy up to date. Not for the middle of a pass.
     virtual void Prepare();
@@ -60,6 +63,7 @@ private:
     std::function<Bitmap()> source_;
     Bitmap image_;  ///< Until it is uploaded.
     int appliedQuality_ = -1;
+    int changes_ = 0;
 };
 
 /// A texture that a camera draws into. It starts out clear.
