@@ -35,7 +35,7 @@ void Camera::Render() const {
 
 void Camera::RenderTo(RenderTexture& texture) const {
     if (!Gpu::IsAvailable()) return;
-    if (!Gpu::Get().isDrawingFrame) texture.CountChange();
+    if (!Gpu::Get().isDrawingFrame) texture.MarkChanged();
     World::Get().RunPreDraw();
     DrawCameras({this}, texture);
 }

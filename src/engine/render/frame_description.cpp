@@ -69,8 +69,8 @@ void FrameDescription::AddRenderer(const MeshRenderer& renderer) {
     const Mat4 matrix = renderer.Owner().WorldMatrix();
     Add(matrix);
     Add(renderer.Owner().GetLayer());
-    Add(renderer.mesh.get());
-    Add(renderer.lightMesh.get());
+    AddMesh(renderer.mesh.get());
+    AddMesh(renderer.lightMesh.get());
     Add(renderer.lightBelow);
     Add(renderer.hiddenBelow);
     Add(renderer.tint);
@@ -139,9 +139,11 @@ void FrameDescription::AddProperties(const ShaderProperties& properties) {
     }
 }
 
+void FrameDescription::AddMesh(const Mesh* mesh) { Add(mesh != nullptr ? mesh->Serial() : 0); }
+
 void FrameDescription::AddTexture(const Texture* texture) {
     Add(texture);
-    if (texture != nullptr) Add(texture->Changes());
+    if (texture != nullptr) Add(texture->Version());
 }
 
 }  // namespace korvel

@@ -13,6 +13,7 @@ namespace korvel {
 class Camera;
 class Light;
 class Material;
+class Mesh;
 class MeshRenderer;
 class Overlay;
 class ShaderProperties;
@@ -45,6 +46,7 @@ private:
     void AddOverlay(const Overlay& overlay);
     void AddMaterial(const Material* material);
     void AddProperties(const ShaderProperties& properties);
+    void AddMesh(const Mesh* mesh);
     void AddTexture(const Texture* texture);
 
     struct Sight {

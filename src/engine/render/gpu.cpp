@@ -29,6 +29,13 @@ GpuObject::~GpuObject() {
     }
 }
 
+std::uint64_t NewContentSerial() {
+    struct Serials {
+        std::uint64_t last = 0;
+    };
+    return ++RunState<Serials>().last;
+}
+
 Gpu& Gpu::Get() { return RunState<Gpu>(); }
 
 bool Gpu::IsAvailable() {
