@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -25,7 +26,7 @@ constexpr int kVoiceCount = 32;
 constexpr float kFullVolumeDistance = 20.0f;
 
 struct AudioState {
-    bool isDeviceWanted = false;
+    enum class Device { None, Named, Any } device = Device::None;
     float listenerVolume = 1.0f;
     Handle<AudioListener> listener;
     Signal<const AudioClip&, float> clipStarted;
@@ -50,6 +51,13 @@ float OggVorbisLength(std::string_view file, std::string_view path) {
     const auto samples = ReadAt<std::int64_t>(file, lastPage + kLastPage.size());
     if (rate == 0 || samples <= 0) throw AssetError(path, "holds no sound");
     return static_cast<float>(samples) / static_cast<float>(rate);
+}
+
+/// Asked when the first sound is played, so that a driver named after start-up still counts.
+bool IsSoundWanted() {
+    using enum AudioState::Device;
+    const AudioState::Device device = RunState<AudioState>().device;
+    return device == Any || (device == Named && std::getenv("SDL_AUDIODRIVER") != nullptr);
 }
 
 bool OpenDevice() {
@@ -92,7 +100,7 @@ public:
     static Mixer& Get() { return RunState<Mixer>(); }
 
     Mixer() {
-        if (!RunState<AudioState>().isDeviceWanted) return;
+        if (!IsSoundWanted()) return;
         if (!OpenDevice()) {
             Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
             return;
@@ -203,7 +211,9 @@ float AudioListener::Volume() { return RunState<AudioState>().listenerVolume; }
 void AudioListener::SetVolume(float volume) { RunState<AudioState>().listenerVolume = Clamp01(volume); }
 void AudioListener::OnEnable() { RunState<AudioState>().listener = this; }
 
-void Audio::UseDevice() { RunState<AudioState>().isDeviceWanted = true; }
+void Audio::UseDevice(bool isInWindow) {
+    RunState<AudioState>().device = isInWindow ? AudioState::Device::Any : AudioState::Device::Named;
+}
 
 void Audio::PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume) {
     if (clip) Mixer::Get().Start({.clip = clip, .volume = volume, .position = position});

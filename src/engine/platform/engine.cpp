@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include <SDL.h>
@@ -27,11 +26,6 @@ namespace korvel {
 namespace {
 
 Engine* current = nullptr;
-
-/// Offscreen runs stay quiet unless they name a driver, such as the one that writes the mix to a file.
-bool IsSoundWanted(Display display) {
-    return display == Display::Window || (display == Display::Offscreen && std::getenv("SDL_AUDIODRIVER") != nullptr);
-}
 
 /// A software renderer allocates and frees megabytes each frame. By default they go straight back to the system, and
 /// faulting them in again costs more than the drawing.
@@ -59,7 +53,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         if (SDL_Init(SDL_INIT_EVENTS) != 0) throw FatalError(SDL_GetError());
         if (options_.display == Display::Window) Devices::Get().WatchPads();
         Window::Open(options_);
-        if (IsSoundWanted(options_.display)) Audio::UseDevice();
+        if (options_.display != Display::None) Audio::UseDevice(options_.display == Display::Window);
     } catch (...) {
         Shutdown();
         throw;
