@@ -50,14 +50,12 @@ is_lime() {
     ((red > 150 && red < 215 && green > 215 && blue < 100))
 }
 
-# Waits for the lime button at (x, y), lets it finish appearing and clicks it, or the point (cx, cy) if given.
-click_when_lime() {
+# Waits for the lime button at (x, y) and lets it finish appearing.
+wait_for_lime() {
     local what=$1 x=$2 y=$3
     for _ in $(seq 600); do
         if is_lime "$x" "$y"; then
             sleep 1
-            xdotool mousemove "${4:-$x}" "${5:-$y}" click 1
-            sleep 2
             return
         fi
         kill -0 "$game_pid" 2>/dev/null || { echo "the game ended before $what:" >&2; cat "$work/game.log" >&2; exit 1; }
@@ -66,6 +64,12 @@ click_when_lime() {
     import -window root "${TMPDIR:-/tmp}/cpu-benchmark-failed.png" 2>/dev/null || true
     echo "$what never showed: see ${TMPDIR:-/tmp}/cpu-benchmark-failed.png" >&2
     exit 1
+}
+
+# Clicks at (x, y) and gives the next screen a moment to come in.
+click() {
+    xdotool mousemove "$1" "$2" click 1
+    sleep 2
 }
 
 ticks_per_second=$(getconf CLK_TCK)
@@ -87,21 +91,27 @@ measure() {
     printf '%-16s %5s cores   (samples: %s)\n' "$1" "$median" "${samples[*]}"
 }
 
-click_when_lime "the start-up ad" 560 470
-click_when_lime "the privacy question" 885 600 885 632
+wait_for_lime "the start-up ad" 560 470
+click 560 470
+wait_for_lime "the privacy question" 885 600
+click 885 632
 sleep 2
 measure "home screen"
 
-xdotool mousemove 220 400 click 1
-click_when_lime "the team pickers" 1200 645
-click_when_lime "the line-ups" 1200 645
+click 220 400
+wait_for_lime "the team pickers" 1200 645
+measure "team pickers"
+click 1200 645
+wait_for_lime "the line-ups" 1200 645
+measure "line-ups"
+click 1200 645
 sleep 15  # The stadium loads and the teams walk out to kick off.
 measure "running match"
 
 xdotool key Escape
-click_when_lime "the pause's ad" 560 470
-sleep 1
-is_lime 450 250 || { echo "the pause menu never showed" >&2; exit 1; }
+wait_for_lime "the pause's ad" 560 470
+click 560 470
+wait_for_lime "the pause menu" 450 250
 measure "paused match"
 
 xdotool search --pid "$game_pid" --onlyvisible --name Korvel windowunmap
