@@ -148,6 +148,32 @@ TEST_F(Rendering, TheTimeRedrawsOnlyWhatMovesWithItAndNothingInAPause) {
     EXPECT_EQ(drawnAfter(0.0f), count) << "a paused flag";
 }
 
+TEST_F(Rendering, AMovingPartOfTheOverlayIsRedrawnAloneAndLeavesNothingBehind) {
+    AddQuad({0.0f, 0.0f, 0.0f}, kBlue, unlit).Owner().SetLocalScale(Vec3(3.0f));
+    camera.backgroundColor = kGreen;
+    Rect moving{{10.0f, 10.0f}, {20.0f, 20.0f}};
+    Object::Create("Labels").Add<FunctionPainter>([&](Overlay& overlay) {
+        overlay.AddRect({}, {{50.0f, 20.0f}, {110.0f, 50.0f}}, WithAlpha(kWhite, 0.5f));
+        overlay.AddRect({}, moving, kRed);
+    });
+    engine->Draw();
+
+    for (const Vec2& corner : {Vec2(60.0f, 30.0f), Vec2(100.0f, 2.0f), Vec2(-5.0f, 58.0f)}) {
+        moving = {corner, corner + 10.0f};
+        engine->Draw();
+        EXPECT_EQ(Graphics::Stats().triangles, 4) << "only the overlay is drawn again";
+        const Bitmap shown = Graphics::LastFrame(), fresh = Graphics::CaptureScreen();
+        int differences = 0;
+        for (int y = 0; y < shown.Size().y; ++y) {
+            for (int x = 0; x < shown.Size().x; ++x) {
+                const Pixel a = shown.At(x, y), b = fresh.At(x, y);
+                differences += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        }
+        EXPECT_EQ(differences, 0) << "with the red square at " << corner.x << ", " << corner.y;
+    }
+}
+
 TEST_F(Rendering, AMaterialOverridesTheGlobalsAndACopyIsItsOwn) {
     ShaderGlobals().SetColor("_Color", kGreen);
     const auto copy = std::make_shared<Material>(*unlit);

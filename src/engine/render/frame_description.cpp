@@ -1,5 +1,7 @@
 #include "engine/render/frame_description.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
@@ -35,6 +37,41 @@ void FrameDescription::Describe(Int2 size, const Overlay& overlay) {
     for (const MeshRenderer* renderer : gpu.renderers) AddRenderer(*renderer);
     AddOverlay(overlay);
     if (readsTime_) Add(Time::Now());
+}
+
+namespace {
+
+bool IsSame(const OverlayVertex& a, const OverlayVertex& b) {
+    return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
+
+/// Grows `area` to take in the triangle.
+void TakeIn(std::optional<Rect>& area, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c) {
+    const Vec2 min = glm::min(glm::min(a.position, b.position), c.position);
+    const Vec2 max = glm::max(glm::max(a.position, b.position), c.position);
+    area = area ? Rect{glm::min(area->min, min), glm::max(area->max, max)} : Rect{min, max};
+}
+
+}  // namespace
+
+bool FrameDescription::operator==(const FrameDescription& other) const {
+    return bytes_ == other.bytes_ && std::ranges::equal(vertices_, other.vertices_, IsSame);
+}
+
+std::optional<Rect> FrameDescription::OverlayChangeSince(const FrameDescription& before) const {
+    if (bytes_ != before.bytes_) return std::nullopt;
+    // A pixel that a corner's rounding reaches is redrawn too.
+    constexpr float kMargin = 1.0f;
+    std::optional<Rect> area;
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const std::uint32_t a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
+        const auto& was = before.vertices_;
+        if (IsSame(vertices_[a], was[a]) && IsSame(vertices_[b], was[b]) && IsSame(vertices_[c], was[c])) continue;
+        TakeIn(area, vertices_[a], vertices_[b], vertices_[c]);
+        TakeIn(area, was[a], was[b], was[c]);
+    }
+    if (!area) return Rect{};
+    return Rect{area->min - kMargin, area->max + kMargin};
 }
 
 void FrameDescription::AddCamera(const Camera& camera) {
@@ -100,12 +137,10 @@ bool FrameDescription::MayBeSeen(const MeshRenderer& renderer, const Mat4& matri
 }
 
 void FrameDescription::AddOverlay(const Overlay& overlay) {
-    for (const OverlayVertex& vertex : overlay.Vertices()) {
-        Add(vertex.position);
-        Add(vertex.uv);
-        Add(vertex.color);
-    }
-    for (const std::uint32_t index : overlay.Indices()) Add(index);
+    vertices_ = overlay.Vertices();
+    indices_ = overlay.Indices();
+    Add(vertices_.size());
+    for (const std::uint32_t index : indices_) Add(index);
     for (const Overlay::Batch& batch : overlay.Batches()) {
         AddMaterial(batch.brush.material);
         AddTexture(batch.brush.texture);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <type_traits>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/overlay.h"
 
 namespace korvel {
 
@@ -15,7 +17,6 @@ class Light;
 class Material;
 class Mesh;
 class MeshRenderer;
-class Overlay;
 class ShaderProperties;
 class Texture;
 
@@ -27,7 +28,9 @@ public:
     /// The enabled cameras, lights and renderers, the overlay painted for this frame, at `size`.
     void Describe(Int2 size, const Overlay& overlay);
 
-    bool operator==(const FrameDescription& other) const { return bytes_ == other.bytes_; }
+    bool operator==(const FrameDescription& other) const;
+    /// Where the overlay differs from `before`, in its points, if nothing else does. Empty if more has changed.
+    std::optional<Rect> OverlayChangeSince(const FrameDescription& before) const;
 
 private:
     /// For numbers, pointers, enums and vectors and matrices of floats: nothing with padding, whose bytes are noise.
@@ -54,7 +57,10 @@ private:
         std::uint32_t cullingMask;
     };
 
+    /// All but the overlay's corners, which are kept as they are to tell where they moved.
     std::vector<std::byte> bytes_;
+    std::vector<OverlayVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
     std::vector<Sight> sights_;
     std::unordered_set<const Material*> described_;
     bool readsTime_ = false;

@@ -50,6 +50,17 @@ void Gpu::BeginPass(GLuint framebuffer, Int2 size) {
     glDepthMask(GL_TRUE);
 }
 
+void Gpu::SetScissor(const std::optional<Rect>& area, Vec2 areaSpace, Vec2 targetSize) {
+    if (!area) return glDisable(GL_SCISSOR_TEST);
+    const auto toTarget = [&](float x, float y) {
+        return Int2(glm::round(glm::clamp(Vec2(x, areaSpace.y - y) / areaSpace, 0.0f, 1.0f) * targetSize));
+    };
+    const Int2 corner = toTarget(area->min.x, area->max.y);
+    const Int2 size = glm::max(toTarget(area->max.x, area->min.y) - corner, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
 void Gpu::SetBlend(Blend blend) {
     glEnable(GL_BLEND);
     switch (blend) {

@@ -21,6 +21,8 @@ struct QualityChoice {
 
 struct Frame {
     std::optional<RenderTexture> picture;
+    /// The cameras' part of the picture, under the overlay.
+    std::optional<RenderTexture> scene;
     /// Of the picture, and of the frame being drawn.
     FrameDescription drawn, next;
     /// Whether the window shows the picture.
@@ -54,13 +56,42 @@ const Overlay& PrepareEverything() {
     return overlay;
 }
 
-void DrawEverything(const Overlay& overlay, RenderTexture& target) {
+/// Copies what lies within `area`, in a space of `areaSpace` with y up; everything without one.
+void Copy(RenderTexture& from, RenderTexture& to, const std::optional<Rect>& area, Vec2 areaSpace) {
+    const Int2 size = to.Size();
+    const GLuint source = from.BeginDrawing(false);
+    Gpu::BeginPass(to.BeginDrawing(false), size);
+    Gpu::SetScissor(area, areaSpace, size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+/// Keeps a copy of what the cameras drew in `scene`, if given, before the overlay goes over it.
+void DrawEverything(const Overlay& overlay, RenderTexture& target, RenderTexture* scene = nullptr) {
     Gpu& gpu = Gpu::Get();
     gpu.isDrawingFrame = true;
     DrawScene(target);
+    if (scene != nullptr) Copy(target, *scene, std::nullopt, target.Size());
     DrawOverlay(overlay, target);
     gpu.isDrawingFrame = false;
     RunState<Frame>().statistics = std::exchange(gpu.statistics, {});
+}
+
+void DrawWhole(Frame& frame, const Overlay& overlay, Int2 size) {
+    if (!frame.picture || frame.picture->Size() != size) {
+        frame.picture.emplace(size);
+        frame.scene.emplace(size);
+    }
+    DrawEverything(overlay, *frame.picture, &*frame.scene);
+}
+
+/// Draws the overlay again within `area` only, over the cameras' picture as it was. What a frame of a menu usually
+/// needs: a spinning picture or a blinking cursor costs no more than its own few pixels.
+void RedrawOverlay(Frame& frame, const Overlay& overlay, const Rect& area) {
+    Copy(*frame.scene, *frame.picture, area, overlay.Size());
+    DrawOverlay(overlay, *frame.picture, area);
+    frame.statistics = std::exchange(Gpu::Get().statistics, {});
 }
 
 void Show(RenderTexture& picture) {
@@ -91,8 +122,8 @@ void Graphics::DrawFrame() {
     frame.next.Describe(size, overlay);
     // A menu that nobody touches, or a paused match, would otherwise cost as much as play.
     if (!frame.picture || frame.next != frame.drawn) {
-        if (!frame.picture || frame.picture->Size() != size) frame.picture.emplace(size);
-        DrawEverything(overlay, *frame.picture);
+        const std::optional<Rect> area = frame.picture ? frame.next.OverlayChangeSince(frame.drawn) : std::nullopt;
+        area ? RedrawOverlay(frame, overlay, *area) : DrawWhole(frame, overlay, size);
         frame.statistics.framesDrawn = ++frame.framesDrawn;
         std::swap(frame.drawn, frame.next);
         frame.isShown = false;
@@ -104,6 +135,11 @@ void Graphics::DrawFrame() {
 }
 
 void Graphics::ShowAgain() { RunState<Frame>().isShown = false; }
+
+Bitmap Graphics::LastFrame() {
+    Frame& frame = RunState<Frame>();
+    return frame.picture ? frame.picture->Read() : Bitmap(Screen::Size(), kBlack);
+}
 
 Bitmap Graphics::CaptureScreen(int sizeMultiplier) {
     const Int2 size = Screen::Size() * std::max(sizeMultiplier, 1);

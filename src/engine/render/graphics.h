@@ -22,6 +22,8 @@ Statistics Stats();
 void DrawFrame();
 /// For the platform, when the window has lost what it showed: the next frame shows its picture again.
 void ShowAgain();
+/// The picture of the frame drawn last, as the window shows it; black before the first.
+Bitmap LastFrame();
 
 /// Draws the scene and the overlay as they stand, at `sizeMultiplier` times the screen's size. Black without a display.
 Bitmap CaptureScreen(int sizeMultiplier = 1);
