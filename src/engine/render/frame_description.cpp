@@ -1,6 +1,7 @@
 #include "engine/render/frame_description.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -41,9 +42,8 @@ void FrameDescription::Describe(Int2 size, const Overlay& overlay) {
 
 namespace {
 
-bool IsSame(const OverlayVertex& a, const OverlayVertex& b) {
-    return a.position == b.position && a.uv == b.uv && a.color == b.color;
-}
+/// Bit for bit, which is quicker than comparing numbers and at worst redraws a corner at -0 that stood at 0.
+bool IsSame(const OverlayVertex& a, const OverlayVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 /// Grows `area` to take in the triangle.
 void TakeIn(std::optional<Rect>& area, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c) {
@@ -55,7 +55,8 @@ void TakeIn(std::optional<Rect>& area, const OverlayVertex& a, const OverlayVert
 }  // namespace
 
 bool FrameDescription::operator==(const FrameDescription& other) const {
-    return bytes_ == other.bytes_ && std::ranges::equal(vertices_, other.vertices_, IsSame);
+    return bytes_ == other.bytes_ && vertices_.size() == other.vertices_.size() &&
+           std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(OverlayVertex)) == 0;
 }
 
 std::optional<Rect> FrameDescription::OverlayChangeSince(const FrameDescription& before) const {
@@ -140,7 +141,8 @@ void FrameDescription::AddOverlay(const Overlay& overlay) {
     vertices_ = overlay.Vertices();
     indices_ = overlay.Indices();
     Add(vertices_.size());
-    for (const std::uint32_t index : indices_) Add(index);
+    const auto* indexBytes = reinterpret_cast<const std::byte*>(indices_.data());
+    bytes_.insert(bytes_.end(), indexBytes, indexBytes + indices_.size() * sizeof(std::uint32_t));
     for (const Overlay::Batch& batch : overlay.Batches()) {
         AddMaterial(batch.brush.material);
         AddTexture(batch.brush.texture);
