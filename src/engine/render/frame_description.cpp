@@ -55,7 +55,9 @@ void TakeIn(std::optional<Rect>& area, const OverlayVertex& a, const OverlayVert
 }  // namespace
 
 bool FrameDescription::operator==(const FrameDescription& other) const {
-    return bytes_ == other.bytes_ && vertices_.size() == other.vertices_.size() &&
+    if (bytes_ != other.bytes_ || vertices_.size() != other.vertices_.size()) return false;
+    // Empty vectors may hold no memory to compare.
+    return vertices_.empty() ||
            std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(OverlayVertex)) == 0;
 }
 
