@@ -1,14 +1,32 @@
 #!/usr/bin/env bash
-# Fails if a layer of src/ includes one that stands after it, or if a driver header leaks out of the engine.
+# Fails if a layer of src/ or a folder of src/engine/ includes one that stands after it, or if a driver header leaks out
+# of the engine.
 set -uo pipefail
 cd "$(dirname "$0")/../src" || exit
 
-layers=(engine foundation ui match presentation behaviours frontend content app)
 status=0
-for i in "${!layers[@]}"; do
-    for later in "${layers[@]:i+1}"; do
-        grep -rsn "#include \"$later/" "${layers[i]}" && status=1
+
+# Fails if a folder of `$prefix`, taken in the order given, includes one that stands after it.
+check_order() {
+    local prefix=$1
+    shift
+    local folders=("$@")
+    for i in "${!folders[@]}"; do
+        for later in "${folders[@]:i+1}"; do
+            grep -rsn "#include \"$prefix$later/" "$prefix${folders[i]}" && status=1
+        done
     done
-done
+    for folder in "$prefix"*/; do
+        folder=$(basename "$folder")
+        if [[ " ${folders[*]} " != *" $folder "* ]]; then
+            echo "$prefix$folder/ has no place in the order of scripts/check-layers.sh"
+            status=1
+        fi
+    done
+}
+
+layers=(engine foundation ui match presentation behaviours frontend content app)
+check_order "" "${layers[@]}"
+check_order engine/ core scene assets physics render animation audio input ui platform
 grep -rsnE '#include <(SDL|GLES|bt|Bullet|LinearMath|tiny_gltf)' "${layers[@]:1}" && status=1
 exit $status

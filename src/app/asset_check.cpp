@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/animation/model.h"
 #include "engine/animation/state_machine.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/model.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input_actions.h"
 #include "engine/render/bitmap.h"

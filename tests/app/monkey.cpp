@@ -1,6 +1,6 @@
 #include "monkey.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"

@@ -6,8 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
-#include "engine/platform/screen.h"
 #include "foundation/events/match_events.h"
 #include "foundation/input/game_input.h"
 #include "harness/menu_driver.h"

@@ -4,7 +4,7 @@
 
 #include "behaviours/body/player_graphic.h"
 #include "engine/animation/animator.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "presentation/graphics/cameras.h"

@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "content/theme/theme.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/material.h"
 #include "foundation/data/preference_keys.h"
 #include "match/flow/match_pause.h"

@@ -4,7 +4,7 @@
 
 #include "content/stadium/tool_scenes.h"
 #include "engine/core/random.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/graphics.h"
 #include "match/flow/pitch.h"
 #include "presentation/cameras/match_camera.h"

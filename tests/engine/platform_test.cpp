@@ -8,9 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/muted_standard_error.h"
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
-#include "engine/platform/muted_standard_error.h"
 #include "engine/platform/preferences.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"

@@ -3,7 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/errors.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
@@ -82,9 +83,95 @@ TEST_F(Rendering, EqualMeshesShareACallAndThoseOutOfSightCostNothing) {
     for (const float x : {-2.0f, 0.0f, 2.0f, 50.0f}) AddQuad({x, 0.0f, 0.0f}, kRed, unlit);
     AddQuad({0.0f, 0.0f, -9.0f}, kRed, unlit);
     engine->Draw();  // The first frame draws everything, to compile the shaders.
+    camera.Owner().SetPosition({0.0f, 0.0f, -5.1f});
     engine->Draw();
     EXPECT_EQ(Graphics::Stats().drawCalls, 1);
     EXPECT_EQ(Graphics::Stats().triangles, 6);
+}
+
+TEST_F(Rendering, AFrameIsDrawnAgainOnlyWhenSomethingInItHasChanged) {
+    MeshRenderer& quad = AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit);
+    const auto texture = TwoBands();
+    unlit->SetTexture("_MainTex", texture);
+    Rect label{{10.0f, 10.0f}, {20.0f, 20.0f}};
+    Object::Create("Label").Add<FunctionPainter>([&](Overlay& overlay) { overlay.AddRect({}, label, kRed); });
+    const auto drawn = [] {
+        Engine::Current().Draw();
+        return Graphics::Stats().framesDrawn;
+    };
+    int count = drawn();
+    EXPECT_EQ(drawn(), count) << "nothing changed";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a moved object",
+         [&] {
+             quad.Owner().SetPosition({0.5f, 0.0f, 0.0f});
+         }},
+        {"another tint", [&] { quad.tint = kGreen; }},
+        {"a material's colour", [&] { unlit->SetColor("_Color", kBlue); }},
+        {"a patched texture",
+         [&] {
+             texture->Update({0, 0}, Bitmap({1, 1}, kGreen));
+         }},
+        {"a moved label", [&] { label.max.x = 30.0f; }},
+        {"a camera's view", [&] { camera.fieldOfView = 50.0f; }},
+        {"a light", [&] { Object::Create("Sun").Add<Light>(); }},
+        {"the screen's size",
+         [&] {
+             Screen::Resize({100, 64});
+         }},
+        {"the quality", [&] { Quality::SetLevel(Quality::Level() == 0 ? 1 : 0); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(drawn(), ++count) << what;
+        EXPECT_EQ(drawn(), count) << what << ", seen once";
+    }
+}
+
+TEST_F(Rendering, TheTimeRedrawsOnlyWhatMovesWithItAndNothingInAPause) {
+    AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit);
+    int count = 0;
+    const auto drawnAfter = [&](float scale) {
+        Time::SetScale(scale);
+        engine->Step(0.1);
+        engine->Draw();
+        return Graphics::Stats().framesDrawn;
+    };
+    count = (drawnAfter(1.0f), drawnAfter(1.0f));
+    EXPECT_EQ(drawnAfter(1.0f), count) << "a still picture";
+
+    AddQuad({1.0f, 0.0f, 0.0f}, kWhite, std::make_shared<Material>("Shaders/Stadium/Flag.glsl"));
+    count = drawnAfter(1.0f);
+    EXPECT_EQ(drawnAfter(1.0f), count + 1) << "a flag waves";
+    count = drawnAfter(0.0f);
+    EXPECT_EQ(drawnAfter(0.0f), count) << "a paused flag";
+}
+
+TEST_F(Rendering, AMovingPartOfTheOverlayIsRedrawnAloneAndLeavesNothingBehind) {
+    AddQuad({0.0f, 0.0f, 0.0f}, kBlue, unlit).Owner().SetLocalScale(Vec3(3.0f));
+    camera.backgroundColor = kGreen;
+    Rect moving{{10.0f, 10.0f}, {20.0f, 20.0f}};
+    Object::Create("Labels").Add<FunctionPainter>([&](Overlay& overlay) {
+        overlay.AddRect({}, {{50.0f, 20.0f}, {110.0f, 50.0f}}, WithAlpha(kWhite, 0.5f));
+        overlay.AddRect({}, moving, kRed);
+    });
+    engine->Draw();
+
+    for (const Vec2& corner : {Vec2(60.0f, 30.0f), Vec2(100.0f, 2.0f), Vec2(-5.0f, 58.0f)}) {
+        moving = {corner, corner + 10.0f};
+        engine->Draw();
+        EXPECT_EQ(Graphics::Stats().triangles, 4) << "only the overlay is drawn again";
+        const Bitmap shown = Graphics::LastFrame(), fresh = Graphics::CaptureScreen();
+        int differences = 0;
+        for (int y = 0; y < shown.Size().y; ++y) {
+            for (int x = 0; x < shown.Size().x; ++x) {
+                const Pixel a = shown.At(x, y), b = fresh.At(x, y);
+                differences += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        }
+        EXPECT_EQ(differences, 0) << "with the red square at " << corner.x << ", " << corner.y;
+    }
 }
 
 TEST_F(Rendering, AMaterialOverridesTheGlobalsAndACopyIsItsOwn) {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/screen.h"
 #include "engine/input/virtual_devices.h"
-#include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"

@@ -1,6 +1,6 @@
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
-#include "engine/platform/screen.h"
 #include "frontend/front_end_test.h"
 #include "frontend/home/my_audio_manager.h"
 #include "frontend/home/my_home.h"

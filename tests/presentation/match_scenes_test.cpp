@@ -1,4 +1,4 @@
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "foundation/data/preference_keys.h"
 #include "foundation/events/match_events.h"
 #include "match/flow/match_engine_loader.h"

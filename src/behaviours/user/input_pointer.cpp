@@ -1,6 +1,6 @@
 #include "behaviours/user/input_pointer.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "match/ball/ball.h"

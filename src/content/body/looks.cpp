@@ -4,7 +4,7 @@
 #include "behaviours/body/player_weight.h"
 #include "content/theme/theme.h"
 #include "engine/animation/animator.h"
-#include "engine/assets/model.h"
+#include "engine/animation/model.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"

@@ -1,7 +1,7 @@
 #include "content/stadium/stadium.h"
 
 #include "content/stadium/scenery.h"
-#include "engine/assets/model.h"
+#include "engine/animation/model.h"
 #include "engine/render/texture.h"
 #include "frontend/home/my_audio_manager.h"
 #include "match/flow/pitch.h"

@@ -3,7 +3,7 @@
 #include "content/stadium/scenery.h"
 #include "content/stadium/stadium.h"
 #include "content/theme/widgets.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "foundation/loading/loaders.h"
 #include "match/flow/pitch.h"
 #include "presentation/graphics/cameras.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/model.h"
+#include "engine/animation/model.h"
 #include "engine/core/enum.h"
 
 namespace korvel {

@@ -10,9 +10,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/muted_standard_error.h"
 #include "engine/core/time.h"
-#include "engine/platform/engine.h"
-#include "engine/platform/muted_standard_error.h"
 #include "engine/scene/object.h"
 
 namespace korvel {
@@ -27,6 +26,7 @@ constexpr int kVoiceCount = 32;
 constexpr float kFullVolumeDistance = 20.0f;
 
 struct AudioState {
+    enum class Device { None, Named, Any } device = Device::None;
     float listenerVolume = 1.0f;
     Handle<AudioListener> listener;
     Signal<const AudioClip&, float> clipStarted;
@@ -53,10 +53,11 @@ float OggVorbisLength(std::string_view file, std::string_view path) {
     return static_cast<float>(samples) / static_cast<float>(rate);
 }
 
-/// Offscreen runs stay quiet unless they name a driver, such as the one that writes the mix to a file.
+/// Asked when the first sound is played, so that a driver named after start-up still counts.
 bool IsSoundWanted() {
-    const Display display = Engine::Current().Options().display;
-    return display == Display::Window || (display == Display::Offscreen && std::getenv("SDL_AUDIODRIVER") != nullptr);
+    using enum AudioState::Device;
+    const AudioState::Device device = RunState<AudioState>().device;
+    return device == Any || (device == Named && std::getenv("SDL_AUDIODRIVER") != nullptr);
 }
 
 bool OpenDevice() {
@@ -210,6 +211,10 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
 float AudioListener::Volume() { return RunState<AudioState>().listenerVolume; }
 void AudioListener::SetVolume(float volume) { RunState<AudioState>().listenerVolume = Clamp01(volume); }
 void AudioListener::OnEnable() { RunState<AudioState>().listener = this; }
+
+void Audio::UseDevice(bool isInWindow) {
+    RunState<AudioState>().device = isInWindow ? AudioState::Device::Any : AudioState::Device::Named;
+}
 
 void Audio::PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume) {
     if (clip) Mixer::Get().Start({.clip = clip, .volume = volume, .position = position});

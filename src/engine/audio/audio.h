@@ -75,6 +75,11 @@ public:
 
 namespace Audio {
 
+/// For the platform, before the first sound: lets the mix go to a sound device, in a window the machine's own and
+/// elsewhere only one that SDL_AUDIODRIVER names, such as the one that writes the mix to a file. Without it nothing is
+/// ever heard.
+void UseDevice(bool isInWindow);
+
 /// A one-shot from a place in the world.
 void PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume = 1.0f);
 

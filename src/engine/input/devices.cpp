@@ -10,7 +10,7 @@
 #include "engine/core/algorithms.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 
 namespace korvel {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/screen.h"
 #include "engine/input/devices.h"
-#include "engine/platform/screen.h"
 
 namespace korvel {
 namespace {

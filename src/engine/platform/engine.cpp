@@ -16,6 +16,7 @@
 #include "engine/core/time.h"
 #include "engine/input/devices.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
@@ -40,13 +41,6 @@ void KeepFreedMemory() {
 #endif
 }
 
-/// Where showing a frame does not wait for the display, the loop would spin as fast as it can. Where it does wait, this
-/// is short enough not to make a frame miss its turn.
-std::chrono::microseconds ShortestFrame() {
-    constexpr int kCommonRefreshRate = 60;
-    return std::chrono::microseconds(900'000 / std::max(Window::Get().RefreshRate(), kCommonRefreshRate));
-}
-
 /// What a whole scene leaves behind is not needed again at once, and would pile up as holes from match to match.
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
@@ -67,7 +61,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options_.display == Display::Window ? "0" : "1");
         if (SDL_Init(SDL_INIT_EVENTS) != 0) throw FatalError(SDL_GetError());
         if (options_.display == Display::Window) Devices::Get().WatchPads();
-        Window::Get().Open(options_);
+        Window::Open(options_);
+        if (options_.display != Display::None) Audio::UseDevice(options_.display == Display::Window);
     } catch (...) {
         Shutdown();
         throw;
@@ -89,12 +84,15 @@ void Engine::Shutdown() {
 Engine& Engine::Current() { return *current; }
 
 void Engine::Run() {
-    using Clock = std::chrono::steady_clock;
+    using Clock = FramePacer::Clock;
+    const Window& window = Window::Get();
+    FramePacer pacer;
     for (auto previous = Clock::now(); !isQuitRequested_;) {
         const auto now = Clock::now();
         Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
-        if (Window::Get().IsVisible()) Draw();
-        std::this_thread::sleep_until(now + ShortestFrame());
+        // Hidden or minimised, the game plays on but nothing is drawn, and the loop still keeps to the display's pace.
+        if (window.IsVisible()) Draw();
+        std::this_thread::sleep_until(pacer.NextStart(Clock::now(), FramePacer::Period(window.RefreshRate())));
     }
 }
 
@@ -124,15 +122,24 @@ void Engine::Step(double seconds) {
 
 void Engine::Draw() { Graphics::DrawFrame(); }
 
+void Engine::HandleWindow(std::uint8_t change) {
+    switch (change) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Window::Get().FollowSize(); break;
+        // A window that was covered, hidden or minimised may have lost its picture.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: Graphics::ShowAgain(); break;
+        default: break;
+    }
+}
+
 void Engine::PollEvents() {
     Devices& devices = Devices::Get();
     devices.BeginFrame();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) RequestQuit();
         devices.Handle(event);
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            Window::Get().FollowSize();
-        }
+        if (event.type == SDL_WINDOWEVENT) HandleWindow(event.window.event);
     }
 }
 

@@ -56,6 +56,7 @@ public:
 
 private:
     void PollEvents();
+    void HandleWindow(std::uint8_t change);
     void Shutdown();
 
     EngineOptions options_;

@@ -9,7 +9,6 @@
 #include "engine/core/run_state.h"
 #include "engine/platform/engine.h"
 #include "engine/platform/platform_specific.h"
-#include "engine/platform/screen.h"
 #include "engine/render/surface.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -49,17 +48,21 @@ void AskForOpenGlEs3() {
 
 }  // namespace
 
-Int2 Screen::Size() { return Window::Get().Size(); }
-void Screen::Resize(Int2 size) { Window::Get().Resize(size); }
+void Window::Open(const EngineOptions& options) {
+    auto window = std::make_unique<Window>();
+    window->Show(options);
+    Service<IScreen>::Provide(std::move(window));
+}
 
-Window& Window::Get() { return RunState<Window>(); }
+// Only the platform provides the screen, and it provides a window.
+Window& Window::Get() { return static_cast<Window&>(Service<IScreen>::Get()); }
 
 Window::~Window() {
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
-void Window::Open(const EngineOptions& options) {
+void Window::Show(const EngineOptions& options) {
     Resize(options.size);
     if (options.display == Display::None) return;
 
@@ -81,7 +84,9 @@ void Window::Open(const EngineOptions& options) {
     FollowSize();
 }
 
-bool Window::IsVisible() const { return isOnScreen_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0; }
+bool Window::IsVisible() const {
+    return isOnScreen_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
 
 int Window::RefreshRate() const {
     SDL_DisplayMode mode;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/screen.h"
 
 struct SDL_Window;
 
@@ -8,30 +8,35 @@ namespace korvel {
 
 struct EngineOptions;
 
-/// The window and its drawing context. The engine's own: game code goes through `Screen`.
-class Window {
+/// The window and its drawing context: the platform's side of `IScreen`. Game code goes through `Screen`.
+class Window final : public IScreen {
 public:
+    /// Opens the window and provides it as the `IScreen`. Throws a `FatalError` when the display that is asked for
+    /// cannot be had.
+    static void Open(const EngineOptions& options);
     static Window& Get();
-    ~Window();
 
-    /// Throws a `FatalError` when the display that is asked for cannot be had.
-    void Open(const EngineOptions& options);
+    Window() = default;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window() override;
 
-    bool HasContext() const { return context_ != nullptr; }
-    /// Whether somebody can see what is presented.
-    bool IsVisible() const;
+    bool HasContext() const override { return context_ != nullptr; }
+    bool IsVisible() const override;
     /// Of the display that the window is on (Hz); 0 when it is not known.
     int RefreshRate() const;
 
     /// In pixels, of which a dense display has several to each of the window's points.
-    Int2 Size() const { return size_; }
-    void Resize(Int2 size);
+    Int2 Size() const override { return size_; }
+    void Resize(Int2 size) override;
     /// Takes over the size that the user has given the window.
     void FollowSize();
 
-    void Present();
+    void Present() override;
 
 private:
+    void Show(const EngineOptions& options);
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     Int2 size_{1};

@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
-#include "engine/platform/muted_standard_error.h"
+#include "engine/core/muted_standard_error.h"
 #include "engine/render/surface.h"
 
 namespace korvel {

@@ -15,9 +15,6 @@
 namespace korvel {
 namespace {
 
-/// How far outside the picture something may stand and still throw its shadow in (m).
-constexpr float kShadowMargin = 4.0f;
-
 ActiveLights ChooseLights() {
     ActiveLights chosen{};
     std::size_t next = 1;

@@ -1,7 +1,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/run_state.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/lighting.h"
@@ -35,6 +35,7 @@ void Camera::Render() const {
 
 void Camera::RenderTo(RenderTexture& texture) const {
     if (!Gpu::IsAvailable()) return;
+    if (!Gpu::Get().isDrawingFrame) texture.MarkChanged();
     World::Get().RunPreDraw();
     DrawCameras({this}, texture);
 }

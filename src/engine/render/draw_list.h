@@ -8,6 +8,9 @@
 
 namespace korvel {
 
+/// How far outside the picture something may stand and still throw its shadow in (m).
+inline constexpr float kShadowMargin = 4.0f;
+
 /// The space that a camera or a light sees.
 class Frustum {
 public:

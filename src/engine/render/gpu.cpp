@@ -1,7 +1,7 @@
 #include "engine/render/gpu.h"
 
 #include "engine/core/run_state.h"
-#include "engine/platform/window.h"
+#include "engine/core/screen.h"
 #include "engine/render/texture.h"
 
 namespace korvel {
@@ -29,15 +29,36 @@ GpuObject::~GpuObject() {
     }
 }
 
+std::uint64_t NewContentSerial() {
+    struct Serials {
+        std::uint64_t last = 0;
+    };
+    return ++RunState<Serials>().last;
+}
+
 Gpu& Gpu::Get() { return RunState<Gpu>(); }
 
-bool Gpu::IsAvailable() { return Window::Get().HasContext(); }
+bool Gpu::IsAvailable() {
+    const IScreen* screen = Service<IScreen>::Find();
+    return screen != nullptr && screen->HasContext();
+}
 
 void Gpu::BeginPass(GLuint framebuffer, Int2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+}
+
+void Gpu::SetScissor(const std::optional<Rect>& area, Vec2 areaSpace, Vec2 targetSize) {
+    if (!area) return glDisable(GL_SCISSOR_TEST);
+    const auto toTarget = [&](float x, float y) {
+        return Int2(glm::round(glm::clamp(Vec2(x, areaSpace.y - y) / areaSpace, 0.0f, 1.0f) * targetSize));
+    };
+    const Int2 corner = toTarget(area->min.x, area->max.y);
+    const Int2 size = glm::max(toTarget(area->max.x, area->min.y) - corner, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
 }
 
 void Gpu::SetBlend(Blend blend) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <GLES3/gl3.h>
 
@@ -35,6 +36,9 @@ public:
 
     /// Starts a pass over the whole of a framebuffer, with everything writable.
     static void BeginPass(GLuint framebuffer, Int2 size);
+    /// Draws only within `area`, whose points lie in a space of `areaSpace` with y up, over a target of `targetSize`;
+    /// everywhere without one.
+    static void SetScissor(const std::optional<Rect>& area, Vec2 areaSpace, Vec2 targetSize);
     static void SetBlend(Blend blend);
     /// Prepares each texture that the properties name.
     static void PrepareTextures(const ShaderProperties& properties);
@@ -50,11 +54,14 @@ public:
     std::vector<const MeshRenderer*> renderers;
     std::vector<OverlayPainter*> painters;
     Graphics::Statistics statistics;
+    /// While the frame's own picture is drawn, in which cameras that draw into textures describe what they draw.
+    bool isDrawingFrame = false;
 };
 
 /// Draws what the cameras see, one over the other.
 void DrawCameras(const std::vector<const Camera*>& cameras, RenderTexture& target);
-void DrawOverlay(const Overlay& overlay, RenderTexture& target);
+/// Nothing is drawn outside `clip`, in the overlay's points, if there is one.
+void DrawOverlay(const Overlay& overlay, RenderTexture& target, const std::optional<Rect>& clip = {});
 void Clear(RenderTexture& target, Color color);
 
 }  // namespace korvel

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/handle.h"
 
 namespace korvel {
+
+/// A number that nothing else in this run has been given, for telling a mesh or a texture's pixels from what stood at
+/// the same address before.
+std::uint64_t NewContentSerial();
 
 /// Owns one object of the graphics driver. It reads as empty once the context that made it is gone.
 class GpuObject {

@@ -4,8 +4,9 @@
 
 #include "engine/core/algorithms.h"
 #include "engine/core/run_state.h"
-#include "engine/platform/window.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_description.h"
 #include "engine/render/gpu.h"
 #include "engine/render/overlay.h"
 #include "engine/render/quality.h"
@@ -21,6 +22,13 @@ struct QualityChoice {
 
 struct Frame {
     std::optional<RenderTexture> picture;
+    /// The cameras' part of the picture, under the overlay.
+    std::optional<RenderTexture> scene;
+    /// Of the picture, and of the frame being drawn.
+    FrameDescription drawn, next;
+    /// Whether the window shows the picture.
+    bool isShown = false;
+    int framesDrawn = 0;
     Overlay overlay{Int2(1)};
     Graphics::Statistics statistics;
 };
@@ -38,17 +46,53 @@ void DrawScene(RenderTexture& target) {
     if (!cameras.empty()) DrawCameras(cameras, target);
 }
 
-void DrawEverything(RenderTexture& target) {
+/// Brings what is about to be drawn up to date: the poses, and the overlay that is painted over the cameras.
+const Overlay& PrepareEverything() {
     World::Get().RunPreDraw();
-    DrawScene(target);
-    glFlush();  // The driver can get on with the scene while the overlay is laid out.
-
     Overlay& overlay = RunState<Frame>().overlay;
-    overlay.Reset(Window::Get().Size());
+    overlay.Reset(Screen::Size());
     std::vector<OverlayPainter*> painters = Gpu::Get().painters;
     StableSortBy(painters, &OverlayPainter::sortingOrder);
     for (OverlayPainter* painter : painters) painter->Paint(overlay);
+    return overlay;
+}
+
+/// Copies what lies within `area`, in a space of `areaSpace` with y up; everything without one.
+void Copy(RenderTexture& from, RenderTexture& to, const std::optional<Rect>& area, Vec2 areaSpace) {
+    const Int2 size = to.Size();
+    const GLuint source = from.BeginDrawing(false);
+    Gpu::BeginPass(to.BeginDrawing(false), size);
+    Gpu::SetScissor(area, areaSpace, size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+/// Keeps a copy of what the cameras drew in `scene`, if given, before the overlay goes over it.
+void DrawEverything(const Overlay& overlay, RenderTexture& target, RenderTexture* scene = nullptr) {
+    Gpu& gpu = Gpu::Get();
+    gpu.isDrawingFrame = true;
+    DrawScene(target);
+    if (scene != nullptr) Copy(target, *scene, std::nullopt, target.Size());
     DrawOverlay(overlay, target);
+    gpu.isDrawingFrame = false;
+    RunState<Frame>().statistics = std::exchange(gpu.statistics, {});
+}
+
+void DrawWhole(Frame& frame, const Overlay& overlay, Int2 size) {
+    if (!frame.picture || frame.picture->Size() != size) {
+        frame.picture.emplace(size);
+        frame.scene.emplace(size);
+    }
+    DrawEverything(overlay, *frame.picture, &*frame.scene);
+}
+
+/// Draws the overlay again within `area` only, over the cameras' picture as it was. What a frame of a menu usually
+/// needs: a spinning picture or a blinking cursor costs no more than its own few pixels.
+void RedrawOverlay(Frame& frame, const Overlay& overlay, const Rect& area) {
+    Copy(*frame.scene, *frame.picture, area, overlay.Size());
+    DrawOverlay(overlay, *frame.picture, area);
+    frame.statistics = std::exchange(Gpu::Get().statistics, {});
 }
 
 void Show(RenderTexture& picture) {
@@ -57,7 +101,7 @@ void Show(RenderTexture& picture) {
     Gpu::BeginPass(0, size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    Window::Get().Present();
+    Service<IScreen>::Get().Present();
 }
 
 }  // namespace
@@ -74,21 +118,36 @@ Graphics::Statistics Graphics::Stats() {
 void Graphics::DrawFrame() {
     if (!Gpu::IsAvailable()) return;
     Frame& frame = RunState<Frame>();
-    const Window& window = Window::Get();
-    if (!frame.picture || frame.picture->Size() != window.Size()) frame.picture.emplace(window.Size());
+    const Int2 size = Screen::Size();
+    const Overlay& overlay = PrepareEverything();
+    frame.next.Describe(size, overlay);
+    // A menu that nobody touches, or a paused match, would otherwise cost as much as play.
+    if (!frame.picture || frame.next != frame.drawn) {
+        const std::optional<Rect> area = frame.picture ? frame.next.OverlayChangeSince(frame.drawn) : std::nullopt;
+        area ? RedrawOverlay(frame, overlay, *area) : DrawWhole(frame, overlay, size);
+        frame.statistics.framesDrawn = ++frame.framesDrawn;
+        std::swap(frame.drawn, frame.next);
+        frame.isShown = false;
+    }
+    if (!frame.isShown && Service<IScreen>::Get().IsVisible()) {
+        Show(*frame.picture);
+        frame.isShown = true;
+    }
+}
 
-    DrawEverything(*frame.picture);
-    frame.statistics = std::exchange(Gpu::Get().statistics, {});
-    if (window.IsVisible()) Show(*frame.picture);
+void Graphics::ShowAgain() { RunState<Frame>().isShown = false; }
+
+Bitmap Graphics::LastFrame() {
+    Frame& frame = RunState<Frame>();
+    return frame.picture ? frame.picture->Read() : Bitmap(Screen::Size(), kBlack);
 }
 
 Bitmap Graphics::CaptureScreen(int sizeMultiplier) {
-    const Int2 size = Window::Get().Size() * std::max(sizeMultiplier, 1);
+    const Int2 size = Screen::Size() * std::max(sizeMultiplier, 1);
     if (!Gpu::IsAvailable()) return Bitmap(size, kBlack);
 
     RenderTexture picture(size);
-    DrawEverything(picture);
-    RunState<Frame>().statistics = std::exchange(Gpu::Get().statistics, {});
+    DrawEverything(PrepareEverything(), picture);
     Bitmap image = picture.Read();
     std::for_each_n(image.Pixels(), size.x * size.y, [](Pixel& pixel) { pixel.a = 255; });
     return image;

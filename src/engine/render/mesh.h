@@ -43,6 +43,8 @@ public:
     const MeshData& Geometry() const { return data_; }
     const Bounds& LocalBounds() const { return bounds_; }
     int TriangleCount() const { return static_cast<int>(data_.indices.size() / 3); }
+    /// No other mesh of the run has the same.
+    std::uint64_t Serial() const { return serial_; }
 
     /// For the renderer: makes this the geometry of the next draw.
     void Bind() const;
@@ -52,6 +54,7 @@ private:
 
     MeshData data_;
     Bounds bounds_;
+    std::uint64_t serial_ = NewContentSerial();
     mutable GpuObject vertexArray_, vertices_, indices_;
 };
 

@@ -13,11 +13,15 @@ namespace {
 
 constexpr PropertyName kPixelsToClip = "pixelsToClip";
 
+void SetPixelsToClip(Vec2 size) {
+    ShaderGlobals().SetVector(kPixelsToClip, {2.0f / size.x, -2.0f / size.y, -1.0f, 1.0f});
+}
+
 class OverlayPass {
 public:
-    void Draw(const Overlay& overlay, RenderTexture& target) {
+    void Draw(const Overlay& overlay, RenderTexture& target, const std::optional<Rect>& clip) {
         const Vec2 size = overlay.Size();
-        ShaderGlobals().SetVector(kPixelsToClip, {2.0f / size.x, -2.0f / size.y, -1.0f, 1.0f});
+        SetPixelsToClip(size);
         Gpu::BeginPass(target.BeginDrawing(false), target.Size());
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -27,7 +31,7 @@ public:
             const Material& material = batch.brush.material != nullptr ? *batch.brush.material : plain_;
             material.GetShader().Compiled({}).Use(material, batch.brush.texture);
             Gpu::SetBlend(material.blend == Blend::Opaque ? Blend::Alpha : material.blend);
-            SetScissor(batch.brush.scissor, size, target.Size());
+            Gpu::SetScissor(Within(batch.brush.scissor, clip), size, target.Size());
             Gpu::Get().DrawTriangles(batch.firstIndex, batch.indexCount);
         }
     }
@@ -43,15 +47,10 @@ private:
         Gpu::Feed(kColor, 4, GL_FLOAT, kStride, offsetof(OverlayVertex, color));
     }
 
-    static void SetScissor(const std::optional<Rect>& scissor, Vec2 overlaySize, Vec2 targetSize) {
-        if (!scissor) return glDisable(GL_SCISSOR_TEST);
-        const auto toTarget = [&](float x, float y) {
-            return Int2(glm::round(glm::clamp(Vec2(x, overlaySize.y - y) / overlaySize, 0.0f, 1.0f) * targetSize));
-        };
-        const Int2 corner = toTarget(scissor->min.x, scissor->max.y);
-        const Int2 size = glm::max(toTarget(scissor->max.x, scissor->min.y) - corner, 0);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(corner.x, corner.y, size.x, size.y);
+    static std::optional<Rect> Within(const std::optional<Rect>& scissor, const std::optional<Rect>& clip) {
+        if (!scissor || !clip) return scissor ? scissor : clip;
+        const Vec2 min = glm::max(scissor->min, clip->min);
+        return Rect{min, glm::max(glm::min(scissor->max, clip->max), min)};
     }
 
     Material plain_{"Shaders/Overlay.glsl"};
@@ -86,6 +85,8 @@ void Overlay::AddRect(const OverlayBrush& brush, Rect area, Color color, Rect uv
 }
 
 void Overlay::Reset(Int2 size) {
+    // Set already here, so that a frame that is only being described reads it as it will be drawn.
+    SetPixelsToClip(size);
     size_ = size;
     vertices_.clear();
     indices_.clear();
@@ -95,13 +96,13 @@ void Overlay::Reset(Int2 size) {
 void OverlayPainter::OnEnable() { Gpu::Get().painters.push_back(this); }
 void OverlayPainter::OnDisable() { std::erase(Gpu::Get().painters, this); }
 
-void DrawOverlay(const Overlay& overlay, RenderTexture& target) {
+void DrawOverlay(const Overlay& overlay, RenderTexture& target, const std::optional<Rect>& clip) {
     if (overlay.Batches().empty()) return;
     for (const Overlay::Batch& batch : overlay.Batches()) {
         if (batch.brush.material != nullptr) Gpu::PrepareTextures(*batch.brush.material);
         if (batch.brush.texture != nullptr) batch.brush.texture->Prepare();
     }
-    RunState<OverlayPass>().Draw(overlay, target);
+    RunState<OverlayPass>().Draw(overlay, target, clip);
 }
 
 }  // namespace korvel

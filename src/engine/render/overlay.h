@@ -18,6 +18,7 @@ struct OverlayVertex {
     Vec2 uv;        ///< (0, 0) is the texture's top left corner.
     Color color = kWhite;
 };
+static_assert(sizeof(OverlayVertex) == 8 * sizeof(float), "compared bit for bit, so nothing may pad it");
 
 /// What a run of triangles is drawn with. Both pointers must stay valid until the overlay has been drawn.
 struct OverlayBrush {

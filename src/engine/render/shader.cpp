@@ -198,6 +198,12 @@ bool Shader::WasUsedAt(const ShaderVariant& variant) const {
     });
 }
 
+bool Shader::ReadsTime() {
+    // Only a shader's own file calls `Now()`: its includes merely define it.
+    if (!readsTime_) readsTime_ = Assets::ReadFile(path_).find("Now()") != std::string::npos;
+    return *readsTime_;
+}
+
 const Program& Shader::Compiled(const ShaderVariant& variant) {
     const auto found = FindBy(programs_, variant, &Program::Variant);
     return found != programs_.end() ? *found : programs_.emplace_back(path_, variant);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,10 +62,13 @@ public:
     const Program& Compiled(const ShaderVariant& variant);
     /// Whether it has been compiled for that quality level and number of lamps.
     bool WasUsedAt(const ShaderVariant& variant) const;
+    /// Whether its pictures move with the time, through `Now()`, so that a frame must be drawn again when it passes.
+    bool ReadsTime();
 
 private:
     std::string path_;
     std::list<Program> programs_;
+    std::optional<bool> readsTime_;
 };
 
 }  // namespace korvel

@@ -77,6 +77,7 @@ void Texture::Decode() {
 }
 
 void Texture::Update(Int2 corner, const Bitmap& patch) {
+    MarkChanged();
     Decode();
     const Int2 size = patch.Size();
     assert(corner.x >= 0 && corner.y >= 0 && corner.x + size.x <= size_.x && corner.y + size.y <= size_.y);

@@ -36,6 +36,10 @@ public:
     Int2 Size();
     /// Overwrites the pixels whose top left corner is `corner`.
     void Update(Int2 corner, const Bitmap& patch);
+    /// Changes whenever the pixels are overwritten, or drawn into apart from the frame's own drawing. No other texture
+    /// of the run has had the same.
+    std::uint64_t Version() const { return version_; }
+    void MarkChanged() { version_ = NewContentSerial(); }
 
     /// For the renderer: brings the driver's copy up to date. Not for the middle of a pass.
     virtual void Prepare();
@@ -60,6 +64,7 @@ private:
     std::function<Bitmap()> source_;
     Bitmap image_;  ///< Until it is uploaded.
     int appliedQuality_ = -1;
+    std::uint64_t version_ = NewContentSerial();
 };
 
 /// A texture that a camera draws into. It starts out clear.

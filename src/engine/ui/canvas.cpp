@@ -1,7 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/core/run_state.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/painter.h"
 

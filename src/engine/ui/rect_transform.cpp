@@ -1,6 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
 
 namespace korvel {

@@ -1,6 +1,6 @@
 #include "presentation/scenes/camera_transition.h"
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"

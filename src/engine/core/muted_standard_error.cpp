@@ -1,4 +1,4 @@
-#include "engine/platform/muted_standard_error.h"
+#include "engine/core/muted_standard_error.h"
 
 #include <array>
 #include <cassert>

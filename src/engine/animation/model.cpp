@@ -1,4 +1,4 @@
-#include "engine/assets/model.h"
+#include "engine/animation/model.h"
 
 #include <algorithm>
 #include <cstring>

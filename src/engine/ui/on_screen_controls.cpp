@@ -1,4 +1,4 @@
-#include "engine/input/on_screen_controls.h"
+#include "engine/ui/on_screen_controls.h"
 
 #include "engine/input/input_actions.h"
 #include "engine/ui/canvas.h"
