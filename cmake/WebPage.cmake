@@ -7,6 +7,21 @@ set_target_properties(korvel PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_O
 # Debian's emscripten finds its JavaScript modules in Debian's node folder, where another node does not look.
 set_target_properties(korvel PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 
+# A phone downloads the typeface with the game. Only the alphabets that a text or a typed name can use are kept
+# (Latin with its accents, Greek, Cyrillic, punctuation and currency), which halves what the four styles weigh.
+find_program(KORVEL_FONT_SUBSETTER pyftsubset REQUIRED)
+set(KORVEL_WEB_FONTS "${PROJECT_BINARY_DIR}/web-fonts")
+set(kept_characters "U+0020-007E,U+00A0-024F,U+0300-036F,U+0370-03FF,U+0400-04FF,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F")
+set(web_fonts "")
+foreach(style Regular Medium Bold BoldItalic)
+    set(font "${KORVEL_WEB_FONTS}/RobotoCondensed-${style}.ttf")
+    add_custom_command(OUTPUT "${font}" DEPENDS "${KORVEL_FONT_${style}}" COMMENT "Subsetting the ${style} typeface"
+                       COMMAND "${KORVEL_FONT_SUBSETTER}" "${KORVEL_FONT_${style}}" "--unicodes=${kept_characters}"
+                               "--layout-features=*" "--output-file=${font}")
+    list(APPEND web_fonts "${font}")
+endforeach()
+add_custom_target(korvel_web_fonts DEPENDS ${web_fonts})
+
 # The packer would skip the links of the assets folder, so the folders go in one by one.
 file(GLOB asset_folders CONFIGURE_DEPENDS LIST_DIRECTORIES true "${PROJECT_SOURCE_DIR}/assets/*")
 set(packed_assets "")
@@ -15,7 +30,7 @@ foreach(folder IN LISTS asset_folders)
     list(APPEND packed_assets "SHELL:--preload-file ${folder}@/assets/${name}")
 endforeach()
 # (SHELL: keeps CMake from merging the repeated option.)
-list(APPEND packed_assets "SHELL:--preload-file ${KORVEL_ASSET_DIR}/Fonts@/assets/Fonts"
+list(APPEND packed_assets "SHELL:--preload-file ${KORVEL_WEB_FONTS}@/assets/Fonts"
      "SHELL:--preload-file ${KORVEL_ASSET_DIR}/Flags@/assets/Flags")
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
 
@@ -34,8 +49,8 @@ target_link_options(korvel PRIVATE
     "--shell-file=${page_sources}/shell.html"
     ${packed_assets})
 set_property(TARGET korvel APPEND PROPERTY LINK_DEPENDS
-             "${page_sources}/page.js" "${page_sources}/shell.html" "${page_sources}/link-options.txt" ${asset_files})
-add_dependencies(korvel korvel_assets)
+             "${page_sources}/page.js" "${page_sources}/shell.html" "${page_sources}/link-options.txt" ${asset_files} ${web_fonts})
+add_dependencies(korvel korvel_assets korvel_web_fonts)
 
 add_custom_target(korvel_web_page ALL
     COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${page_sources}/manifest.webmanifest"
