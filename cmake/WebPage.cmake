@@ -8,7 +8,8 @@ set_target_properties(korvel PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_O
 set_target_properties(korvel PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 
 # A phone downloads the typeface with the game. Only the alphabets that a text or a typed name can use are kept
-# (Latin with its accents, Greek, Cyrillic, punctuation and currency), which halves what the four styles weigh.
+# (Latin with its accents, Greek, Cyrillic, punctuation and currency), and none of the layout tables, which only a text
+# shaper reads and the browser's SDL_ttf is built without: the four styles weigh a quarter of what they did.
 find_program(KORVEL_FONT_SUBSETTER pyftsubset REQUIRED)
 set(KORVEL_WEB_FONTS "${PROJECT_BINARY_DIR}/web-fonts")
 set(kept_characters "U+0020-007E,U+00A0-024F,U+0300-036F,U+0370-03FF,U+0400-04FF,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F")
@@ -17,7 +18,7 @@ foreach(style Regular Medium Bold BoldItalic)
     set(font "${KORVEL_WEB_FONTS}/RobotoCondensed-${style}.ttf")
     add_custom_command(OUTPUT "${font}" DEPENDS "${KORVEL_FONT_${style}}" COMMENT "Subsetting the ${style} typeface"
                        COMMAND "${KORVEL_FONT_SUBSETTER}" "${KORVEL_FONT_${style}}" "--unicodes=${kept_characters}"
-                               "--layout-features=*" "--output-file=${font}")
+                               --layout-features= --drop-tables+=GSUB,GPOS,GDEF "--output-file=${font}")
     list(APPEND web_fonts "${font}")
 endforeach()
 add_custom_target(korvel_web_fonts DEPENDS ${web_fonts})
