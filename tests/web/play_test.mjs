@@ -1,6 +1,7 @@
 // Plays the web build as a phone would: from the privacy dialog through the home screen and a friendly's set-up to the
 // kick-off, a few seconds of play on the touch controls, the pause menu and back home; then a reload, which must find
-// the privacy answer and a changed setting kept. Any page error, console error or request to another host fails it.
+// the privacy answer and a changed setting kept, and the keyboard working the menus. Any page error, console error or
+// request to another host fails it.
 //
 // Usage: node tests/web/play_test.mjs [FOLDER FOR THE SCREENSHOTS]
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -142,6 +143,16 @@ try {
     for (const key of ['adconsent', 'SETTING_AILEVEL']) {
       if (reloaded?.[key] !== stored[key]) throw new Error(`${key} is ${reloaded?.[key]}, not ${stored[key]}`);
     }
+  });
+
+  await check('the keyboard works the menus too', async () => {
+    const before = log.length;
+    // The cursor starts on the friendly's card: Enter chooses it, and Escape goes back.
+    await page.keyboard.press('Enter');
+    await waitUntil('the team pickers', screenShown(log, 'Team Selection', before));
+    await page.waitForTimeout(500);
+    await page.keyboard.press('Escape');
+    await waitUntil('the home screen', screenShown(log, 'Home Page', before));
   });
 
   await check('the turn-your-phone card shows in portrait', async () => {
