@@ -55,6 +55,18 @@ try {
   let fingers = new Fingers(page);
   let stored = null;
 
+  /// Taps `button`, closes the ad that comes first, and waits for its dialog; returns where the log stood before.
+  const openDialogBehindAnAd = async (button, name) => {
+    const before = log.length;
+    await fingers.tap(button);
+    await waitUntil(`the ad before the ${name} dialog`, screenShown(log, 'Ad', before));
+    await fingers.tap(at.closeAd);
+    await waitUntil(`the ${name} dialog`, logged(log, 'UnRegisterLayer 30', before));
+    await page.waitForTimeout(500);
+    await saveScreen(page, shots, name);
+    return before;
+  };
+
   await check('the page opens on the privacy dialog', async () => {
     await page.goto(`${server.url}?log=info`);
     await waitUntil('the privacy dialog', screenShown(log, 'Consent'), 90);
@@ -115,14 +127,8 @@ try {
   });
 
   await check('pausing and leaving return to the home screen', async () => {
-    const before = log.length;
-    await fingers.tap(at.pause);
     // A pause is a break in play, where the game shows an ad first.
-    await waitUntil('the ad of the pause', screenShown(log, 'Ad', before));
-    await fingers.tap(at.closeAd);
-    await waitUntil('the pause menu', logged(log, 'UnRegisterLayer 30', before));
-    await page.waitForTimeout(500);
-    await saveScreen(page, shots, 'pause');
+    const before = await openDialogBehindAnAd(at.pause, 'pause');
     await fingers.tap(at.leave);
     await waitUntil('the home screen', screenShown(log, 'Home Page', before), 60);
   });
@@ -164,13 +170,7 @@ try {
   });
 
   await check('quitting ends the game and says so', async () => {
-    const before = log.length;
-    await fingers.tap(at.exit);
-    await waitUntil('the ad before the exit dialog', screenShown(log, 'Ad', before));
-    await fingers.tap(at.closeAd);
-    await waitUntil('the exit dialog', logged(log, 'UnRegisterLayer 30', before));
-    await page.waitForTimeout(500);
-    await saveScreen(page, shots, 'exit');
+    await openDialogBehindAnAd(at.exit, 'exit');
     await fingers.tap(at.quit);
     await page.locator('#over').waitFor({ state: 'visible', timeout: 10000 });
   });
