@@ -149,19 +149,26 @@ TEST_F(Rendering, TheTimeRedrawsOnlyWhatMovesWithItAndNothingInAPause) {
 }
 
 TEST_F(Rendering, AMovingPartOfTheOverlayIsRedrawnAloneAndLeavesNothingBehind) {
-    AddQuad({0.0f, 0.0f, 0.0f}, kBlue, unlit).Owner().SetLocalScale(Vec3(3.0f));
+    MeshRenderer& quad = AddQuad({0.0f, 0.0f, 0.0f}, kBlue, unlit);
+    quad.Owner().SetLocalScale(Vec3(3.0f));
     camera.backgroundColor = kGreen;
     Rect moving{{10.0f, 10.0f}, {20.0f, 20.0f}};
     Object::Create("Labels").Add<FunctionPainter>([&](Overlay& overlay) {
         overlay.AddRect({}, {{50.0f, 20.0f}, {110.0f, 50.0f}}, WithAlpha(kWhite, 0.5f));
         overlay.AddRect({}, moving, kRed);
     });
-    engine->Draw();
-
-    for (const Vec2& corner : {Vec2(60.0f, 30.0f), Vec2(100.0f, 2.0f), Vec2(-5.0f, 58.0f)}) {
+    const auto trianglesDrawnWith = [&](Vec2 corner) {
         moving = {corner, corner + 10.0f};
         engine->Draw();
-        EXPECT_EQ(Graphics::Stats().triangles, 4) << "only the overlay is drawn again";
+        return Graphics::Stats().triangles;
+    };
+    engine->Draw();
+    quad.Owner().SetPosition({0.1f, 0.0f, 0.0f});
+    EXPECT_GT(trianglesDrawnWith({10.0f, 0.0f}), 4) << "the cameras' picture moved";
+    EXPECT_GT(trianglesDrawnWith({30.0f, 30.0f}), 4) << "what they drew while moving was not kept";
+
+    for (const Vec2& corner : {Vec2(60.0f, 30.0f), Vec2(100.0f, 2.0f), Vec2(-5.0f, 58.0f)}) {
+        EXPECT_EQ(trianglesDrawnWith(corner), 4) << "only the overlay is drawn again";
         const Bitmap shown = Graphics::LastFrame(), fresh = Graphics::CaptureScreen();
         int differences = 0;
         for (int y = 0; y < shown.Size().y; ++y) {

@@ -22,8 +22,9 @@ struct QualityChoice {
 
 struct Frame {
     std::optional<RenderTexture> picture;
-    /// The cameras' part of the picture, under the overlay.
+    /// The cameras' part of the picture, under the overlay, when `isSceneKept`.
     std::optional<RenderTexture> scene;
+    bool isSceneKept = false;
     /// Of the picture, and of the frame being drawn.
     FrameDescription drawn, next;
     /// Whether the window shows the picture.
@@ -79,12 +80,13 @@ void DrawEverything(const Overlay& overlay, RenderTexture& target, RenderTexture
     RunState<Frame>().statistics = std::exchange(gpu.statistics, {});
 }
 
-void DrawWhole(Frame& frame, const Overlay& overlay, Int2 size) {
-    if (!frame.picture || frame.picture->Size() != size) {
-        frame.picture.emplace(size);
-        frame.scene.emplace(size);
-    }
-    DrawEverything(overlay, *frame.picture, &*frame.scene);
+/// Keeping the cameras' part costs a copy of the whole picture, which only pays once they rest: while they move,
+/// every frame is drawn whole anyway. In a browser without a graphics card that copy costs a fifth of a match's frame.
+void DrawWhole(Frame& frame, const Overlay& overlay, Int2 size, bool keepsScene) {
+    if (!frame.picture || frame.picture->Size() != size) frame.picture.emplace(size);
+    if (keepsScene && (!frame.scene || frame.scene->Size() != size)) frame.scene.emplace(size);
+    DrawEverything(overlay, *frame.picture, keepsScene ? &*frame.scene : nullptr);
+    frame.isSceneKept = keepsScene;
 }
 
 /// Draws the overlay again within `area` only, over the cameras' picture as it was. What a frame of a menu usually
@@ -123,8 +125,13 @@ void Graphics::DrawFrame() {
     frame.next.Describe(size, overlay);
     // A menu that nobody touches, or a paused match, would otherwise cost as much as play.
     if (!frame.picture || frame.next != frame.drawn) {
+        // An area means that only the overlay changed: the cameras drew what they drew the last time.
         const std::optional<Rect> area = frame.picture ? frame.next.OverlayChangeSince(frame.drawn) : std::nullopt;
-        area ? RedrawOverlay(frame, overlay, *area) : DrawWhole(frame, overlay, size);
+        if (area && frame.isSceneKept) {
+            RedrawOverlay(frame, overlay, *area);
+        } else {
+            DrawWhole(frame, overlay, size, area.has_value());
+        }
         frame.statistics.framesDrawn = ++frame.framesDrawn;
         std::swap(frame.drawn, frame.next);
         frame.isShown = false;
