@@ -1,5 +1,5 @@
 // The web build's figures, on a phone's screen of 844×390 points in the system's Chromium: frames a second on the home
-// screen and in a match (median, and the 1st percentile, the rate of the slowest frames), seconds from opening the page
+// screen and in a match (median, mean, and the 1st percentile, the rate of the slowest frames), seconds from opening the page
 // to the home screen, and what the page downloads, gzipped. Not a test: it prints one JSON line per run.
 //
 // Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT]
@@ -27,7 +27,10 @@ async function frameRates(page) {
   }), seconds);
   const sorted = intervals.sort((first, second) => first - second);
   const percentile = (share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
-  return { median: round(1000 / percentile(0.5)), low: round(1000 / percentile(0.99)) };
+  const total = sorted.reduce((sum, each) => sum + each, 0);
+  return {
+    median: round(1000 / percentile(0.5)), low: round(1000 / percentile(0.99)), mean: round(1000 * sorted.length / total),
+  };
 }
 
 const round = (value) => Math.round(value * 10) / 10;
