@@ -153,3 +153,44 @@ export function screenShown(log, screen, from = 0) {
 export function logged(log, text, from = 0) {
   return () => log.slice(from).some((line) => line.includes(text));
 }
+
+/// A standard gamepad that pages of `context` see through the browser's Gamepad API once it is plugged in. Headless
+/// Chromium has no gamepads of its own, so the page's `navigator.getGamepads` is given this one.
+export class Gamepad {
+  static buttons = { south: 0, east: 1 };
+
+  static async offerTo(context) {
+    await context.addInitScript(() => {
+      const pad = {
+        id: 'Test gamepad', index: 0, connected: true, mapping: 'standard', timestamp: performance.now(),
+        axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+      };
+      let pluggedIn = false;
+      Object.defineProperty(navigator, 'getGamepads', { value: () => (pluggedIn ? [pad] : []) });
+      window.testGamepad = {
+        plugIn() {
+          pluggedIn = true;
+          window.dispatchEvent(Object.assign(new Event('gamepadconnected'), { gamepad: pad }));
+        },
+        hold(button, pressed) {
+          pad.buttons[button] = { pressed, touched: pressed, value: pressed ? 1 : 0 };
+          pad.timestamp = performance.now();
+        },
+      };
+    });
+  }
+
+  constructor(page) {
+    this.page = page;
+  }
+
+  async plugIn() {
+    await this.page.evaluate(() => window.testGamepad.plugIn());
+  }
+
+  async press(button) {
+    await this.page.evaluate((index) => window.testGamepad.hold(index, true), Gamepad.buttons[button]);
+    await this.page.waitForTimeout(150);
+    await this.page.evaluate((index) => window.testGamepad.hold(index, false), Gamepad.buttons[button]);
+  }
+}

@@ -1,13 +1,14 @@
 // Plays the web build as a phone would: from the privacy dialog through the home screen and a friendly's set-up to the
 // kick-off, a few seconds of play on the touch controls, the pause menu and back home; then a reload, which must find
-// the privacy answer and a changed setting kept, and the keyboard working the menus. Any page error, console error or
-// request to another host fails it.
+// the privacy answer and a changed setting kept, and the keyboard and a gamepad working the menus. Any page error,
+// console error or request to another host fails it.
 //
 // Usage: node tests/web/play_test.mjs [FOLDER FOR THE SCREENSHOTS]
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  root, at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown, saveScreen,
+  root, at, startServer, launchBrowser, openPhone, Fingers, Gamepad, waitUntil, collectLog, logged, screenShown,
+  saveScreen,
 } from './browser.mjs';
 
 const shots = process.argv[2] ?? path.join(root, 'build/web-test');
@@ -47,6 +48,7 @@ mkdirSync(shots, { recursive: true });
 const server = await startServer();
 const browser = await launchBrowser();
 const { context, faults } = await openPhone(browser, server.url);
+await Gamepad.offerTo(context);
 const logs = [];
 try {
   let page = await context.newPage();
@@ -158,6 +160,18 @@ try {
     await waitUntil('the team pickers', screenShown(log, 'Team Selection', before));
     await page.waitForTimeout(500);
     await page.keyboard.press('Escape');
+    await waitUntil('the home screen', screenShown(log, 'Home Page', before));
+  });
+
+  await check('a gamepad works the menus too', async () => {
+    const before = log.length;
+    const gamepad = new Gamepad(page);
+    await gamepad.plugIn();
+    await page.waitForTimeout(500);
+    await gamepad.press('south');
+    await waitUntil('the team pickers', screenShown(log, 'Team Selection', before));
+    await page.waitForTimeout(500);
+    await gamepad.press('east');
     await waitUntil('the home screen', screenShown(log, 'Home Page', before));
   });
 
