@@ -189,8 +189,13 @@ export class Gamepad {
   }
 
   async press(button) {
-    await this.page.evaluate((index) => window.testGamepad.hold(index, true), Gamepad.buttons[button]);
+    await this.hold(button, true);
     await this.page.waitForTimeout(150);
-    await this.page.evaluate((index) => window.testGamepad.hold(index, false), Gamepad.buttons[button]);
+    await this.hold(button, false);
+  }
+
+  async hold(button, pressed) {
+    const index = Gamepad.buttons[button];
+    await this.page.evaluate(([at, down]) => window.testGamepad.hold(at, down), [index, pressed]);
   }
 }
