@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/data/preference_keys.h"
+#include "match/team/game_team.h"
 #include "presentation/match_panels/match_pause_panel.h"
 
 namespace korvel::tour {
@@ -108,9 +109,10 @@ void Tour::TournamentDraw(const std::string& card) {
     Press({"Home"});
 }
 
-/// Results belong to the home side, so a user who takes the away side and stands still goes through.
+/// The user's side plays at the top level and the other at the lowest, and each tie gives him a goal to start with, so
+/// a user who stands still goes through.
 void Tour::WinTheClubCup() {
-    Press({"Open Settings", "Difficulty/Back", "Difficulty/Back", "Your side/Next", "Settings/Close", "Club"});
+    Press({"Open Settings", "Difficulty/Back", "Settings/Close", "Club"});
     for (int tie = 0; FindShown("Restart") == nullptr; ++tie) {
         if (tie == kMostTies) throw std::runtime_error("The cup was never won");
         Press({"Open Settings", "Time of day/Next", "Settings/Close"});
@@ -127,6 +129,7 @@ void Tour::PlayTie() {
     OpenFixture();
     KickOff();
     WatchPlay("play-" + Lowered(ToString(Prefs::kDayTime.Get())));
+    ScoreGoal(Match().UserTeam()->TeamId);
 
     const auto isCelebrating = [] { return Status() == (MatchStatus::Freeze | MatchStatus::Special); };
     const auto isOver = [] { return Status() == MatchStatus::Special; };
