@@ -180,6 +180,41 @@ TEST_F(Home, GoalClipsAlternateAtMostOnceInTenSecondsAndFollowTheMusicSwitch) {
     EXPECT_THAT(log.sounds, ElementsAre(clip("goal_1"), clip("goal_2"), clip("throw_in"), clip("throw_in")));
 }
 
+TEST_F(Home, TheBannerIsBackOnTheHomeScreenAfterEveryWayBackFromAMatch) {
+    LaunchToHome(InputMethod::Mouse);
+    ASSERT_NE(FindShown("Banner"), nullptr);
+    const std::function<void()> waysBack[] = {
+        [this] {
+            Press({"Friendly"});
+            OpenFixture();
+            KickOff();
+            DecideMatch(0);
+        },
+        [this] {
+            Press({"Friendly"});
+            OpenFixture();
+            KickOff();
+            hands->Pause();
+            DismissAd();
+            Press({"Leave Match"});
+            WaitFor("Home Page");
+            StepFor(1500ms);
+        },
+        [this] {
+            Press({"Club", "Play"});
+            OpenFixture();
+            KickOff();
+            DecideMatch(0);
+        },
+    };
+    for (const auto& goBack : waysBack) {
+        goBack();
+        EXPECT_NE(FindShown("Banner"), nullptr) << &goBack - waysBack;
+        // The tournament's way ends on its bracket.
+        if (FindShown("Home Page") == nullptr) Press({"Home"});
+    }
+}
+
 /// Controls stay on the screen and out from under the banner, and no text is cut short.
 void ExpectAllFits(std::string_view path) {
     SCOPED_TRACE(path);
