@@ -60,17 +60,17 @@ TEST_F(Theme, ADropdownOpensOverWhatFollowsItAndTakesTheOptionClicked) {
     EXPECT_FALSE(dropdown->IsOpen());
 }
 
-TEST_F(Theme, ASelectorShowsItsValueInCapitalsAsItIsSpelt) {
+TEST_F(Theme, ASelectorShowsItsValueAsItIsWritten) {
     Text* value = nullptr;
-    Text* written = nullptr;
+    Text* capitals = nullptr;
     Build([&](RectTransform& canvas) {
         value = &SelectorRow(canvas, At(Anchor::kTop, {0, 0}, {900, 64}), "Difficulty", "level").value;
-        written = &Label(canvas, At(Anchor::kBottom, {0, 0}, {900, 64}), "WORLDCLASS", Styled(kHeading).Left());
-        written->style.upperCase = false;
+        capitals = &Label(canvas, At(Anchor::kBottom, {0, 0}, {900, 64}), "WorldClass", Styled(kHeading).Left());
     });
     value->text = "WorldClass";
+    EXPECT_FALSE(value->style.upperCase);
     EXPECT_GT(value->Width(), 0.0f);
-    EXPECT_FLOAT_EQ(value->Width(), written->Width());
+    EXPECT_LT(value->Width(), capitals->Width());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "frontend/home/my_audio_manager.h"
 #include "frontend/home/my_home.h"
 #include "frontend/setup/main_menu_panel.h"
+#include "frontend/tournaments/tournament.h"
 #include "support/sound_log.h"
 #include "ui/navigation/snap_manager.h"
 
@@ -178,6 +179,79 @@ TEST_F(Home, GoalClipsAlternateAtMostOnceInTenSecondsAndFollowTheMusicSwitch) {
 
     const auto clip = [](const char* name) { return testing::Field(&SoundLog::Sound::path, testing::HasSubstr(name)); };
     EXPECT_THAT(log.sounds, ElementsAre(clip("goal_1"), clip("goal_2"), clip("throw_in"), clip("throw_in")));
+}
+
+TEST_F(Home, TheBannerIsBackOnTheHomeScreenAfterEveryWayBackFromAMatch) {
+    LaunchToHome(InputMethod::Mouse);
+    ASSERT_NE(FindShown("Banner"), nullptr);
+    const std::function<void()> waysBack[] = {
+        [this] {
+            Press({"Friendly"});
+            OpenFixture();
+            KickOff();
+            DecideMatch(0);
+        },
+        [this] {
+            Press({"Friendly"});
+            OpenFixture();
+            KickOff();
+            hands->Pause();
+            DismissAd();
+            Press({"Leave Match"});
+            WaitFor("Home Page");
+            StepFor(1500ms);
+        },
+        [this] {
+            Press({"Club", "Play"});
+            OpenFixture();
+            KickOff();
+            DecideMatch(0);
+        },
+    };
+    for (const auto& goBack : waysBack) {
+        goBack();
+        EXPECT_NE(FindShown("Banner"), nullptr) << &goBack - waysBack;
+        // The tournament's way ends on its bracket.
+        if (FindShown("Home Page") == nullptr) Press({"Home"});
+    }
+}
+
+/// What a player reads below the object at that path, in the capitals where the style sets them.
+std::vector<std::string> ReadBelow(std::string_view path) {
+    std::vector<std::string> texts;
+    for (const Text* label : FindShown(path)->GetAllInChildren<Text>()) {
+        if (!label->IsActiveAndEnabled()) continue;
+        std::string shown = label->text;
+        if (label->style.upperCase)
+            std::ranges::transform(shown, shown.begin(), [](char c) { return std::toupper(c); });
+        texts.push_back(shown);
+    }
+    return texts;
+}
+
+TEST_F(Home, NamesAndChoicesAreShownAsTheyAreWritten) {
+    const Tournament cup(kInternationalRules);
+    cup.Start(3);
+    for (int round = 0; round <= Prefs::kFinalRound; ++round) {
+        cup.PlayerWinthematch();
+        cup.DrawWhatIsDue();
+    }
+    Prefs::kAILevel.Set(AILevel::WorldClass);
+    LaunchWithoutAds(InputMethod::Keyboard);
+    EXPECT_THAT(ReadBelow("International"), Contains("Completed"));
+    Press({"Open Settings"});
+    EXPECT_THAT(ReadBelow("Settings"), IsSupersetOf({"WorldClass", "Home", "Morning"}));
+    Press({"Settings/Close", "Friendly"});
+
+    const MainMenuPanel& menu = *Scene::FindActive<MainMenuPanel>();
+    const std::string home = menu.homeTeam->SelectedTeam().TeamName;
+    const std::string away = menu.awayTeam->SelectedTeam().TeamName;
+    OpenFixture();
+    EXPECT_THAT(ReadBelow("Upcoming Match"), IsSupersetOf({home, away}));
+    KickOff();
+    EXPECT_THAT(ReadBelow("Home Tactic"), Contains("Balanced"));
+    hands->Pause();
+    EXPECT_THAT(ReadBelow("Pause Menu"), Contains("Stadium"));
 }
 
 /// Controls stay on the screen and out from under the banner, and no text is cut short.

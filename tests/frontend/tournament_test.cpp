@@ -6,6 +6,7 @@
 #include "frontend/front_end_test.h"
 #include "frontend/setup/main_menu_panel.h"
 #include "match/flow/pitch.h"
+#include "match/team/game_team.h"
 #include "support/engine_test.h"
 
 namespace korvel::frontend {
@@ -98,6 +99,24 @@ TEST_F(StoredBracket, ARoundThatRanAheadOfItsDrawsIsCaughtUpAndAWildOneIsTheFirs
     Preferences::SetInt("T3roundindex", 99);
     EXPECT_EQ(cup.Opponent(), cup.TeamAt(0, 1));
     EXPECT_EQ(cup.TeamAt(1, 1), std::nullopt);
+}
+
+using TournamentMatch = FrontEndTest;
+
+TEST_F(TournamentMatch, TheUserPlaysHisOwnTeamAndItsWinIsBookedWhateverHisSide) {
+    LaunchWithoutAds(InputMethod::Keyboard);
+    Press({"Open Settings", "Your side/Next", "Settings/Close", "International", "Home Picker/Next"});
+    ASSERT_EQ(Prefs::kSide.Get(), UserTeam::Away);
+    const std::string picked = Scene::FindActive<MainMenuPanel>()->homeTeam->SelectedTeam().TeamName;
+    Press({"Play"});
+    OpenFixture();
+    KickOff();
+    ASSERT_NE(Match().UserTeam(), nullptr);
+    EXPECT_EQ(Match().UserTeam()->Team.Team->TeamName, picked);
+
+    DecideMatch(Match().UserTeam()->TeamId);
+    EXPECT_EQ(Prefs::kMatchesWon.Get(), 1);
+    EXPECT_EQ(Tournament(kInternationalRules).Round(), 1);
 }
 
 struct Cup {

@@ -38,13 +38,15 @@ protected:
     }
 };
 
-TEST_F(Navigation, TheCursorJumpsToTheBestElementWithinSixtyDegrees) {
+TEST_F(Navigation, TheCursorJumpsToTheNextElementInLineElseTheBestWithinSixtyDegrees) {
     const auto at = [](float degrees, float distance) {
         return Vec2(100, 300) + distance * Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees)));
     };
+    // The buttons are 40 units square, so A at 8 or 15 degrees and more than 150 units off no longer stands in line.
     const std::tuple<Vec2, Vec2, std::string> cases[] = {
-        {at(0, 900), at(61, 100), "A"}, {at(0, 900), at(60, 100), "B"}, {at(0, 220), at(30, 200), "A"},
-        {at(0, 240), at(30, 200), "B"}, {{300, 350}, {300, 250}, "A"},  {at(90, 100), at(180, 50), "Start"},
+        {at(0, 900), at(61, 100), "A"},      {at(8, 900), at(60, 100), "B"},  {at(0, 220), at(30, 200), "A"},
+        {at(0, 240), at(30, 200), "A"},      {at(15, 240), at(30, 200), "B"}, {{300, 350}, {300, 250}, "A"},
+        {at(90, 100), at(180, 50), "Start"},
     };
     for (const auto& [a, b, expected] : cases) {
         const Menu menu = Open(1, {{"Start", at(0, 0)}, {"A", a}, {"B", b}});

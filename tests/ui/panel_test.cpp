@@ -98,12 +98,12 @@ TEST_F(Panels, ElementsSlideInAndCanBeTweened) {
     EXPECT_EQ(card.scale, Vec2(2.0f));
 }
 
-TEST_F(Panels, BigLoadingHidesTheBannerAndLingersForASecond) {
+TEST_F(Panels, BigLoadingHidesTheBannerAsItOpensAndLingersForASecond) {
     struct MockAds : IAdService {
         MOCK_METHOD(void, HideBanner, (), (override));
     };
     Service<IAdService>::Provide(std::make_unique<MockAds>());
-    EXPECT_CALL(static_cast<MockAds&>(Ads()), HideBanner).Times(2);
+    EXPECT_CALL(static_cast<MockAds&>(Ads()), HideBanner).Times(1);
     auto& loading = canvas.AddChild("Loading").Add<BigLoadingPanel>();
     AddBody(loading);
 

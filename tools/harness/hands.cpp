@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
@@ -94,19 +95,33 @@ void Hands::PointAt(const Object& control) {
     VirtualDevices::Click(PositionOf(control));
 }
 
-/// Pushes toward the control, and another way wherever that has been tried before.
+/// Pushes toward the control, and another way wherever that has been tried before. Where every way has been tried,
+/// it goes back by a push that led to a control with a way left to try.
 void Hands::SteerTo(const Object& control) {
-    std::vector<std::pair<const Object*, Key>> tried;
-    for (const Object* from = Pointed(); from != &control; from = Pointed()) {
+    std::map<std::pair<const Object*, Key>, const Object*> wentTo;
+    const auto untried = [&](const Object* from) {
         const Push* best = nullptr;
         const Vec2 way = from != nullptr ? PositionOf(control) - PositionOf(*from) : Vec2(0.0f);
         for (const Push& push : kPushes) {
-            if (std::ranges::count(tried, std::pair(from, push.key)) > 0) continue;
+            if (wentTo.contains({from, push.key})) continue;
             if (best == nullptr || glm::dot(push.direction, way) > glm::dot(best->direction, way)) best = &push;
         }
-        if (best == nullptr) throw std::runtime_error("The cursor cannot reach " + control.Name());
-        tried.emplace_back(from, best->key);
-        Tap(best->key, best->button);
+        return best;
+    };
+    const auto backToUntried = [&](const Object* from) -> const Push* {
+        for (const Push& push : kPushes) {
+            const auto went = wentTo.find({from, push.key});
+            if (went != wentTo.end() && went->second != from && untried(went->second) != nullptr) return &push;
+        }
+        return nullptr;
+    };
+
+    for (const Object* from = Pointed(); from != &control; from = Pointed()) {
+        const Push* push = untried(from);
+        if (push == nullptr) push = backToUntried(from);
+        if (push == nullptr) throw std::runtime_error("The cursor cannot reach " + control.Name());
+        Tap(push->key, push->button);
+        wentTo.emplace(std::pair(from, push->key), Pointed());
     }
 }
 

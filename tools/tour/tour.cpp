@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/data/preference_keys.h"
+#include "match/team/game_team.h"
 #include "presentation/match_panels/match_pause_panel.h"
 
 namespace korvel::tour {
@@ -108,9 +109,10 @@ void Tour::TournamentDraw(const std::string& card) {
     Press({"Home"});
 }
 
-/// Results belong to the home side, so a user who takes the away side and stands still goes through.
+/// A user who stands still keeps the ball at his feet whenever his side wins it, so each tie gives him a goal and then
+/// the final whistle.
 void Tour::WinTheClubCup() {
-    Press({"Open Settings", "Difficulty/Back", "Difficulty/Back", "Your side/Next", "Settings/Close", "Club"});
+    Press({"Club"});
     for (int tie = 0; FindShown("Restart") == nullptr; ++tie) {
         if (tie == kMostTies) throw std::runtime_error("The cup was never won");
         Press({"Open Settings", "Time of day/Next", "Settings/Close"});
@@ -120,20 +122,17 @@ void Tour::WinTheClubCup() {
         if (Prefs::CurrentTournament()->round.Get() == 2) Shoot("club-semi-final");
     }
     Shoot("club-trophy", "Restart");
-    if (!taken_.contains("goal-celebration")) throw std::runtime_error("No goal was seen");
 }
 
 void Tour::PlayTie() {
     OpenFixture();
     KickOff();
     WatchPlay("play-" + Lowered(ToString(Prefs::kDayTime.Get())));
-
-    const auto isCelebrating = [] { return Status() == (MatchStatus::Freeze | MatchStatus::Special); };
-    const auto isOver = [] { return Status() == MatchStatus::Special; };
-    PlayUntil([&] { return isCelebrating() || isOver(); });
+    ScoreGoal(Match().UserTeam()->TeamId);
     StepFor(2s);
-    if (isCelebrating()) Shoot("goal-celebration");
-    PlayUntil(isOver);
+    Shoot("goal-celebration");
+    PlayUntil([] { return Status() == MatchStatus::Playing; });
+    PlayToTheFinalWhistle();
     Shoot("final-whistle", "Information Board/Body");
     WaitForStatistics();
     Shoot("statistics");

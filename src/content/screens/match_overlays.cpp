@@ -90,7 +90,7 @@ TacticPresenter& AddTacticBanner(RectTransform& parent, Side side) {
 
     presenter.tacticTextPanel = &Group(plate, "Name", Fill({57, 5, 10, 19})).Add<ui::Panel>();
     presenter.tacticText =
-        &Label(PanelBody(*presenter.tacticTextPanel, 0.1f), Fill(), "", Styled(kHeading).Size(20).Left());
+        &Label(PanelBody(*presenter.tacticTextPanel, 0.1f), Fill(), "", Styled(kHeading).Size(20).Left().AsWritten());
     return presenter;
 }
 

@@ -16,7 +16,8 @@ void AddHeader(RectTransform& card, Side side, TeamVisual& visual) {
     RectTransform& header = Group(card, "Header", Along(Anchor::kTop, kHeaderHeight));
     Box(header, Along(Anchor::kBottom, 1), kLine);
     visual.logoImage = &Picture(header, side.Mirror(At(Anchor::kLeft, {20, 0}, {96, 80})));
-    visual.nameText = &Label(header, side.Mirror(Fill({132, 16, 100, 44})), "", side.Outward(kTitle).Size(38));
+    visual.nameText =
+        &Label(header, side.Mirror(Fill({132, 16, 100, 44})), "", side.Outward(kTitle).Size(38).AsWritten());
 
     ui::ImageFiller& meter = Meter(header, side.Mirror(Fill({134, 74, 104, 25})));
     meter.fillerImage->fillDirection = side.IsAway() ? Image::Direction::Left : Image::Direction::Right;

@@ -34,6 +34,11 @@ Styled& Styled::Size(float units) {
     return *this;
 }
 
+Styled& Styled::AsWritten() {
+    upperCase = false;
+    return *this;
+}
+
 Spot At(Vec2 anchor, Vec2 offset, Vec2 size) {
     return [=](RectTransform& rect) { rect.Place(anchor, offset, size); };
 }

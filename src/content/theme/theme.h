@@ -46,6 +46,8 @@ struct Styled : TextStyle {
     Styled& Right() { return Aligned(Anchor::kRight); }
     Styled& In(Color ink);
     Styled& Size(float units);
+    /// Without the capitals, for a name or a choice that reads differently in them ("SemiPro").
+    Styled& AsWritten();
 };
 
 /// The canvases' sort orders, back to front.

@@ -162,7 +162,7 @@ RectTransform& SettingRow(RectTransform& parent, const Spot& spot, std::string t
 
 SelectorParts SelectorRow(RectTransform& parent, const Spot& spot, std::string title, std::string_view icon) {
     RectTransform& control = SettingRow(parent, spot, std::move(title), icon);
-    Text& value = Label(control, Fill(Insets::Sides(kControlHeight + 8)), "", kHeading);
+    Text& value = Label(control, Fill(Insets::Sides(kControlHeight + 8)), "", Styled(kHeading).AsWritten());
     return {AddArrows(control), value};
 }
 

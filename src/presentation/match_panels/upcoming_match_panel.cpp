@@ -41,7 +41,9 @@ void UpcomingMatchPanel::StartMatch() {
     Disappear();
     MatchCreateRequest& request = eventObject_.details;
     request.aiLevel = Prefs::kAILevel.Get();
-    request.userTeam = Prefs::kSide.Get();
+    // A tournament's tie is the user's team at home against his opponent, and its result is booked as the home
+    // side's: the side setting is for friendlies, or he would play his opponent's half of the tie.
+    request.userTeam = Prefs::kGameMode.Get() == GameMode::Friendly ? Prefs::kSide.Get() : UserTeam::Home;
     request.dayTime = Prefs::kDayTime.Get();
     match::MatchEngineLoader& loader = *match::MatchEngineLoader::Current();
     loader.Run(loader.StartMatchEngine(eventObject_, kits_[0], kits_[1]));

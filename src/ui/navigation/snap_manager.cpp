@@ -21,6 +21,8 @@ Handle<ISnappable> HandleOf(ISnappable& snappable) { return {&snappable, snappab
 struct CursorLayer {
     std::vector<Handle<ISnappable>> list;  ///< In the order of registration.
     Handle<ISnappable> lastPointed;
+    /// Where the cursor was to start when the layer came up under another: it goes there once that one has gone.
+    Handle<ISnappable> coveredStart;
     bool isEnabled = false;
 
     bool Holds(const ISnappable* snappable) const {
@@ -38,7 +40,13 @@ struct LayerTable {
         for (CursorLayer& layer : layers) {
             std::erase(layer.list, nullptr);
             if (!layer.Holds(layer.lastPointed.Get())) layer.lastPointed = nullptr;
+            if (!layer.Holds(layer.coveredStart.Get())) layer.coveredStart = nullptr;
         }
+    }
+
+    /// Once the cursor has been somewhere, no start that waited for it stands.
+    void ForgetCoveredStarts() {
+        for (CursorLayer& layer : layers) layer.coveredStart = nullptr;
     }
 
     void FindActive() {
@@ -78,10 +86,23 @@ ISnappable* LowestScoring(const ISnappable* excluded, const auto& score) {
 }
 
 /// From a button inside a larger element, navigation starts at the larger one.
-Vec2 NavigationOrigin(const ISnappable& pointed) {
+const ISnappable& NavigationOrigin(const ISnappable& pointed) {
     const Object* parent = ObjectOf(pointed).Parent();
     const ISnappable* enclosing = parent != nullptr ? parent->GetInParents<ISnappable>() : nullptr;
-    return (enclosing != nullptr ? *enclosing : pointed).Position();
+    return enclosing != nullptr ? *enclosing : pointed;
+}
+
+/// How far `to` lies beyond `from`, if it stands straight ahead of it: across the way pushed the two overlap, and its
+/// middle is past the far edge of `from`. Only the larger part of the push counts.
+std::optional<float> GapStraightAhead(const Rect& from, const Rect& to, Vec2 direction) {
+    const int along = std::abs(direction.x) >= std::abs(direction.y) ? 0 : 1;
+    const int across = 1 - along;
+    if (to.max[across] <= from.min[across] || to.min[across] >= from.max[across]) return std::nullopt;
+    const float sign = direction[along] > 0.0f ? 1.0f : -1.0f;
+    const float farEdge = sign > 0.0f ? from.max[along] : from.min[along];
+    if ((to.Center()[along] - farEdge) * sign <= 0.0f) return std::nullopt;
+    const float nearEdge = sign > 0.0f ? to.min[along] : to.max[along];
+    return std::max(0.0f, (nearEdge - farEdge) * sign);
 }
 
 bool IsScrolledOutOfSight(const ISnappable& snappable) {
@@ -126,13 +147,22 @@ void SnapManager::Register(Snappables snappables, int layer, Snappables snapRigh
         Log::Info("[Trying To Snap] {}", NameOf(wanted));
         if (AutoSnap(wanted)) return;
     }
+    // A screen that comes up under the loading screen or an ad still starts on its first control when they go.
+    if (layer == table.active) return;
+    for (ISnappable* wanted : snapRightAway) {
+        if (target.Holds(wanted)) {
+            target.coveredStart = HandleOf(*wanted);
+            return;
+        }
+    }
 }
 
 void SnapManager::UnRegister(Snappables snappables, int layer, bool updateSnap) {
     SnapManager* manager = Current();
     LayerTable& table = Table();
     CursorLayer& target = table.layers.at(layer);
-    const bool wasInUse = !target.list.empty();
+    // A layer without controls (the loading screen's) covers those beneath as well, so its end hands the cursor back.
+    const bool wasInUse = target.isEnabled;
     for (const ISnappable* snappable : snappables) {
         if (manager != nullptr && manager->currentPointed_ == snappable) manager->currentPointed_ = nullptr;
         std::erase(target.list, snappable);
@@ -167,9 +197,7 @@ bool SnapManager::MoveCursor(ISnappable* snapTo, bool force) {
     if (left) Log::Info("[SnapManager] Old pointed leaving.");
     Leave();
 
-    ISnappable* target = snapTo;
-    ISnappable* last = layer.lastPointed.Get();
-    if (target == nullptr) target = layer.Holds(last) && last->IsSnappable() ? last : NearestElement(left.Get());
+    ISnappable* target = snapTo != nullptr ? snapTo : LandingElement(left.Get());
     if (target == nullptr) {
         // Nothing there can be pointed at yet, a menu still on its way in for one: look again for a while.
         Cancel(std::exchange(search_, Run(SearchAgain(left))));
@@ -190,11 +218,19 @@ Task<> SnapManager::SearchAgain(Handle<ISnappable> left) {
     for (int search = 2; search <= kMostSearches; ++search) {
         co_await Delay(2ms);
         if (currentPointed_) co_return;
-        if (ISnappable* target = NearestElement(left.Get())) {
+        if (ISnappable* target = LandingElement(left.Get())) {
             Snap(*target);
             co_return;
         }
     }
+}
+
+ISnappable* SnapManager::LandingElement(const ISnappable* left) const {
+    const CursorLayer& layer = Table().Active();
+    for (ISnappable* remembered : {layer.lastPointed.Get(), layer.coveredStart.Get()}) {
+        if (layer.Holds(remembered) && remembered->IsSnappable()) return remembered;
+    }
+    return NearestElement(left);
 }
 
 ISnappable* SnapManager::NearestElement(const ISnappable* excluded) const {
@@ -211,6 +247,7 @@ void SnapManager::Leave() {
 
 void SnapManager::Snap(ISnappable& target) {
     Leave();
+    Table().ForgetCoveredStarts();
     Log::Info("Snapped: {}", NameOf(&target));
     currentPointedLayer_ = Table().active;
     currentPointed_ = HandleOf(target);
@@ -261,7 +298,7 @@ void SnapManager::Update() {
     // With its element hidden, gone or covered, the cursor stays put: the next push goes on from where it was.
     if (currentPointed_) {
         GlideCursor(Time::UnscaledDelta() * CURSOR_SNAP_SPEED);
-        currentPointerPosition_ = NavigationOrigin(*currentPointed_);
+        currentPointerPosition_ = NavigationOrigin(*currentPointed_).Position();
     }
     if (Time::UnscaledNow() >= nextSnap_) Jump(tapped != Vec2(0.0f) ? tapped : currentPointerDirection_);
 }
@@ -294,6 +331,7 @@ void SnapManager::Jump(Vec2 direction) {
 }
 
 ISnappable* SnapManager::BestElementToward(Vec2 direction) const {
+    if (ISnappable* ahead = NearestStraightAhead(direction)) return ahead;
     // Rounding must not drop an element that lies on the very edge of the cone.
     constexpr float kTolerance = 0.001f;
     return LowestScoring(CurrentPointed(), [&](const ISnappable& element) {
@@ -303,6 +341,17 @@ ISnappable* SnapManager::BestElementToward(Vec2 direction) const {
 
         Debug("Available target: {}", NameOf(&element));
         return angle * distanceOrAnglePower + Length(offset) * (1.0f - distanceOrAnglePower);
+    });
+}
+
+ISnappable* SnapManager::NearestStraightAhead(Vec2 direction) const {
+    if (!currentPointed_) return nullptr;
+    // A player pushing along a row or a column means the next control in it, before any nearer one off to the side.
+    const Rect from = NavigationOrigin(*currentPointed_).Element().GetRect().ScreenRect();
+    return LowestScoring(CurrentPointed(), [&](const ISnappable& element) {
+        const std::optional<float> gap = GapStraightAhead(from, element.Element().GetRect().ScreenRect(), direction);
+        if (!gap) return std::numeric_limits<float>::infinity();
+        return *gap + Distance(element.Position(), currentPointerPosition_) * kTieBreak;
     });
 }
 

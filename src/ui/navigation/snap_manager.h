@@ -54,7 +54,8 @@ public:
     static void Register(Snappables snappables, int layer, Snappables snapRightAway = {});
     static void UnRegister(Snappables snappables, int layer, bool updateSnap);
     /// Points at `snapTo` if the active layer holds it and it is snappable or forced. Without one it leaves a sound
-    /// cursor alone, and else takes the layer's last pointed element or the nearest. True when the cursor moved.
+    /// cursor alone, and else takes the layer's last pointed element, the one it was to start on, or the nearest. True
+    /// when the cursor moved.
     static bool AutoSnap(ISnappable* snapTo = nullptr, bool force = false);
 
     static bool IsInLayer(const ISnappable& snappable);
@@ -75,6 +76,8 @@ private:
     bool MoveCursor(ISnappable* snapTo, bool force);
     /// Until something is pointed at, looks for the nearest element once a frame, up to `kMostSearches` in all.
     Task<> SearchAgain(Handle<ISnappable> left);
+    /// Where the cursor goes back to on the active layer: where it last was there, else where it was to start.
+    ISnappable* LandingElement(const ISnappable* left) const;
     ISnappable* NearestElement(const ISnappable* excluded) const;
     void Leave();
     void Snap(ISnappable& target);
@@ -83,6 +86,7 @@ private:
     void GlideCursor(float share);
     void Jump(Vec2 direction);
     ISnappable* BestElementToward(Vec2 direction) const;
+    ISnappable* NearestStraightAhead(Vec2 direction) const;
     void LogSearch(Vec2 direction) const;
     void LogActiveLayer() const;
     template <class... Args>
@@ -91,6 +95,8 @@ private:
     }
 
     static constexpr int kMostSearches = 1000;
+    /// Of two controls at the same gap straight ahead, the one nearer the middle of the pointed one wins.
+    static constexpr float kTieBreak = 0.001f;
 
     std::optional<InputListener> inputListener_;
     NavigationScrollSnapper scroller_;

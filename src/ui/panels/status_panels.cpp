@@ -9,9 +9,13 @@ namespace korvel::ui {
 
 void BigLoadingPanel::OnEventCalled(const BigLoadingEvent* eventObject) {
     Log::Info("Big loading : {}", eventObject != nullptr ? "True" : "False");
+    // Only as it covers the screen: the way back from a match opens the main menu, with its banner, before it lifts.
+    if (eventObject == nullptr) {
+        Run(DisappearSoon());
+        return;
+    }
     Ads().HideBanner();
-    if (eventObject != nullptr) return Appear();
-    Run(DisappearSoon());
+    Appear();
 }
 
 Task<> BigLoadingPanel::DisappearSoon() {
