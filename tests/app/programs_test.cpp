@@ -137,6 +137,15 @@ TEST_F(Programs, APadPlayerWhoStandsInTheKeepersWayHoldsPlayUpForSecondsAtMost) 
     EXPECT_LT(match["longest_stall_seconds"].As<float>(), 15.0f);
 }
 
+TEST_F(Programs, APadPlayerWhoLeavesHisRestartsStandingHoldsPlayUpForSecondsAtMost) {
+    // In this match the pad's side has four kick-offs and a throw-in to take.
+    const Finished sim = Start("korvel-sim --pad-idle --seed 10001");
+    ASSERT_EQ(sim.status, 0);
+    const Data match = Data::Parse(sim.lines.at(0), "korvel-sim");
+    EXPECT_TRUE(match["finished"].As<bool>());
+    EXPECT_LT(match["longest_stall_seconds"].As<float>(), 15.0f);
+}
+
 TEST_F(Programs, DrawingAMatchDoesNotChangeIt) {
     const auto hashOf = [&](const std::string& flags) {
         const Finished sim = Start("korvel-sim --seed 7 --fps 20 --size 320x180 --seconds 8 " + flags);
