@@ -126,7 +126,7 @@ TEST_F(MatchScenes, EveryCameraKeepsEveryPartOfThePitchInViewWhenItFilmsIt) {
 TEST_F(MatchScenes, ABallHighInTheAirNeverTiltsACameraOnTheStandUpOffThePitch) {
     // The television camera is left out: it has no limits, and follows a ball that high up off the pitch.
     for (const char* name : {"Broadcast", "Stadium", "StadiumHigh", "Corner"}) {
-        for (const Vec3 spot : {Vec3{5, 0, 5}, Vec3{5, 0, 55}, Vec3{42.5f, 0, 30}, Vec3{42.5f, 0, 55}}) {
+        for (const Vec3& spot : {Vec3{5, 0, 5}, Vec3{5, 0, 55}, Vec3{42.5f, 0, 30}, Vec3{42.5f, 0, 55}}) {
             for (const float height : {10.0f, 20.0f, 30.0f}) {
                 Cameras().TargetPosition = spot + kUp * height;
                 Await(Cameras().SwitchCamera(name));
