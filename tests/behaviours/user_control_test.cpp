@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "behaviours/user/input_pointer.h"
 #include "engine/core/time.h"
 #include "engine/input/virtual_devices.h"
@@ -57,6 +59,22 @@ protected:
         Ball().ResetBall(position + facing * 0.5f);
         Ball().Hold(holder);
         Step();
+    }
+
+    /// Gives us a kick-off, a throw-in and a corner in turn, from open play, and hands each to `meanwhile` by name.
+    void AwardUsEachRestart(const std::function<void(const char*)>& meanwhile) {
+        PlayerBase& opponent = *Them().GamePlayers[2];
+        GiveBallTo(opponent, Pitch::kCentreSpot);
+        ScoreGoal(1);
+        meanwhile("kick-off");
+
+        GiveBallTo(opponent, Pitch::kCentreSpot);
+        LaunchBall({40.0f, 0.2f, 0.5f}, {0.0f, 0.0f, -8.0f});
+        meanwhile("throw-in");
+
+        GiveBallTo(opponent, Pitch::kCentreSpot);
+        LaunchBall({84.5f, 0.2f, 45.0f}, {8.0f, 0.0f, 0.0f});
+        meanwhile("corner");
     }
 
     void PushStick(Vec3 worldDirection) {
@@ -184,22 +202,10 @@ TEST_F(UserControl, HeTakesEverySetPieceAndNobodyTakesItForHim) {
         EXPECT_TRUE(StepUntilStatus(MatchStatus::Playing, 2s));
         PushStick(Vec3(0.0f));
     };
-    PlayerBase& opponent = *Them().GamePlayers[2];
-
-    GiveBallTo(opponent, Pitch::kCentreSpot);
-    ScoreGoal(1);
-    takeRestart("kick-off");
-
-    GiveBallTo(opponent, Pitch::kCentreSpot);
-    LaunchBall({40.0f, 0.2f, 0.5f}, {0.0f, 0.0f, -8.0f});
-    takeRestart("throw-in");
-
-    GiveBallTo(opponent, Pitch::kCentreSpot);
-    LaunchBall({84.5f, 0.2f, 45.0f}, {8.0f, 0.0f, 0.0f});
-    takeRestart("corner");
+    AwardUsEachRestart(takeRestart);
 
     // The keeper is never the user's, so he takes the goal kick by himself.
-    GiveBallTo(opponent, Pitch::kCentreSpot);
+    GiveBallTo(*Them().GamePlayers[2], Pitch::kCentreSpot);
     LaunchBall({0.5f, 0.2f, 42.0f}, {-8.0f, 0.0f, 0.0f});
     ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
     EXPECT_TRUE(StepUntilStatus(MatchStatus::Playing));
@@ -231,19 +237,7 @@ TEST_F(UserControl, ARestartThatHeLeavesStandingIsTakenForHimOnceItsTimeIsUp) {
         EXPECT_LT(Time::Now() - since, limit + 2.0f);
         EXPECT_EQ(Us().UserRestartState(), GameTeam::UserRestart::None);
     };
-    PlayerBase& opponent = *Them().GamePlayers[2];
-
-    GiveBallTo(opponent, Pitch::kCentreSpot);
-    ScoreGoal(1);
-    leaveStanding("kick-off");
-
-    GiveBallTo(opponent, Pitch::kCentreSpot);
-    LaunchBall({40.0f, 0.2f, 0.5f}, {0.0f, 0.0f, -8.0f});
-    leaveStanding("throw-in");
-
-    GiveBallTo(opponent, Pitch::kCentreSpot);
-    LaunchBall({84.5f, 0.2f, 45.0f}, {8.0f, 0.0f, 0.0f});
-    leaveStanding("corner");
+    AwardUsEachRestart(leaveStanding);
 }
 
 TEST_F(UserControl, TacticsWrapAroundAndThePauseKeyStopsTheGame) {
