@@ -128,13 +128,20 @@ TEST_F(Programs, AMatchIsPlayedToItsEndThroughAGamepad) {
     EXPECT_GT(Data::Parse(sim.lines.at(0), "korvel-sim")["passes"].Items()[0].As<int>(), 10);
 }
 
-TEST_F(Programs, APadPlayerWhoStandsInTheKeepersWayHoldsPlayUpForSecondsAtMost) {
-    // In this match the keeper makes catches with the pad's player close behind him.
-    const Finished sim = Start("korvel-sim --pad-worst-place --seed 10003");
-    ASSERT_EQ(sim.status, 0);
-    const Data match = Data::Parse(sim.lines.at(0), "korvel-sim");
-    EXPECT_TRUE(match["finished"].As<bool>());
-    EXPECT_LT(match["longest_stall_seconds"].As<float>(), 15.0f);
+TEST_F(Programs, APadPlayerWhoHoldsPlayUpDoesSoForSecondsAtMost) {
+    const std::pair<const char*, const char*> players[] = {
+        // In this match the keeper makes catches with the pad's player close behind him.
+        {"stands in the keeper's way", "--pad-worst-place --seed 10003"},
+        // And in this one the pad's side has four kick-offs and a throw-in to take.
+        {"leaves his restarts standing", "--pad-idle --seed 10001"},
+    };
+    for (const auto& [who, flags] : players) {
+        const Finished sim = Start(std::string("korvel-sim ") + flags);
+        ASSERT_EQ(sim.status, 0) << who;
+        const Data match = Data::Parse(sim.lines.at(0), "korvel-sim");
+        EXPECT_TRUE(match["finished"].As<bool>()) << who;
+        EXPECT_LT(match["longest_stall_seconds"].As<float>(), 15.0f) << who;
+    }
 }
 
 TEST_F(Programs, DrawingAMatchDoesNotChangeIt) {

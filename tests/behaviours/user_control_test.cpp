@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "behaviours/user/input_pointer.h"
 #include "engine/core/time.h"
 #include "engine/input/virtual_devices.h"
@@ -7,6 +9,7 @@
 #include "match/flow/match_pause.h"
 #include "match/players/player_base.h"
 #include "match/team/game_team.h"
+#include "match/team/gk_settings.h"
 #include "presentation/cameras/camera_system.h"
 #include "support/game_test.h"
 #include "support/heard.h"
@@ -56,6 +59,22 @@ protected:
         Ball().ResetBall(position + facing * 0.5f);
         Ball().Hold(holder);
         Step();
+    }
+
+    /// Gives us a kick-off, a throw-in and a corner in turn, from open play, and hands each to `meanwhile` by name.
+    void AwardUsEachRestart(const std::function<void(const char*)>& meanwhile) {
+        PlayerBase& opponent = *Them().GamePlayers[2];
+        GiveBallTo(opponent, Pitch::kCentreSpot);
+        ScoreGoal(1);
+        meanwhile("kick-off");
+
+        GiveBallTo(opponent, Pitch::kCentreSpot);
+        LaunchBall({40.0f, 0.2f, 0.5f}, {0.0f, 0.0f, -8.0f});
+        meanwhile("throw-in");
+
+        GiveBallTo(opponent, Pitch::kCentreSpot);
+        LaunchBall({84.5f, 0.2f, 45.0f}, {8.0f, 0.0f, 0.0f});
+        meanwhile("corner");
     }
 
     void PushStick(Vec3 worldDirection) {
@@ -183,25 +202,42 @@ TEST_F(UserControl, HeTakesEverySetPieceAndNobodyTakesItForHim) {
         EXPECT_TRUE(StepUntilStatus(MatchStatus::Playing, 2s));
         PushStick(Vec3(0.0f));
     };
-    PlayerBase& opponent = *Them().GamePlayers[2];
-
-    GiveBallTo(opponent, Pitch::kCentreSpot);
-    ScoreGoal(1);
-    takeRestart("kick-off");
-
-    GiveBallTo(opponent, Pitch::kCentreSpot);
-    LaunchBall({40.0f, 0.2f, 0.5f}, {0.0f, 0.0f, -8.0f});
-    takeRestart("throw-in");
-
-    GiveBallTo(opponent, Pitch::kCentreSpot);
-    LaunchBall({84.5f, 0.2f, 45.0f}, {8.0f, 0.0f, 0.0f});
-    takeRestart("corner");
+    AwardUsEachRestart(takeRestart);
 
     // The keeper is never the user's, so he takes the goal kick by himself.
-    GiveBallTo(opponent, Pitch::kCentreSpot);
+    GiveBallTo(*Them().GamePlayers[2], Pitch::kCentreSpot);
     LaunchBall({0.5f, 0.2f, 42.0f}, {-8.0f, 0.0f, 0.0f});
     ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
     EXPECT_TRUE(StepUntilStatus(MatchStatus::Playing));
+}
+
+TEST_F(UserControl, ARestartThatHeLeavesStandingIsTakenForHimOnceItsTimeIsUp) {
+    const float limit = GKSettings::Current().userRestartTimeLimit;
+    const auto leaveStanding = [&](const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
+        const float since = Time::Now();
+        PlayerBase& taker = *Ball().HolderPlayer;
+        ASSERT_EQ(Controlled(), &taker);
+
+        ASSERT_TRUE(StepUntil([&] { return Time::Now() - since >= limit - 0.5f; }, 30s));
+        EXPECT_EQ(Status(), MatchStatus::WaitingForKickOff) << "the user still has time to aim";
+        EXPECT_EQ(Us().UserRestartState(), GameTeam::UserRestart::Awaited);
+        bool isTakenAsTheComputerWould = false;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                for (const BehaviourId restart :
+                     {BehaviourId::KickOffBehaviour, BehaviourId::ThrowInBehaviour, BehaviourId::CornerBehaviour}) {
+                    isTakenAsTheComputerWould |= taker.Decisions().IsRunning(restart);
+                }
+                return Status() == MatchStatus::Playing;
+            },
+            3s));
+        EXPECT_TRUE(isTakenAsTheComputerWould);
+        EXPECT_LT(Time::Now() - since, limit + 2.0f);
+        EXPECT_EQ(Us().UserRestartState(), GameTeam::UserRestart::None);
+    };
+    AwardUsEachRestart(leaveStanding);
 }
 
 TEST_F(UserControl, TacticsWrapAroundAndThePauseKeyStopsTheGame) {

@@ -5,8 +5,11 @@
 #include "behaviours/body/player_graphic.h"
 #include "engine/animation/animator.h"
 #include "engine/core/screen.h"
+#include "engine/platform/engine.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "presentation/graphics/cameras.h"
 #include "presentation/graphics/color_lists.h"
 #include "presentation/graphics/kit_material.h"
@@ -168,6 +171,46 @@ TEST_F(DrawnLooks, OfTwoNamesInOnePlaceOnlyThatOfTheUsersPlayerShows) {
     other.Owner().SetPosition({-1.5f, 0.0f, 0.0f});
     Step(12);
     EXPECT_GT(LetteringPixels(), alone);
+}
+
+TEST_F(DrawnLooks, TwoNamesSideBySideBothShowOnlyWithRoomBetweenThem) {
+    camera.cullingMask = 0;
+    Object& otherBody = MakeBody();
+    const auto name = [](Object& of) -> Object& { return *of.Find("Name"); };
+    const auto label = [&](Object& of, const char* text) {
+        PlayerUI& ui = *of.Get<PlayerUI>();
+        ui.SetName(text);
+        ui.ShowName(true);
+        return name(of).Get<Text>();
+    };
+    // The other one comes in from the left.
+    const Text* right = label(body, "Al-Muraidi");
+    const Text* left = label(otherBody, "Dumarette");
+    // Between the end of one name and the start of the other, in canvas units.
+    const auto gap = [&] {
+        const auto edge = [](const Text& text, float side) {
+            return text.GetRect().ScreenRect().Center().x / Canvas::Scale() + side * text.Width() / 2.0f;
+        };
+        return edge(*right, -1.0f) - edge(*left, 1.0f);
+    };
+
+    bool wereApart = false;
+    // Far enough away for the names to be wider than the men.
+    constexpr float kDistance = 25.0f;
+    body.SetPosition({0.0f, 0.0f, kDistance});
+    for (float offset = 8.0f; offset > 1.0f; offset -= 0.02f) {
+        otherBody.SetPosition({-offset, 0.0f, kDistance});
+        // Labels are laid out as the frame is drawn.
+        for (int frame = 0; frame < 2; ++frame) {
+            Step(12);
+            Engine::Current().Draw();
+        }
+        const bool bothShow =
+            name(body).Get<CanvasGroup>()->alpha > 0.5f && name(otherBody).Get<CanvasGroup>()->alpha > 0.5f;
+        wereApart |= bothShow;
+        if (bothShow) EXPECT_GT(gap(), 4.0f) << "at " << offset << " m apart";
+    }
+    EXPECT_TRUE(wereApart);
 }
 
 }  // namespace

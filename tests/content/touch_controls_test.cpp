@@ -3,6 +3,7 @@
 #include "engine/input/virtual_devices.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/input/game_input.h"
 #include "foundation/input/input_listener.h"
@@ -119,6 +120,34 @@ TEST_F(TouchControls, TheyFadeOutOfAGoalCelebrationAndComeBack) {
     StepFor(0.5s);
     EXPECT_EQ(group.alpha, 0.0f);
     EXPECT_TRUE(StepUntil([&] { return group.alpha == 1.0f; }, 15s));
+}
+
+TEST_F(TouchControls, ThePassButtonCallsForAPressWhileARestartWaitsForTheUser) {
+    Play();
+    ASSERT_TRUE(StepUntilStatus(match::MatchStatus::Playing, 10s));
+    // The face is the button's second image, after the wider one that catches a thumb.
+    const auto faceOf = [](std::string_view name) {
+        return Controls().Owner().Find(name)->Children().at(1)->Get<Image>()->color;
+    };
+    const auto mostCallOver = [&](int frames) {
+        float most = 0.0f;
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            most = std::max(most, glm::distance(faceOf("Pass"), faceOf("Shoot")));
+        }
+        return most;
+    };
+
+    ScoreGoal(1);
+    ASSERT_TRUE(StepUntilStatus(match::MatchStatus::WaitingForKickOff));
+    EXPECT_GT(mostCallOver(90), 0.2f) << "at the user's kick-off";
+    TapKey(Key::S);
+    ASSERT_TRUE(StepUntilStatus(match::MatchStatus::Playing, 2s));
+    EXPECT_EQ(mostCallOver(30), 0.0f) << "in play";
+
+    ScoreGoal(0);
+    ASSERT_TRUE(StepUntilStatus(match::MatchStatus::WaitingForKickOff));
+    EXPECT_EQ(mostCallOver(12), 0.0f) << "at the other side's kick-off";
 }
 
 TEST_F(TouchControls, ASpectatorGetsOnlyThePauseButton) {

@@ -1,5 +1,6 @@
 #include "foundation/data/database.h"
 
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -39,6 +40,18 @@ TEST_F(Database, HoldsSixtyThreeRatedTeamsInEveryFormation) {
     EXPECT_EQ(formations.size(), 18u);
     EXPECT_EQ(*ratings.begin(), 60);
     EXPECT_EQ(*ratings.rbegin(), 86);
+}
+
+TEST_F(Database, NoTwoSquadsShareASurname) {
+    // A nation that plays in two tournaments is one squad under two ids.
+    std::map<std::string, std::string> teamOf;
+    for (const auto& team : LoadTeamsInternationl()) {
+        for (const PlayerEntry& player : team->Players) {
+            const auto [owner, isNew] = teamOf.try_emplace(player.Name, team->TeamName);
+            EXPECT_TRUE(isNew || owner->second == team->TeamName)
+                << player.Name << " plays for " << owner->second << " and " << team->TeamName;
+        }
+    }
 }
 
 TEST_F(Database, ARatingWeighsWhatThePositionAsksFor) {

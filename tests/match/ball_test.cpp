@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "engine/render/material.h"
@@ -190,12 +191,45 @@ TEST_F(Statistics, AShotIsOnTargetOnceIfTheOtherKeeperTouchesItOrItGoesIn) {
     EventManager::Trigger(KeeperHitTheBallButCouldNotControlEvent{{&Player(kAway, 0), 1.0f}});
     EventManager::Trigger(KeeperSavesTheBallEvent{{&Player(kAway, 0), 1.0f}});
     EXPECT_EQ(Tally(kHome).AttemptsOnTarget, 1);
-    EXPECT_EQ(Tally(kAway).BallSaves, 2);
+    EXPECT_EQ(Tally(kAway).BallSaves, 1);
 
     Ball().Shoot({20, 2, 0}, shooter);
     ASSERT_TRUE(StepUntil([] { return Match().homeTeamScore == 1; }, 1s));
     const match::Tally& his = Match().Statistics()->Player(10);
     EXPECT_EQ(std::tuple(his.Attempts, his.AttemptsOnTarget, his.Goals), std::tuple(2, 2, 1));
+}
+
+TEST_F(Statistics, AKeeperIsCreditedWithASaveOnlyForStoppingAShotOfTheOtherSide) {
+    PlayerBase& shooter = GiveBallTo(kHome, 10, {80, 0, 30});
+    PlayerBase& keeper = Player(kAway, 0);
+    const auto shoot = [&] { EventManager::Trigger(PlayerShootEvent{{&shooter, 20.0f}}); };
+    const auto catches = [&] { EventManager::Trigger(KeeperSavesTheBallEvent{{&keeper, 1.0f}}); };
+    const auto parries = [&] { EventManager::Trigger(KeeperHitTheBallButCouldNotControlEvent{{&keeper, 1.0f}}); };
+    const auto defenderClears = [&] { EventManager::Trigger(PlayerControlBallEvent{{&Player(kAway, 3), 1.0f}}); };
+    const auto goesWide = [] { EventManager::Trigger(OutEvent{.Part = 2}); };
+    const auto goesIntoTouch = [] { EventManager::Trigger(ThrowInEvent{.Position = {60, 0, 0}}); };
+    const auto ownShot = [&] { EventManager::Trigger(PlayerShootEvent{{&Player(kAway, 9), 20.0f}}); };
+
+    struct Case {
+        std::string_view what;
+        std::vector<std::function<void()>> happenings;
+        int saves;
+    };
+    const std::vector<Case> cases = {
+        {"a back pass taken in the hands", {catches}, 0},
+        {"a shot caught", {shoot, catches}, 1},
+        {"a shot parried and then gathered", {shoot, parries, catches}, 1},
+        {"a shot wide, and the next ball taken", {shoot, goesWide, catches}, 0},
+        {"a shot into touch, and the next ball taken", {shoot, goesIntoTouch, catches}, 0},
+        {"a shot that a defender takes first", {shoot, defenderClears, catches}, 0},
+        {"his own side's shot coming back", {ownShot, catches}, 0},
+    };
+    for (const auto& [what, happenings, saves] : cases) {
+        const int before = Tally(kAway).BallSaves;
+        for (const auto& happen : happenings) happen();
+        EXPECT_EQ(Tally(kAway).BallSaves - before, saves) << what;
+        defenderClears();
+    }
 }
 
 TEST_F(Statistics, PossessionAndDribblingGoToWhoeverHasTheBall) {

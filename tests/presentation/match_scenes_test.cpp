@@ -123,6 +123,26 @@ TEST_F(MatchScenes, EveryCameraKeepsEveryPartOfThePitchInViewWhenItFilmsIt) {
     }
 }
 
+TEST_F(MatchScenes, ABallHighInTheAirNeverTiltsACameraOnTheStandUpOffThePitch) {
+    // The television camera is left out: it has no limits, and follows a ball that high up off the pitch.
+    for (const char* name : {"Broadcast", "Stadium", "StadiumHigh", "Corner"}) {
+        for (const Vec3& spot : {Vec3{5, 0, 5}, Vec3{5, 0, 55}, Vec3{42.5f, 0, 30}, Vec3{42.5f, 0, 55}}) {
+            for (const float height : {10.0f, 20.0f, 30.0f}) {
+                Cameras().TargetPosition = spot + kUp * height;
+                Await(Cameras().SwitchCamera(name));
+                Step();
+                const Camera& camera = MainCamera::Current()->GetCamera();
+                const float screenHeight = Screen::Size().y;
+                const auto heightOnScreen = [&](float z) {
+                    return std::clamp(camera.WorldToScreenPoint({spot.x, 0.0f, z}).y, 0.0f, screenHeight);
+                };
+                const float pitchShare = (heightOnScreen(Pitch::kWidth) - heightOnScreen(0.0f)) / screenHeight;
+                EXPECT_GT(pitchShare, 0.3f) << fmt::format("{} with the ball {} m above {}", name, height, spot);
+            }
+        }
+    }
+}
+
 TEST_F(MatchScenes, ACelebrationBringsThePictureATenthCloserAndItSettlesThere) {
     // Frozen, play can neither move the ball nor cut to another camera.
     Match().MatchFlags = MatchStatus::Freeze;

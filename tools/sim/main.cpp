@@ -55,12 +55,14 @@ int main(int argc, char** argv) try {
     command.add_flag("--pad-worst-place", settings.padStandsInTheWay,
                      "As --pad, but its player stands close behind a keeper who holds the ball, and on the ball at "
                      "restarts");
+    command.add_flag("--pad-idle", settings.padLeavesRestarts,
+                     "As --pad, but it never takes its side's kick-offs, throw-ins and corners");
     command.add_flag("--render", settings.renders, "Draw and time every frame");
     command.add_option("--quality", settings.quality, "Quality level")->check(CLI::Range(0, Quality::kLevelCount - 1));
     command.add_option("--seconds", settings.seconds, "Stop after so many game seconds")->check(kFinitePositive);
     harness::AddSizeOption(command, settings.size);
     CLI11_PARSE(command, argc, argv);
-    settings.usesPad |= settings.padStandsInTheWay;
+    settings.usesPad |= settings.padStandsInTheWay || settings.padLeavesRestarts;
 
     CheckAssetsInARunOfTheirOwn();
     bool hasFailed = false;

@@ -58,7 +58,9 @@ void PadScript::Play() {
         if (holder == nullptr || !holder->IsGKUntouchable()) return WinTheBallBack(*me);
         return isInTheWay && !holder->IsTeammateOf(*me) ? StandBehind(*me, *holder) : BackOff(*me);
     }
-    if (status == MatchStatus::WaitingForKickOff && me->IsHoldingBall()) return TakeRestart(*me);
+    if (status == MatchStatus::WaitingForKickOff && me->IsHoldingBall()) {
+        return takesRestarts_ ? TakeRestart(*me) : PushStick(Vec3(0.0f));
+    }
     // Nobody can move before the restart is taken, so this only shows once it has been.
     if (isInTheWay) return GoTo(*me, team_.Context().ball->Position());
     PushStick(Vec3(0.0f));

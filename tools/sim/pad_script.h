@@ -17,7 +17,8 @@ public:
         InTheWay,
     };
 
-    explicit PadScript(match::GameTeam& team, Manners manners = Manners::Fair) : team_(team), manners_(manners) {}
+    explicit PadScript(match::GameTeam& team, Manners manners = Manners::Fair, bool takesRestarts = true)
+        : team_(team), manners_(manners), takesRestarts_(takesRestarts) {}
 
     /// Once before each frame.
     void Play();
@@ -41,6 +42,8 @@ private:
 
     match::GameTeam& team_;
     Manners manners_;
+    /// Without, the player leaves his side's restarts standing, as somebody who has put the phone down would.
+    bool takesRestarts_;
     VirtualGamepad pad_;
     Vec3 aim_{0.0f};
     double nextTap_ = 0.0;

@@ -113,7 +113,7 @@ Outcome Simulate(const Settings& settings, std::uint64_t seed) {
     std::optional<PadScript> pad;
     if (settings.usesPad) {
         using enum PadScript::Manners;
-        pad.emplace(*game.Match().GameTeam1, settings.padStandsInTheWay ? InTheWay : Fair);
+        pad.emplace(*game.Match().GameTeam1, settings.padStandsInTheWay ? InTheWay : Fair, !settings.padLeavesRestarts);
     }
     MatchRecorder recorder(game.Match());
     FrameLog frames;

@@ -19,6 +19,8 @@ struct Settings {
     bool usesPad = false;
     /// And the pad's player stands wherever he holds play up most.
     bool padStandsInTheWay = false;
+    /// And the pad never takes its side's restarts.
+    bool padLeavesRestarts = false;
 
     bool renders = false;
     int quality = Quality::kDefaultLevel;

@@ -102,6 +102,9 @@ bool Clearance::Clear() const {
 }
 
 bool SendBallToSafe::Behave(bool isAlreadyActive) {
+    // The density is a place along the pitch in metres and the progress a share from 0 to 1, so the density test never
+    // refuses: the side and the ball, on average, would have to stand within a third of a metre of the home goal line.
+    // Matches are tuned with the clearance as it plays, so the test stays as it is.
     if (!HasTheBall() || Side().TeamDensity() < BallProgress() || BallProgress() > kMaxProgressForClearance)
         return false;
     if (std::abs(Position().z - Context().MiddleZ()) > kCentralBandHalfWidth) return false;

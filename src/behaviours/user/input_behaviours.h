@@ -70,12 +70,15 @@ public:
     bool Behave(bool isAlreadyActive) override;
 };
 
-/// Keeps the computer's behaviours, which follow it in the list, away from the user's player.
+/// Keeps the computer's behaviours, which follow it in the list, away from the user's player: all but those that take
+/// a restart that he has left standing for too long.
 class InputBlockRestBehaviour final : public MatchBehaviour {
 public:
     InputBlockRestBehaviour() : MatchBehaviour(BehaviourId::InputBlockRestBehaviour) {}
 
-    bool Behave(bool) override { return Player().IsInputControlled(); }
+    bool Behave(bool) override {
+        return Player().IsInputControlled() && Side().UserRestartState() != match::GameTeam::UserRestart::Overdue;
+    }
 };
 
 }  // namespace korvel::behaviours

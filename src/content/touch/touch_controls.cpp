@@ -1,6 +1,7 @@
 #include "content/touch/touch_controls.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "content/theme/theme.h"
 #include "engine/core/time.h"
@@ -11,6 +12,7 @@
 #include "foundation/input/input_mobile.h"
 #include "foundation/startup/scene_utilities.h"
 #include "match/flow/match_manager.h"
+#include "match/team/game_team.h"
 #include "presentation/graphics/player_ui.h"
 
 namespace korvel::content {
@@ -27,6 +29,16 @@ constexpr float kRound = 1000.0f;
 /// A thumb that lands this far outside a button still presses it.
 constexpr float kForgiveness = 6.0f;
 
+/// Seconds of real time from one peak of a button's call to the next.
+constexpr float kCallPeriod = 1.2f;
+
+/// The user's player stands on the ball for a restart that waits for him.
+bool IsRestartAwaited() {
+    const match::MatchManager* manager = match::MatchManager::Current();
+    const match::GameTeam* user = manager != nullptr ? manager->UserTeam() : nullptr;
+    return user != nullptr && user->UserRestartState() == match::GameTeam::UserRestart::Awaited;
+}
+
 struct ActionButton {
     const char* name;
     const char* label;
@@ -35,11 +47,13 @@ struct ActionButton {
     Vec2 centre;  ///< From the bottom right corner.
     float diameter;
     Color tint;
+    /// While this holds the game waits for the button, which calls for a press. Null for never.
+    bool (*isAwaited)() = nullptr;
 };
 
-/// The four kicks lie as their keys do under the left hand.
+/// The four kicks lie as their keys do under the left hand. Pass takes every restart.
 constexpr ActionButton kActionButtons[] = {
-    {"Pass", "Pass", "pass", Key::S, {-196, 78}, 108, kAccent},
+    {"Pass", "Pass", "pass", Key::S, {-196, 78}, 108, kAccent, IsRestartAwaited},
     {"Shoot", "Shoot", "shoot", Key::D, {-82, 148}, 116, Rgb(0xFF8A6B)},
     {"ThroughPass", "Through", "through", Key::W, {-196, 208}, 96, Rgb(0xFFD75E)},
     {"CrossOrTackle", "Cross\nTackle", "cross", Key::A, {-312, 112}, 100, Rgb(0x7CD4FF)},
@@ -64,6 +78,23 @@ struct Appearance : Component {
 
         const float change = kFadesPerSecond * Time::UnscaledDelta();
         playControls->alpha = Clamp01(playControls->alpha + (presentation::IsPlaySetAside() ? -change : change));
+    }
+};
+
+/// Shows a button pressed while a finger holds it, and pulses it toward that look while the game waits for it.
+struct ButtonFace : Component {
+    static constexpr float kPressedScale = 0.93f;
+
+    Image* face = nullptr;
+    Color fill, pressed;
+    bool isPressed = false;
+    bool (*isAwaited)() = nullptr;
+
+    void Update() override {
+        const bool isCalling = !isPressed && isAwaited != nullptr && isAwaited();
+        const float call = isCalling ? 0.5f - 0.5f * std::cos(2.0f * kPi * Time::UnscaledNow() / kCallPeriod) : 0.0f;
+        face->color = isPressed ? pressed : Lerp(fill, pressed, call);
+        face->GetRect().scale = Vec2(isPressed ? kPressedScale : 1.0f);
     }
 };
 
@@ -96,15 +127,21 @@ void AddKeyHint(Appearance& look, RectTransform& parent, Vec2 anchor, Vec2 centr
 }
 
 /// Returns the button's face, to put its icon and label on.
-RectTransform& KeyButton(RectTransform& parent, std::string name, const Spot& spot, Key key, Color rim, Color fill) {
+RectTransform& KeyButton(RectTransform& parent, std::string name, const Spot& spot, Key key, Color rim, Color fill,
+                         bool (*isAwaited)() = nullptr) {
     RectTransform& rect = Group(parent, std::move(name), spot);
     Box(rect, Fill(Insets::All(-kForgiveness)), kClear).raycastTarget = true;
     Image& face = Box(rect, Fill(), fill, kRound);
     face.border = {2.5f, rim};
 
-    rect.Add<OnScreenButton>(ControlPath(key)).onPressedChanged.Connect(face, [&face, rim, fill](bool isPressed) {
-        face.color = isPressed ? WithAlpha(Lerp(kNight, rim, 0.55f), 0.9f) : fill;
-        face.GetRect().scale = Vec2(isPressed ? 0.93f : 1.0f);
+    auto& look = rect.Add<ButtonFace>();
+    look.face = &face;
+    look.fill = fill;
+    look.pressed = WithAlpha(Lerp(kNight, rim, 0.55f), 0.9f);
+    look.isAwaited = isAwaited;
+    rect.Add<OnScreenButton>(ControlPath(key)).onPressedChanged.Connect(look, [&look](bool isPressed) {
+        look.isPressed = isPressed;
+        look.Update();
     });
     return face.GetRect();
 }
@@ -112,7 +149,8 @@ RectTransform& KeyButton(RectTransform& parent, std::string name, const Spot& sp
 void AddActionButton(Appearance& look, RectTransform& parent, const ActionButton& button) {
     const float size = button.diameter;
     const Spot spot = Around(Anchor::kBottomRight, button.centre, Vec2(size));
-    RectTransform& face = KeyButton(parent, button.name, spot, button.key, WithAlpha(button.tint, 0.85f), kGlass);
+    RectTransform& face =
+        KeyButton(parent, button.name, spot, button.key, WithAlpha(button.tint, 0.85f), kGlass, button.isAwaited);
 
     const bool hasTwoLines = std::string_view(button.label).find('\n') != std::string_view::npos;
     const float iconSize = size * (hasTwoLines ? 0.3f : 0.38f);

@@ -155,6 +155,7 @@ Task<> SetPieces::ArrangeCorner(int cornerIndex) {
             CornerPrePosition(*team, nullptr, DefenderCornerPositioning::Current().FieldPositions);
         }
     }
+    // Everybody was just put on his corner spot at once, as for the other restarts: that jump is no running.
     match_.Statistics()->ResetPositions();
 
     co_await Stage().SwitchCamera("Corner");

@@ -23,6 +23,8 @@ struct TeamContext {
     int fieldEndX = 0;
     int fieldEndY = 0;
     MatchStatus matchStatus = MatchStatus::NotPlaying;
+    /// When the match last began to wait for a restart to be taken (scaled seconds).
+    float restartSince = 0.0f;
     TeamBehaviour teamBehaviour = TeamBehaviour::BallChasing;
     /// The x of the line that this side's attackers must stay behind, and of the one its defenders hold.
     float offsideLine = 0.0f;

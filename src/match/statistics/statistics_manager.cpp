@@ -45,6 +45,8 @@ StatisticsManager::StatisticsManager(const MatchManager& match) : match_(match) 
     EventManager::Subscribe(*this, &StatisticsManager::OnCorner);
     EventManager::Subscribe(*this, &StatisticsManager::OnBallWon);
     EventManager::Subscribe(*this, &StatisticsManager::OnBallLost);
+    EventManager::Subscribe(*this, &StatisticsManager::OnOutOfPlay<OutEvent>);
+    EventManager::Subscribe(*this, &StatisticsManager::OnOutOfPlay<ThrowInEvent>);
 }
 
 const Tally& StatisticsManager::Player(int playerId) const {
@@ -98,6 +100,8 @@ void StatisticsManager::OnPass(const Event& event) {
 void StatisticsManager::OnControl(const PlayerControlBallEvent& event) {
     if (passer_ != nullptr && passer_->IsTeammateOf(*event.Player)) Count(*passer_, &Tally::SuccesfulPasses);
     passer_ = nullptr;
+    // An outfield player has it: whatever the last shot did, no keeper can stop it any more.
+    shooter_ = nullptr;
 }
 
 void StatisticsManager::OnShot(const PlayerShootEvent& event) {
@@ -107,8 +111,14 @@ void StatisticsManager::OnShot(const PlayerShootEvent& event) {
 
 template <class Event>
 void StatisticsManager::OnSave(const Event& event) {
-    SettleShotOnTarget(1 - SideOf(*event.Player));
-    Count(*event.Player, &Tally::BallSaves);
+    // A keeper takes back passes and loose balls too; only stopping the other side's shot is a save, and a shot that
+    // he parries and then gathers is one save.
+    if (SettleShotOnTarget(1 - SideOf(*event.Player))) Count(*event.Player, &Tally::BallSaves);
+}
+
+template <class Event>
+void StatisticsManager::OnOutOfPlay(const Event&) {
+    shooter_ = nullptr;
 }
 
 void StatisticsManager::OnGoal(const GoalEvent& event) {
@@ -117,10 +127,11 @@ void StatisticsManager::OnGoal(const GoalEvent& event) {
     SettleShotOnTarget(scoringSide);
 }
 
-void StatisticsManager::SettleShotOnTarget(int attackingTeamId) {
-    if (shooter_ == nullptr || SideOf(*shooter_) != attackingTeamId) return;
+bool StatisticsManager::SettleShotOnTarget(int attackingTeamId) {
+    if (shooter_ == nullptr || SideOf(*shooter_) != attackingTeamId) return false;
     Count(*shooter_, &Tally::AttemptsOnTarget);
     shooter_ = nullptr;
+    return true;
 }
 
 void StatisticsManager::OnCorner(const CornerEvent& event) { ++teams_[event.Part < 2 ? 1 : 0].CornerCount; }

@@ -72,13 +72,17 @@ private:
     void OnCorner(const CornerEvent& event);
     void OnBallWon(const PlayerWinTheBallEvent& event);
     void OnBallLost(const PlayerLossTheBallEvent& event);
-    void SettleShotOnTarget(int attackingTeamId);
+    template <class Event>
+    void OnOutOfPlay(const Event& event);
+    /// Counts the pending shot of that side as on target; false when there is none.
+    bool SettleShotOnTarget(int attackingTeamId);
 
     const MatchManager& match_;
     std::vector<Record> records_;
     std::array<TeamTally, 2> teams_;
     std::array<float, 2> possessionSeconds_{};
-    /// Whose pass, and whose shot, has not come to anything yet.
+    /// Whose pass, and whose shot, has not come to anything yet. A shot is over once the ball is out of play or an
+    /// outfield player has it.
     const PlayerBase* passer_ = nullptr;
     const PlayerBase* shooter_ = nullptr;
 };

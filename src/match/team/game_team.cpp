@@ -14,6 +14,7 @@
 #include "match/flow/match_stage.h"
 #include "match/manager_ai/tactic_manager.h"
 #include "match/players/ranking.h"
+#include "match/team/gk_settings.h"
 #include "match/team/goal_net.h"
 #include "match/team/tactics.h"
 
@@ -118,6 +119,9 @@ void GameTeam::SyncLineUps() { context_.teammates = match_.OpponentOf(*this).con
 void GameTeam::Behave(TeamBehaviour situation, float teamDensityX) {
     context_.time = Time::Now();
     context_.deltaTime = Time::Delta();
+    if (match_.MatchFlags == MatchStatus::WaitingForKickOff && context_.matchStatus != MatchStatus::WaitingForKickOff) {
+        context_.restartSince = context_.time;
+    }
     context_.matchStatus = match_.MatchFlags;
     context_.teamBehaviour = situation;
     context_.offsideLine = match_.OffsideLineOf(match_.OpponentOf(*this));
@@ -186,6 +190,15 @@ void GameTeam::UpdateMarkings() {
 
 void GameTeam::KeepPlayerBehavioursForAShortTime() {
     for (PlayerBase* player : GamePlayers) player->Decisions().NextBehaviour = Time::Now() + kKickLockTime;
+}
+
+GameTeam::UserRestart GameTeam::UserRestartState() const {
+    const PlayerBase* taker = context_.ball->HolderPlayer;
+    const bool isUsersRestart = context_.matchStatus == MatchStatus::WaitingForKickOff && taker != nullptr &&
+                                taker->Team() == this && IsPlayerInputControlled(*taker);
+    if (!isUsersRestart) return UserRestart::None;
+    const bool isOverdue = context_.time >= context_.restartSince + GKSettings::Current().userRestartTimeLimit;
+    return isOverdue ? UserRestart::Overdue : UserRestart::Awaited;
 }
 
 bool GameTeam::IsPlayerInputControlled(const PlayerBase& player) const {

@@ -49,6 +49,9 @@ public:
     void KeepPlayerBehavioursForAShortTime();
 
     bool IsPlayerInputControlled(const PlayerBase& player) const;
+    /// Whether the match waits for the user to take a restart of this side, and whether it has waited long enough.
+    enum class UserRestart { None, Awaited, Overdue };
+    UserRestart UserRestartState() const;
     void AddInputListener(int playerIndex);
     void RemoveInputListener(int playerIndex);
     void ClearAllInputListeners();

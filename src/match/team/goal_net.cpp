@@ -76,6 +76,7 @@ void ReadData(const Data& data, GKSettings& settings) {
     data.Require("shieldForwardRadiusCurve", settings.shieldForwardRadiusCurve);
     data.Require("shieldSideByForwardCurve", settings.shieldSideByForwardCurve);
     data.Read("ballHoldTimeLimit", settings.ballHoldTimeLimit);
+    data.Read("userRestartTimeLimit", settings.userRestartTimeLimit);
 }
 
 }  // namespace korvel::match

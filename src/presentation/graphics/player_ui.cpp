@@ -15,6 +15,9 @@ namespace {
 /// Where the label stands within the body (m): about where the input pointer's tip is.
 constexpr Vec3 kOverHead{0.0f, 1.9f, 0.0f};
 constexpr float kFadeSeconds = 0.15f;
+/// The least room between two names side by side (canvas units): half the letters' height, so that they never read as
+/// one word.
+constexpr float kNameGap = 8.0f;
 
 struct EnabledLabels : std::vector<PlayerUI*> {};
 
@@ -62,9 +65,9 @@ void PlayerUI::OnPreDraw() {
 }
 
 Rect PlayerUI::NameOnScreen() const {
-    // Down to the head, so that it takes in the pointer.
+    // Down to the head, so that it takes in the pointer, and with half the gap on either side.
     const Rect name = parts_.name.GetRect().ScreenRect();
-    const float halfWidth = parts_.nameText.Width() * Canvas::Scale() / 2.0f;
+    const float halfWidth = (parts_.nameText.Width() + kNameGap) * Canvas::Scale() / 2.0f;
     return {{name.Center().x - halfWidth, parts_.label.ScreenPosition().y}, {name.Center().x + halfWidth, name.max.y}};
 }
 

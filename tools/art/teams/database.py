@@ -5,7 +5,7 @@ import random
 import re
 from pathlib import Path
 
-from names import surnames
+from names import another_surname, surnames
 from teams import COLORS, SKINS, TEAMS
 
 ROOT = Path(__file__).resolve().parents[3]
@@ -125,8 +125,24 @@ def to_text(team):
     return "{\n" + ",\n".join(fields) + f',\n  "Players": [\n{players}\n  ]\n}}\n'
 
 
+def rename_shared_surnames(team, squad, taken):
+    """Gives whoever shares a surname with a player of a team made earlier a new one, so that no two squads share
+    one. It draws from a generator of its own, so that nothing else of the team changes."""
+    rng = random.Random(team.name + " surnames")
+    names = [player["Name"] for player in squad]
+    for player in squad:
+        if player["Name"] in taken:
+            player["Name"] = another_surname(rng, team.languages.split(), taken | set(names), names)
+            names.append(player["Name"])
+    taken.update(player["Name"] for player in squad)
+
+
 if __name__ == "__main__":
     formations = read_formations()
+    made, taken = {}, set()
     for team_id, team in enumerate(TEAMS):
+        if team.name not in made:
+            made[team.name] = make_team(team, formations)
+            rename_shared_surnames(team, made[team.name]["Players"], taken)
         path = ROOT / f"assets/Database/{team_id:02}-{team.name.replace(' ', '')}.json"
-        path.write_text(to_text(make_team(team, formations)))
+        path.write_text(to_text(made[team.name]))

@@ -24,6 +24,25 @@ LANGUAGES = {
 }
 
 
+def _pairs(language):
+    stems, endings = LANGUAGES[language]
+    return [(stem, stem + ending) for stem in stems.split() for ending in endings.split()]
+
+
+def another_surname(rng, languages, taken, squad):
+    """A name from one of the languages that nobody has taken, with a stem new to the squad while one is left."""
+    stem_of = {name: stem for language in LANGUAGES for stem, name in _pairs(language)}
+    stems = {stem_of.get(name) for name in squad}
+    tried = list(dict.fromkeys(rng.sample(languages, len(languages))))
+    for fresh_stem_only in (True, False):
+        for language in tried:
+            free = [name for stem, name in _pairs(language)
+                    if name not in taken and (stem not in stems or not fresh_stem_only)]
+            if free:
+                return rng.choice(free)
+    raise ValueError(f"no surname left in {languages}")
+
+
 def surnames(rng, languages, count):
     """Names with different stems, each from one of the languages."""
     names = {}
