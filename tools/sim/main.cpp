@@ -59,6 +59,10 @@ int main(int argc, char** argv) try {
     command.add_option("--quality", settings.quality, "Quality level")->check(CLI::Range(0, Quality::kLevelCount - 1));
     command.add_option("--seconds", settings.seconds, "Stop after so many game seconds")->check(kFinitePositive);
     harness::AddSizeOption(command, settings.size);
+    command.footer(
+        "Besides goals, shots and the match's own statistics, each line counts for [home, away]: dives, the times "
+        "the keeper left the ground for the ball; tackles, the slides begun, won or not; interceptions, the other "
+        "side's passes and crosses that one of its outfield players took first, before the ball went dead.");
     CLI11_PARSE(command, argc, argv);
     settings.usesPad |= settings.padStandsInTheWay;
 

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/render/graphics.h"
 #include "foundation/data/preference_keys.h"
+#include "harness/defensive_actions.h"
 #include "harness/game_driver.h"
 #include "match/statistics/statistics_manager.h"
 #include "sim/match_recorder.h"
@@ -95,6 +96,12 @@ std::string SideFields(const match::MatchManager& match, const MatchRecorder& re
     return fields;
 }
 
+std::string DefendingFields(const harness::DefensiveActions& defending) {
+    return fmt::format(R"(, "dives": [{}, {}], "tackles": [{}, {}], "interceptions": [{}, {}])", defending.Dives(0),
+                       defending.Dives(1), defending.Tackles(0), defending.Tackles(1), defending.Interceptions(0),
+                       defending.Interceptions(1));
+}
+
 }  // namespace
 
 Outcome Simulate(const Settings& settings, std::uint64_t seed) {
@@ -116,6 +123,7 @@ Outcome Simulate(const Settings& settings, std::uint64_t seed) {
         pad.emplace(*game.Match().GameTeam1, settings.padStandsInTheWay ? InTheWay : Fair);
     }
     MatchRecorder recorder(game.Match());
+    harness::DefensiveActions defending(game.Match());
     FrameLog frames;
     const double cpuStart = CpuSeconds();
     do {
@@ -123,6 +131,7 @@ Outcome Simulate(const Settings& settings, std::uint64_t seed) {
         if (pad) pad->Play();
         game.Step();
         recorder.Sample();
+        defending.Sample();
         if (!settings.renders) continue;
         DrawAndWait();
         frames.Add(WallSeconds() - frameStart);
@@ -134,6 +143,7 @@ Outcome Simulate(const Settings& settings, std::uint64_t seed) {
         seed, fixture.home, fixture.away, recorder.IsFinished(), recorder.GameSeconds(), CpuSeconds() - cpuStart,
         recorder.LongestStall(), recorder.Hash());
     line += SideFields(game.Match(), recorder);
+    line += DefendingFields(defending);
     if (settings.renders) {
         line += frames.Fields();
         line += fmt::format(R"(, "load_seconds": {:.2f}, "peak_rss_mb": {:.0f})", loadSeconds, PeakResidentMegabytes());
