@@ -10,6 +10,7 @@
 #include "harness/defensive_actions.h"
 #include "harness/game_driver.h"
 #include "match/statistics/statistics_manager.h"
+#include "sim/decision_trace.h"
 #include "sim/match_recorder.h"
 #include "sim/pad_script.h"
 
@@ -124,6 +125,8 @@ Outcome Simulate(const Settings& settings, std::uint64_t seed) {
     }
     MatchRecorder recorder(game.Match());
     harness::DefensiveActions defending(game.Match());
+    std::optional<DecisionTrace> trace;
+    if (settings.tracedPlayer) trace.emplace(game.Match(), *settings.tracedPlayer, seed);
     FrameLog frames;
     const double cpuStart = CpuSeconds();
     do {
@@ -132,6 +135,7 @@ Outcome Simulate(const Settings& settings, std::uint64_t seed) {
         game.Step();
         recorder.Sample();
         defending.Sample();
+        if (trace) trace->Sample();
         if (!settings.renders) continue;
         DrawAndWait();
         frames.Add(WallSeconds() - frameStart);
