@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -92,7 +93,7 @@ TEST_F(Programs, AnswerForThemselvesAndTurnDownBadFlags) {
     }
     EXPECT_EQ(Start("korvel --help").status, 0);
     for (const std::string flags : {"--matches 0", "--home-level Godlike", "--size 12", "--fps -1", "--nonsense",
-                                    "--seconds nan", "--seconds inf", "--seconds -1"}) {
+                                    "--seconds nan", "--seconds inf", "--seconds -1", "--trace 22", "--trace -1"}) {
         const Finished sim = Start("korvel-sim " + flags);
         EXPECT_NE(sim.status, 0) << flags;
         EXPECT_THAT(sim.lines, testing::Contains(HasSubstr("Usage"))) << flags;
@@ -151,6 +152,34 @@ TEST_F(Programs, DrawingAMatchDoesNotChangeIt) {
         return Data::Parse(sim.lines.at(0), "korvel-sim")["hash"].As<std::string>();
     };
     EXPECT_EQ(hashOf("--render"), hashOf(""));
+}
+
+TEST_F(Programs, TheSimulatorFollowsOnePlayersDecisionsWithoutChangingTheMatch) {
+    const std::string flags = "korvel-sim --seed 10001 --seconds 40";
+    const Finished plain = Start(flags);
+    const Finished traced = Start(flags + " --trace 11");
+    ASSERT_EQ(traced.status, 0);
+    ASSERT_EQ(plain.lines.size(), 1u);
+    const Data match = Data::Parse(plain.lines[0], "korvel-sim");
+    for (const char* count : {"dives", "tackles", "interceptions"}) EXPECT_EQ(match[count].Items().size(), 2u) << count;
+
+    const auto withoutTiming = [](const std::string& line) {
+        return std::regex_replace(line, std::regex(R"("cpu_seconds": [0-9.]+, )"), "");
+    };
+    const auto figures = std::ranges::find_if(traced.lines, [](const std::string& line) { return line[0] == '{'; });
+    ASSERT_NE(figures, traced.lines.end());
+    EXPECT_EQ(withoutTiming(*figures), withoutTiming(plain.lines[0])) << "the same match, and the same figures";
+
+    // The away keeper, by his number; each frame's decisions under a heading with the time and what he is doing.
+    EXPECT_THAT(traced.lines.at(0), testing::MatchesRegex("seed 10001: player 11, .+, away GK, number 1\n"));
+    EXPECT_THAT(traced.lines,
+                testing::Contains(testing::MatchesRegex(" +[0-9]+\\.[0-9]{2} s  [A-Za-z_]+  at \\(.+\\), ball .+\n")));
+    EXPECT_THAT(traced.lines,
+                testing::Contains(testing::MatchesRegex(" +\\[ProcessBehaviours\\] .+ => GKShieldBehaviour\n")));
+    EXPECT_THAT(traced.lines, testing::Contains(HasSubstr("[GKShieldBehaviour] -> Diving from (")));
+    EXPECT_THAT(traced.lines, testing::Contains(HasSubstr("no decision: play is stopped")));
+    EXPECT_THAT(traced.lines, testing::Not(testing::Contains(HasSubstr("[TryToTackleBehaviour]"))))
+        << "nobody else's decisions";
 }
 
 TEST_F(Programs, DamageThatOnceGotPastTheCheckEndsTheGameWithOneLineThatNamesIt) {

@@ -7,8 +7,10 @@
 #include "engine/core/random.h"
 #include "engine/render/graphics.h"
 #include "foundation/data/preference_keys.h"
+#include "harness/defensive_actions.h"
 #include "harness/game_driver.h"
 #include "match/statistics/statistics_manager.h"
+#include "sim/decision_trace.h"
 #include "sim/match_recorder.h"
 #include "sim/pad_script.h"
 
@@ -95,6 +97,12 @@ std::string SideFields(const match::MatchManager& match, const MatchRecorder& re
     return fields;
 }
 
+std::string DefendingFields(const harness::DefensiveActions& defending) {
+    return fmt::format(R"(, "dives": [{}, {}], "tackles": [{}, {}], "interceptions": [{}, {}])", defending.Dives(0),
+                       defending.Dives(1), defending.Tackles(0), defending.Tackles(1), defending.Interceptions(0),
+                       defending.Interceptions(1));
+}
+
 }  // namespace
 
 Outcome Simulate(const Settings& settings, std::uint64_t seed) {
@@ -116,6 +124,9 @@ Outcome Simulate(const Settings& settings, std::uint64_t seed) {
         pad.emplace(*game.Match().GameTeam1, settings.padStandsInTheWay ? InTheWay : Fair, !settings.padLeavesRestarts);
     }
     MatchRecorder recorder(game.Match());
+    harness::DefensiveActions defending(game.Match());
+    std::optional<DecisionTrace> trace;
+    if (settings.tracedPlayer) trace.emplace(game.Match(), *settings.tracedPlayer, seed);
     FrameLog frames;
     const double cpuStart = CpuSeconds();
     do {
@@ -123,6 +134,8 @@ Outcome Simulate(const Settings& settings, std::uint64_t seed) {
         if (pad) pad->Play();
         game.Step();
         recorder.Sample();
+        defending.Sample();
+        if (trace) trace->Sample();
         if (!settings.renders) continue;
         DrawAndWait();
         frames.Add(WallSeconds() - frameStart);
@@ -134,6 +147,7 @@ Outcome Simulate(const Settings& settings, std::uint64_t seed) {
         seed, fixture.home, fixture.away, recorder.IsFinished(), recorder.GameSeconds(), CpuSeconds() - cpuStart,
         recorder.LongestStall(), recorder.Hash());
     line += SideFields(game.Match(), recorder);
+    line += DefendingFields(defending);
     if (settings.renders) {
         line += frames.Fields();
         line += fmt::format(R"(, "load_seconds": {:.2f}, "peak_rss_mb": {:.0f})", loadSeconds, PeakResidentMegabytes());

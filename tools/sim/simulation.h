@@ -27,6 +27,8 @@ struct Settings {
     Int2 size{1280, 720};
     /// Stops after so many game seconds, which is no failure.
     std::optional<float> seconds;
+    /// Writes what that player decides to standard error; numbered as `DecisionTrace` says.
+    std::optional<int> tracedPlayer;
 };
 
 struct Outcome {

@@ -46,6 +46,7 @@ bool GKShieldBehaviour::Behave(bool isAlreadyActive) {
     if (crossing && ShouldIJump(*crossing) && ReactsInTime()) {
         StartDive(*crossing);
     } else if (crossing) {
+        Trace("The ball crosses my line at {}, so I get across without a dive", *crossing);
         Guard(*crossing);
     } else if (AmITheChaser()) {
         BallChasingBehaviour::Behave(isAlreadyActive);
@@ -79,6 +80,7 @@ void GKShieldBehaviour::StartDive(Vec3 crossing) {
     const float reach = Random::Range(kShortestDiveBySkill(Skills().ActualJump), kLongestDive);
     dive_ = {MoveTowards(Position(), crossing, reach), Now() + kJumpExpireTime / (Skills().ActualJump / 100.0f)};
     ForceBehaviour = true;
+    Trace("Diving from {} toward {} for the ball that crosses my line at {}", Position(), dive_->target, crossing);
     // Nothing steers him in the air, so the run he was on would carry him past the ball and along the grass.
     Player().InstantStop();
 
@@ -97,6 +99,7 @@ void GKShieldBehaviour::Fly() const {
 }
 
 void GKShieldBehaviour::EndDive() {
+    if (dive_) Trace("Back on my feet");
     dive_.reset();
     ForceBehaviour = false;
 }

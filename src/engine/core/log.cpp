@@ -37,12 +37,14 @@ Level detail::lowestWanted = LowestOnConsole();
 void detail::Write(Level level, fmt::string_view format, fmt::format_args args) {
     const std::string line = fmt::vformat(format, args);
     if (redirection) return redirection(level, line);
-    Console().log(kConsoleLevels[static_cast<int>(level)], line);
+    ToConsole(level, line);
 }
 
 void Redirect(Level lowest, std::function<void(Level, std::string_view)> listener) {
     redirection = std::move(listener);
     detail::lowestWanted = redirection ? lowest : LowestOnConsole();
 }
+
+void ToConsole(Level level, std::string_view line) { Console().log(kConsoleLevels[static_cast<int>(level)], line); }
 
 }  // namespace korvel::Log

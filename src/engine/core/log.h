@@ -43,6 +43,9 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 /// Hands every line from `lowest` up to `listener` instead of the console. An empty listener restores the console.
 void Redirect(Level lowest, std::function<void(Level, std::string_view)> listener);
+/// Writes a line to the console if its level is shown there, whatever is redirected: for a listener that keeps only
+/// some of the lines.
+void ToConsole(Level level, std::string_view line);
 
 }  // namespace korvel::Log
 

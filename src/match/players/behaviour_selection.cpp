@@ -43,6 +43,7 @@ void BehaviourSelection::ScanBehaviours(float time, bool isLogged) {
         if (isLogged) Log::Info("[ProcessBehaviours] Active behaviour changed to => {}", behaviour->Id());
         return;
     }
+    if (isLogged) Log::Info("[ProcessBehaviours] No behaviour started");
 }
 
 void BehaviourSelection::ActivateBehaviour(BehaviourId id) {
