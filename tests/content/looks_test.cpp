@@ -208,7 +208,9 @@ TEST_F(DrawnLooks, TwoNamesSideBySideBothShowOnlyWithRoomBetweenThem) {
         const bool bothShow =
             name(body).Get<CanvasGroup>()->alpha > 0.5f && name(otherBody).Get<CanvasGroup>()->alpha > 0.5f;
         wereApart |= bothShow;
-        if (bothShow) EXPECT_GT(gap(), 4.0f) << "at " << offset << " m apart";
+        if (bothShow) {
+            EXPECT_GT(gap(), 4.0f) << "at " << offset << " m apart";
+        }
     }
     EXPECT_TRUE(wereApart);
 }
