@@ -80,11 +80,18 @@ void Limit(void* state, Uint8* bytes, int size) {
 
 }  // namespace
 
+/// Decoded, or for a streamed clip the file itself, which its music reads from while it plays.
 struct AudioClip::Samples {
-    Mix_Chunk* chunk;
+    Mix_Chunk* chunk = nullptr;
+    std::string file;
 
-    explicit Samples(Mix_Chunk* loaded) : chunk(loaded) {}
+    explicit Samples(Mix_Chunk* decoded) : chunk(decoded) {}
+    explicit Samples(std::string compressed) : file(std::move(compressed)) {}
     ~Samples() { Mix_FreeChunk(chunk); }
+};
+
+struct FreeMusic {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
 
 /// The sound device and the voices playing on it. Without a device there are no voices.
@@ -114,11 +121,16 @@ public:
         if (voices_.empty()) return;
         Mix_HaltChannel(-1);
         voices_.clear();
+        StopMusic();
         Mix_CloseAudio();
     }
 
-    void Decode(AudioClip& clip, std::string_view file) const {
+    void Decode(AudioClip& clip, std::string file) const {
         if (voices_.empty()) return;
+        if (clip.IsStreamed()) {
+            clip.samples_ = std::make_unique<AudioClip::Samples>(std::move(file));
+            return;
+        }
         Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
         if (chunk == nullptr) throw AssetError(clip.Path(), SDL_GetError());
         clip.samples_ = std::make_unique<AudioClip::Samples>(chunk);
@@ -126,6 +138,7 @@ public:
 
     void Start(Voice voice, bool loop = false) {
         RunState<AudioState>().clipStarted(*voice.clip, voice.volume * (voice.source ? voice.source->volume : 1.0f));
+        if (voice.clip->IsStreamed()) return Stream(std::move(voice), loop);
         for (int channel = 0; channel < std::ssize(voices_); ++channel) {
             if (Mix_Playing(channel) != 0) continue;
             voices_[channel] = std::move(voice);
@@ -136,10 +149,13 @@ public:
     }
 
     void Stop(const AudioSource& source, bool spareOneShots) {
+        const auto isStopped = [&](const Voice& voice) {
+            return voice.source == &source && !(spareOneShots && voice.isOneShot);
+        };
         for (int channel = 0; channel < std::ssize(voices_); ++channel) {
-            const Voice& voice = voices_[channel];
-            if (voice.source == &source && !(spareOneShots && voice.isOneShot)) Mix_HaltChannel(channel);
+            if (isStopped(voices_[channel])) Mix_HaltChannel(channel);
         }
+        if (isStopped(music_.voice)) StopMusic();
     }
 
     void Update() {
@@ -147,13 +163,45 @@ public:
             if (Mix_Playing(channel) == 0) voices_[channel] = {};
             if (voices_[channel].clip) Adjust(channel);
         }
+        if (music_.voice.clip && Mix_PlayingMusic() == 0) StopMusic();
+        if (music_.voice.clip) Mix_VolumeMusic(ToMixerVolume(Loudness(music_.voice)));
     }
 
 private:
+    /// SDL_mixer decodes its one music as it mixes it.
+    struct Music {
+        Voice voice;
+        std::unique_ptr<Mix_Music, FreeMusic> track;
+    };
+
+    void Stream(Voice voice, bool loop) {
+        if (voices_.empty()) return;
+        const std::string& file = voice.clip->samples_->file;
+        StopMusic();
+        music_.track.reset(Mix_LoadMUS_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+        if (!music_.track) return Log::Warning("{} cannot be streamed: {}", voice.clip->Path(), SDL_GetError());
+        Mix_VolumeMusic(ToMixerVolume(Loudness(voice)));
+        Mix_PlayMusic(music_.track.get(), loop ? -1 : 0);
+        music_.voice = std::move(voice);
+    }
+
+    /// The track goes first: it reads from its clip's file until then.
+    void StopMusic() {
+        music_.track.reset();
+        music_.voice = {};
+    }
+
+    static float Loudness(const Voice& voice) {
+        return Clamp01(voice.volume * (voice.source ? voice.source->volume : 1.0f)) *
+               RunState<AudioState>().listenerVolume;
+    }
+
+    static int ToMixerVolume(float volume) { return RoundToInt(volume * MIX_MAX_VOLUME); }
+
     void Adjust(int channel) const {
         const Voice& voice = voices_[channel];
         const AudioState& state = RunState<AudioState>();
-        float volume = Clamp01(voice.volume * (voice.source ? voice.source->volume : 1.0f)) * state.listenerVolume;
+        float volume = Loudness(voice);
         float pan = 0.0f;
 
         if (voice.position && state.listener) {
@@ -164,11 +212,12 @@ private:
         }
 
         const auto side = [](float share) { return static_cast<Uint8>(RoundToInt(255.0f * Clamp01(share))); };
-        Mix_Volume(channel, RoundToInt(volume * MIX_MAX_VOLUME));
+        Mix_Volume(channel, ToMixerVolume(volume));
         Mix_SetPanning(channel, side(1.0f - pan), side(1.0f + pan));
     }
 
     std::vector<Voice> voices_;  ///< By channel.
+    Music music_;
     float limiterGain_ = 1.0f;
 };
 
@@ -178,10 +227,12 @@ AudioClipPtr AudioClip::Load(std::string_view path) {
 
 void AudioClip::Verify(std::string_view path) { OggVorbisLength(Assets::ReadFile(path), path); }
 
-AudioClip::AudioClip(std::string_view path) : path_(path) {
-    const std::string file = Assets::ReadFile(path);
+AudioClipPtr AudioClip::Stream(std::string_view path) { return std::make_shared<AudioClip>(path, true); }
+
+AudioClip::AudioClip(std::string_view path, bool isStreamed) : path_(path), isStreamed_(isStreamed) {
+    std::string file = Assets::ReadFile(path);
     length_ = OggVorbisLength(file, path);
-    Mixer::Get().Decode(*this, file);
+    Mixer::Get().Decode(*this, std::move(file));
 }
 
 AudioClip::~AudioClip() = default;

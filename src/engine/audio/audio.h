@@ -17,13 +17,17 @@ class AudioClip {
 public:
     /// Shared for as long as anybody holds it. Throws an `AssetError` for a missing or malformed file.
     static std::shared_ptr<AudioClip> Load(std::string_view path);
+    /// For music: kept as it is in the file and decoded a little at a time while it plays, instead of whole at once.
+    /// One streamed clip plays at a time; the next one that starts takes its place. Not shared.
+    static std::shared_ptr<AudioClip> Stream(std::string_view path);
     /// Throws an `AssetError` for a file that is missing, cut short or of another kind, without the wait for decoding.
     static void Verify(std::string_view path);
 
-    explicit AudioClip(std::string_view path);
+    explicit AudioClip(std::string_view path, bool isStreamed = false);
     ~AudioClip();
 
     const std::string& Path() const { return path_; }
+    bool IsStreamed() const { return isStreamed_; }
     /// In seconds.
     float Length() const { return length_; }
 
@@ -32,6 +36,7 @@ private:
     struct Samples;
 
     std::string path_;
+    bool isStreamed_;
     float length_;
     std::unique_ptr<Samples> samples_;
 };
