@@ -85,6 +85,24 @@ TEST_F(Mixing, AStreamedLoopTakesThePlaceOfTheLastAndSoundsBesideTheOthers) {
     EXPECT_EQ(Peaks(), Vec2(0.0f));
 }
 
+TEST_F(Mixing, LoadedClipsAreDecodedOneAFrameOrAtOnceWhenFirstPlayed) {
+    std::vector<AudioClipPtr> clips;
+    for (const char* path : {kWhistle, "Sounds/Match/pass_1.ogg", "Sounds/Match/shot_1.ogg"}) {
+        clips.push_back(AudioClip::Load(path));
+    }
+    StartLoop(kCrowd);
+    EXPECT_GT(Peaks().x, 0.05f);  // played in the frame it was loaded in
+    EXPECT_TRUE(Audio::IsDecoding());
+    Step();
+    EXPECT_TRUE(Audio::IsDecoding());
+    // Nobody waits for a clip that nobody holds.
+    clips.pop_back();
+    Step();
+    EXPECT_FALSE(Audio::IsDecoding());
+    Audio::PlayClipAtPoint(clips.front(), {});
+    EXPECT_GT(Peaks().x, 0.05f);
+}
+
 TEST_F(Mixing, APositionalSoundComesFromItsSide) {
     Object::Create("Ears").Add<AudioListener>();
     Audio::PlayClipAtPoint(AudioClip::Load(kCrowd), {10.0f, 0.0f, 1.0f});

@@ -1,7 +1,9 @@
 #include "engine/audio/audio.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <span>
 
@@ -80,12 +82,11 @@ void Limit(void* state, Uint8* bytes, int size) {
 
 }  // namespace
 
-/// Decoded, or for a streamed clip the file itself, which its music reads from while it plays.
+/// The file until it has been decoded, or for a streamed clip for good: its music reads from it while it plays.
 struct AudioClip::Samples {
-    Mix_Chunk* chunk = nullptr;
     std::string file;
+    Mix_Chunk* chunk = nullptr;
 
-    explicit Samples(Mix_Chunk* decoded) : chunk(decoded) {}
     explicit Samples(std::string compressed) : file(std::move(compressed)) {}
     ~Samples() { Mix_FreeChunk(chunk); }
 };
@@ -125,20 +126,27 @@ public:
         Mix_CloseAudio();
     }
 
-    void Decode(AudioClip& clip, std::string file) const {
-        if (voices_.empty()) return;
-        if (clip.IsStreamed()) {
-            clip.samples_ = std::make_unique<AudioClip::Samples>(std::move(file));
-            return;
-        }
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
-        if (chunk == nullptr) throw AssetError(clip.Path(), SDL_GetError());
-        clip.samples_ = std::make_unique<AudioClip::Samples>(chunk);
+    void Keep(AudioClip& clip, std::string file) const {
+        if (!voices_.empty()) clip.samples_ = std::make_unique<AudioClip::Samples>(std::move(file));
+    }
+
+    /// Decodes it in one of the next frames, unless it is played before.
+    void DecodeSoon(const AudioClipPtr& clip) {
+        if (clip->samples_ && !clip->IsStreamed()) undecoded_.push_back(clip);
+    }
+
+    bool IsDecoding() const {
+        return std::any_of(undecoded_.begin(), undecoded_.end(), [](const std::weak_ptr<AudioClip>& waiting) {
+            const AudioClipPtr clip = waiting.lock();
+            return clip && !IsDecoded(*clip);
+        });
     }
 
     void Start(Voice voice, bool loop = false) {
         RunState<AudioState>().clipStarted(*voice.clip, voice.volume * (voice.source ? voice.source->volume : 1.0f));
         if (voice.clip->IsStreamed()) return Stream(std::move(voice), loop);
+        if (voices_.empty()) return;
+        Decode(*voice.clip);
         for (int channel = 0; channel < std::ssize(voices_); ++channel) {
             if (Mix_Playing(channel) != 0) continue;
             voices_[channel] = std::move(voice);
@@ -159,6 +167,7 @@ public:
     }
 
     void Update() {
+        DecodeNext();
         for (int channel = 0; channel < std::ssize(voices_); ++channel) {
             if (Mix_Playing(channel) == 0) voices_[channel] = {};
             if (voices_[channel].clip) Adjust(channel);
@@ -168,6 +177,27 @@ public:
     }
 
 private:
+    /// Decoding a clip whole takes a few milliseconds a second of sound: one a frame keeps a long list of them from
+    /// holding up the picture.
+    void DecodeNext() {
+        while (!undecoded_.empty()) {
+            const AudioClipPtr clip = undecoded_.front().lock();
+            undecoded_.pop_front();
+            if (clip && !IsDecoded(*clip)) return Decode(*clip);
+        }
+    }
+
+    static bool IsDecoded(const AudioClip& clip) { return clip.samples_->chunk != nullptr; }
+
+    static void Decode(AudioClip& clip) {
+        AudioClip::Samples& samples = *clip.samples_;
+        if (samples.chunk != nullptr) return;
+        samples.chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(samples.file.data(), static_cast<int>(samples.file.size())), 1);
+        if (samples.chunk == nullptr) throw AssetError(clip.Path(), SDL_GetError());
+        samples.file = {};
+    }
+
     /// SDL_mixer decodes its one music as it mixes it.
     struct Music {
         Voice voice;
@@ -217,12 +247,17 @@ private:
     }
 
     std::vector<Voice> voices_;  ///< By channel.
+    std::deque<std::weak_ptr<AudioClip>> undecoded_;
     Music music_;
     float limiterGain_ = 1.0f;
 };
 
 AudioClipPtr AudioClip::Load(std::string_view path) {
-    return Assets::Share<AudioClip>(path, [](std::string_view file) { return std::make_shared<AudioClip>(file); });
+    return Assets::Share<AudioClip>(path, [](std::string_view file) {
+        auto clip = std::make_shared<AudioClip>(file);
+        Mixer::Get().DecodeSoon(clip);
+        return clip;
+    });
 }
 
 void AudioClip::Verify(std::string_view path) { OggVorbisLength(Assets::ReadFile(path), path); }
@@ -232,7 +267,7 @@ AudioClipPtr AudioClip::Stream(std::string_view path) { return std::make_shared<
 AudioClip::AudioClip(std::string_view path, bool isStreamed) : path_(path), isStreamed_(isStreamed) {
     std::string file = Assets::ReadFile(path);
     length_ = OggVorbisLength(file, path);
-    Mixer::Get().Decode(*this, std::move(file));
+    Mixer::Get().Keep(*this, std::move(file));
 }
 
 AudioClip::~AudioClip() = default;
@@ -274,5 +309,7 @@ void Audio::PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volum
 Signal<const AudioClip&, float>& Audio::ClipStarted() { return RunState<AudioState>().clipStarted; }
 
 void Audio::Update() { Mixer::Get().Update(); }
+
+bool Audio::IsDecoding() { return Mixer::Get().IsDecoding(); }
 
 }  // namespace korvel

@@ -15,7 +15,8 @@ namespace korvel {
 /// An Ogg Vorbis file under `assets/`.
 class AudioClip {
 public:
-    /// Shared for as long as anybody holds it. Throws an `AssetError` for a missing or malformed file.
+    /// Shared for as long as anybody holds it. Throws an `AssetError` for a missing file or one of another kind; the
+    /// sound is decoded over the next frames (see `Audio::IsDecoding`).
     static std::shared_ptr<AudioClip> Load(std::string_view path);
     /// For music: kept as it is in the file and decoded a little at a time while it plays, instead of whole at once.
     /// One streamed clip plays at a time; the next one that starts takes its place. Not shared.
@@ -91,8 +92,12 @@ void PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume = 1.0
 /// Tells of every clip that starts, heard or not, with the volume asked for (the source's times the one-shot's).
 Signal<const AudioClip&, float>& ClipStarted();
 
-/// Brings the mix up to date with the sources and the listener. For the frame loop.
+/// Brings the mix up to date with the sources and the listener, and decodes the next clip that waits for it. For the
+/// frame loop.
 void Update();
+
+/// Whether clips that were loaded lately still wait to be decoded: one is each frame, or any when it is first played.
+bool IsDecoding();
 
 }  // namespace Audio
 }  // namespace korvel
