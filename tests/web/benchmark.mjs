@@ -1,9 +1,9 @@
 // The web build's figures, on a phone's screen of 844×390 points in the system's Chromium: frames a second on the home
 // screen and in a match (median, mean, and the 1st percentile, the rate of the slowest frames), seconds from opening the page
 // to the home screen, and what the page downloads, gzipped. Not a test: it prints one JSON line per run.
-// Each run also starts the page twice more, as it comes and on a phone network (9 Mbit/s, 150 ms), for the seconds to the
-// game's first frame and to the first screen that takes a touch (the privacy dialog), and says what the page's own
-// processes (renderer and GPU) hold in a match, with the game's heap inside them.
+// Each run also starts the page twice more, as it comes and on a phone network (9 Mbit/s, 150 ms), for the seconds
+// to the game's first frame and to the first screen that takes a touch (the privacy dialog), and says what the page's
+// own processes (renderer and GPU) hold in a match, with the game's heap inside them.
 //
 // Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT]
 import { readdirSync, readFileSync } from 'node:fs';
@@ -41,7 +41,7 @@ const round = (value) => Math.round(value * 10) / 10;
 const phoneNetwork = { offline: false, latency: 150, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 };
 
 /// Seconds from asking for the page to the end of the game's first two frames (the first loads the splash, the second
-/// draws it) and to the privacy dialog.
+/// draws it) and to the privacy dialog, and from the last file that came before those frames to their end.
 async function startUp(browser, url, network) {
   const { context } = await openPhone(browser, url);
   await context.addInitScript(() => {
@@ -60,9 +60,17 @@ async function startUp(browser, url, network) {
   await page.goto(`${url}?log=info`);
   await waitUntil('the privacy dialog', screenShown(log, 'Consent'), 120);
   const toTouchable = (Date.now() - opened) / 1000;
-  const toFirstFrame = await page.evaluate(() => window.gameFramesAt / 1000);
+  const [toFirstFrame, fromFilesToFirstFrame] = await page.evaluate(() => {
+    const arrivals = performance.getEntriesByType('resource').map((file) => file.responseEnd);
+    const lastBefore = Math.max(0, ...arrivals.filter((time) => time < window.gameFramesAt));
+    return [window.gameFramesAt / 1000, (window.gameFramesAt - lastBefore) / 1000];
+  });
   await context.close();
-  return { toFirstFrame: round(toFirstFrame), toTouchable: round(toTouchable) };
+  return {
+    toFirstFrame: round(toFirstFrame),
+    fromFilesToFirstFrame: round(fromFilesToFirstFrame),
+    toTouchable: round(toTouchable),
+  };
 }
 
 /// The processes that descend from this one: the browser and everything it started.
@@ -143,8 +151,8 @@ try {
       here: await startUp(browser, server.url), phoneNetwork: await startUp(browser, server.url, phoneNetwork),
     };
     console.log(JSON.stringify({
-      run, secondsToHome: toHome, secondsToStart, menus, match, memoryInAMatch: memory, gzippedMegabytes: gzippedMegabytes(),
-      faults,
+      run, secondsToHome: toHome, secondsToStart, menus, match, memoryInAMatch: memory,
+      gzippedMegabytes: gzippedMegabytes(), faults,
     }));
   }
 } finally {
