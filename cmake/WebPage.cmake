@@ -38,7 +38,8 @@ file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*"
 target_link_options(korvel PRIVATE
     -sENVIRONMENT=web
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+    # The heap grows to what the game needs, some 60 MB in a match: a page never gives memory back.
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
     # SDL's audio needs helpers of emscripten's whose names start with a dollar sign, which a command line cannot
     # carry through CMake: a file of options can.
     "@${page_sources}/link-options.txt"

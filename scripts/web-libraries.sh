@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Usage: scripts/web-libraries.sh
-# Builds the C and C++ libraries of the web build from Debian's source packages, into build/web-libraries/. Runs once:
-# a later call finds them there and does nothing. apt-get works in a folder of its own, with deb-src lines made from
-# this machine's own apt sources, so that nothing in the machine's configuration changes.
+# Builds the C and C++ libraries of the web build from Debian's source packages, into build/web-libraries/. Runs once
+# for each version of this script: a later call finds them there, built by the same script, and does nothing. apt-get
+# works in a folder of its own, with deb-src lines made from this machine's own apt sources, so that nothing in the
+# machine's configuration changes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cache=$PWD/build/web-libraries
 prefix=$cache/sysroot
 stamp=$prefix/.complete
-[ -e "$stamp" ] && exit 0
+# The stamp holds the fingerprint of the script that built the libraries, so that a changed script builds them again.
+fingerprint=$(sha256sum scripts/web-libraries.sh | cut -d' ' -f1)
+[ "$(cat "$stamp" 2>/dev/null)" = "$fingerprint" ] && exit 0
 
 # Debian's emscripten looks for its JavaScript modules in Debian's node folder, which another node does not search.
 export NODE_PATH=/usr/share/nodejs
@@ -107,11 +110,11 @@ freetype() {
         -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
 }
 
-sdl2_image() { # PNG and SVG only, decoded by the copies of stb and nanosvg inside it
+sdl2_image() { # PNG, JPEG and SVG only, decoded by the copies of stb and nanosvg inside it
     cmake_library sdl2_image libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-        -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
-        -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON \
-        -DSDL2IMAGE_PNG_SAVE=ON
+        -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_JPG_SAVE=OFF \
+        -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_SVG=ON \
+        -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON
 }
 
 sdl2_mixer() { # Ogg Vorbis by the stb_vorbis inside it, and WAV
@@ -143,5 +146,5 @@ echo "Building the web build's libraries into $cache (once)"
 together sdl2 zlib bullet
 together freetype
 together sdl2_image sdl2_mixer sdl2_ttf
-touch "$stamp"
+echo "$fingerprint" >"$stamp"
 echo "Built the web build's libraries in $((SECONDS - start)) s"

@@ -65,6 +65,7 @@ constexpr AssetKind kAssetKinds[] = {
     {"Tactics/Formations/", ".json", ReadAs<TeamTactics>},
     {"", ".glb", ReadWith<Model::Load>},
     {"", ".ogg", AudioClip::Verify},
+    {"", ".jpg", Bitmap::Verify},
     {"", ".png", Bitmap::Verify},
     {"", ".svg", Bitmap::Verify},
     {"", "", ReadWith<Assets::DiskPath>},

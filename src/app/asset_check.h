@@ -7,4 +7,9 @@ namespace korvel::app {
 /// The game must have been wired.
 void CheckAssets();
 
+/// What `main` checks before the first picture. On the desktop that is everything, as above. A phone's browser shows
+/// the splash first and checks nothing up front: it downloaded the files a moment ago, and a shader or a picture that
+/// will not load still says so by file when it is first used.
+void CheckAssetsBeforeTheFirstPicture();
+
 }  // namespace korvel::app

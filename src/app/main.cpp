@@ -16,7 +16,7 @@ int main(int argc, char** argv) try {
     auto engine = std::make_unique<korvel::Engine>(
         korvel::EngineOptions{.title = "Korvel", .icon = "Pictures/Icon.png", .seed = std::random_device()()});
     korvel::app::WireGame();
-    korvel::app::CheckAssets();
+    korvel::app::CheckAssetsBeforeTheFirstPicture();
     korvel::app::LaunchGame();
     korvel::PlayUntilQuit(std::move(engine));
     return 0;

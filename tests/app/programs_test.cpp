@@ -230,9 +230,9 @@ INSTANTIATE_TEST_SUITE_P(OfEachKind, BrokenAsset,
                                          "Flags/br.png", "Fonts/RobotoCondensed-Bold.ttf", "Input/engine.json",
                                          "Lighting/Night.json", "Match/Ball.json", "Materials/Referee.json",
                                          "Models/Footballer.glb", "Pictures/Icons/apps.svg",
-                                         "Shaders/Include/Common.glsl", "Singletons/EngineSettings.json",
-                                         "Sounds/Frontend/click.ogg", "Sounds/MatchSounds.json",
-                                         "Tactics/ManagerTactics.json"));
+                                         "Pictures/Menu/Stadium.jpg", "Shaders/Include/Common.glsl",
+                                         "Singletons/EngineSettings.json", "Sounds/Frontend/click.ogg",
+                                         "Sounds/MatchSounds.json", "Tactics/ManagerTactics.json"));
 
 }  // namespace
 }  // namespace korvel

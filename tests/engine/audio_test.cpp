@@ -45,9 +45,9 @@ protected:
         return peaks;
     }
 
-    static AudioSource& StartLoop(const char* path = kCrowd) {
+    static AudioSource& StartLoop(const char* path = kCrowd, AudioClipPtr (*open)(std::string_view) = AudioClip::Load) {
         auto& source = Object::Create("Speaker").Add<AudioSource>();
-        source.clip = AudioClip::Load(path);
+        source.clip = open(path);
         source.loop = true;
         source.Play();
         return source;
@@ -57,18 +57,50 @@ private:
     std::string recording_ = dataFolder.Path() + "/mix.raw";
 };
 
-TEST_F(Mixing, ALoopFollowsBothVolumesAndEndsWithItsObject) {
-    AudioSource& source = StartLoop();
+TEST_F(Mixing, ALoopFollowsBothVolumesAndEndsWithItsObjectWhetherDecodedOrStreamed) {
+    for (const auto open : {AudioClip::Load, AudioClip::Stream}) {
+        AudioSource& source = StartLoop(kCrowd, open);
+        EXPECT_GT(Peaks().x, 0.05f);
+        source.volume = 0.0f;
+        EXPECT_EQ(Peaks(), Vec2(0.0f));
+        source.volume = 1.0f;
+        AudioListener::SetVolume(0.0f);
+        EXPECT_EQ(Peaks(), Vec2(0.0f));
+        AudioListener::SetVolume(1.0f);
+        EXPECT_GT(Peaks().x, 0.05f);
+        source.Owner().Destroy();
+        EXPECT_EQ(Peaks(), Vec2(0.0f));
+    }
+}
+
+TEST_F(Mixing, AStreamedLoopTakesThePlaceOfTheLastAndSoundsBesideTheOthers) {
+    StartLoop(kCrowd, AudioClip::Stream);
+    AudioSource& second = StartLoop(kCrowd, AudioClip::Stream);
+    AudioSource& whistle = StartLoop(kWhistle);
+    const float together = Peaks().x;
+    EXPECT_GT(together, 0.05f);
+    whistle.Owner().Destroy();
+    second.Owner().Destroy();
+    // The first stream was ended by the second, not resumed when that one ended.
+    EXPECT_EQ(Peaks(), Vec2(0.0f));
+}
+
+TEST_F(Mixing, LoadedClipsAreDecodedOneAFrameOrAtOnceWhenFirstPlayed) {
+    std::vector<AudioClipPtr> clips;
+    for (const char* path : {kWhistle, "Sounds/Match/pass_1.ogg", "Sounds/Match/shot_1.ogg"}) {
+        clips.push_back(AudioClip::Load(path));
+    }
+    StartLoop(kCrowd);
+    EXPECT_GT(Peaks().x, 0.05f);  // played in the frame it was loaded in
+    EXPECT_TRUE(Audio::IsDecoding());
+    Step();
+    EXPECT_TRUE(Audio::IsDecoding());
+    // Nobody waits for a clip that nobody holds.
+    clips.pop_back();
+    Step();
+    EXPECT_FALSE(Audio::IsDecoding());
+    Audio::PlayClipAtPoint(clips.front(), {});
     EXPECT_GT(Peaks().x, 0.05f);
-    source.volume = 0.0f;
-    EXPECT_EQ(Peaks(), Vec2(0.0f));
-    source.volume = 1.0f;
-    AudioListener::SetVolume(0.0f);
-    EXPECT_EQ(Peaks(), Vec2(0.0f));
-    AudioListener::SetVolume(1.0f);
-    EXPECT_GT(Peaks().x, 0.05f);
-    source.Owner().Destroy();
-    EXPECT_EQ(Peaks(), Vec2(0.0f));
 }
 
 TEST_F(Mixing, APositionalSoundComesFromItsSide) {
@@ -99,8 +131,10 @@ TEST_F(Mixing, WithoutADeviceThereIsOneWarningAndNothingElseChanges) {
 }
 
 TEST_F(Mixing, AFileThatIsNoSoundIsAnAssetError) {
-    EXPECT_THROW(AudioClip::Load("Sounds/none.ogg"), AssetError);
-    EXPECT_THROW(AudioClip::Load("Sounds/UISounds.json"), AssetError);
+    for (const auto open : {AudioClip::Load, AudioClip::Stream}) {
+        EXPECT_THROW(open("Sounds/none.ogg"), AssetError);
+        EXPECT_THROW(open("Sounds/UISounds.json"), AssetError);
+    }
 }
 
 }  // namespace

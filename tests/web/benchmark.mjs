@@ -1,6 +1,9 @@
 // The web build's figures, on a phone's screen of 844×390 points in the system's Chromium: frames a second on the home
 // screen and in a match (median, mean, and the 1st percentile, the rate of the slowest frames), seconds from opening the page
 // to the home screen, and what the page downloads, gzipped. Not a test: it prints one JSON line per run.
+// Each run also starts the page twice more, as it comes and on a phone network (9 Mbit/s, 150 ms), for the seconds
+// to the game's first frame and to the first screen that takes a touch (the privacy dialog), and says what the page's
+// own processes (renderer and GPU) hold in a match, with the game's heap inside them.
 //
 // Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT]
 import { readdirSync, readFileSync } from 'node:fs';
@@ -34,6 +37,78 @@ async function frameRates(page) {
 }
 
 const round = (value) => Math.round(value * 10) / 10;
+
+const phoneNetwork = { offline: false, latency: 150, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 };
+
+/// Seconds from asking for the page to the end of the game's first two frames (the first loads the splash, the second
+/// draws it) and to the privacy dialog, and from the last file that came before those frames to their end.
+async function startUp(browser, url, network) {
+  const { context } = await openPhone(browser, url);
+  await context.addInitScript(() => {
+    // The game's frames are the page's animation frames that come once its main() has run.
+    const request = window.requestAnimationFrame.bind(window);
+    let frames = 0;
+    window.requestAnimationFrame = (callback) => request((time) => {
+      callback(time);
+      if (++frames === 2) window.gameFramesAt = performance.now();
+    });
+  });
+  const page = await context.newPage();
+  if (network) await (await context.newCDPSession(page)).send('Network.emulateNetworkConditions', network);
+  const log = collectLog(page);
+  const opened = Date.now();
+  await page.goto(`${url}?log=info`);
+  await waitUntil('the privacy dialog', screenShown(log, 'Consent'), 120);
+  const toTouchable = (Date.now() - opened) / 1000;
+  const [toFirstFrame, fromFilesToFirstFrame] = await page.evaluate(() => {
+    const arrivals = performance.getEntriesByType('resource').map((file) => file.responseEnd);
+    const lastBefore = Math.max(0, ...arrivals.filter((time) => time < window.gameFramesAt));
+    return [window.gameFramesAt / 1000, (window.gameFramesAt - lastBefore) / 1000];
+  });
+  await context.close();
+  return {
+    toFirstFrame: round(toFirstFrame),
+    fromFilesToFirstFrame: round(fromFilesToFirstFrame),
+    toTouchable: round(toTouchable),
+  };
+}
+
+/// The processes that descend from this one: the browser and everything it started.
+function descendants(parent) {
+  const children = new Map();
+  for (const entry of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      children.set(ppid, [...(children.get(ppid) ?? []), Number(entry)]);
+    } catch { /* gone meanwhile */ }
+  }
+  const found = [];
+  for (let queue = [parent]; queue.length > 0;) {
+    const next = children.get(queue.pop()) ?? [];
+    found.push(...next);
+    queue.push(...next);
+  }
+  return found;
+}
+
+/// Megabytes that the renderers and the GPU process hold (proportional set size), and the game's heap inside them.
+async function pageMemory(page) {
+  const megabytes = { renderer: 0, gpu: 0 };
+  for (const pid of descendants(process.pid)) {
+    try {
+      const kind = readFileSync(`/proc/${pid}/cmdline`, 'utf8').match(/--type=(renderer|gpu-process)/);
+      if (!kind) continue;
+      const pss = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8').match(/^Pss:\s+(\d+) kB/m);
+      megabytes[kind[1] === 'renderer' ? 'renderer' : 'gpu'] += Number(pss[1]) / 1024;
+    } catch { /* gone meanwhile */ }
+  }
+  const heap = await page.evaluate(() => Module.HEAP8.length / 1048576);
+  return {
+    megabytes: Math.round(megabytes.renderer + megabytes.gpu), renderer: Math.round(megabytes.renderer),
+    gpu: Math.round(megabytes.gpu), heap: Math.round(heap),
+  };
+}
 
 function gzippedMegabytes() {
   const folder = path.join(root, 'build/web');
@@ -69,9 +144,16 @@ try {
     await fingers.move(stick, [at.stick[0] + 0.03, at.stick[1] - 0.05]);
     const match = await frameRates(page);
     await fingers.lift(stick);
-
-    console.log(JSON.stringify({ run, secondsToHome: toHome, menus, match, gzippedMegabytes: gzippedMegabytes(), faults }));
+    const memory = await pageMemory(page);
     await context.close();
+
+    const secondsToStart = {
+      here: await startUp(browser, server.url), phoneNetwork: await startUp(browser, server.url, phoneNetwork),
+    };
+    console.log(JSON.stringify({
+      run, secondsToHome: toHome, secondsToStart, menus, match, memoryInAMatch: memory,
+      gzippedMegabytes: gzippedMegabytes(), faults,
+    }));
   }
 } finally {
   await browser.close();

@@ -13,7 +13,7 @@ AudioClipPtr Clip(std::string_view name) { return AudioClip::Load(fmt::format("S
 
 AudioSource& Music(Object& parent, const std::string& name) {
     AudioSource& source = parent.AddChild(name).Add<AudioSource>();
-    source.clip = Clip(name);
+    source.clip = AudioClip::Stream(fmt::format("Sounds/Frontend/{}.ogg", name));
     source.loop = source.playOnEnable = true;
     source.Owner().SetActive(false);
     return source;

@@ -117,7 +117,7 @@ void Backdrop(RectTransform& parent) {
     RectTransform& backdrop = Group(parent, "Backdrop");
     backdrop.Add<Image>(kClear).raycastTarget = true;
     Image& picture = Box(backdrop, At(Anchor::kCenter, {0, 0}, Canvas::kReferenceSize), kWhite);
-    picture.texture = Texture::Load("Pictures/Menu/Stadium.png", {.hasMipmaps = false});
+    picture.texture = Texture::Load("Pictures/Menu/Stadium.jpg", {.hasMipmaps = false});
     picture.Owner().Add<CoverScreen>();
 }
 

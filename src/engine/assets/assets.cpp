@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <SDL.h>
 
@@ -43,11 +42,16 @@ std::string DiskPath(std::string_view path) {
 }
 
 std::string ReadFile(std::string_view path) {
-    const std::ifstream file(DiskPath(path), std::ios::binary);
-    if (!file) throw AssetError(path, "the file cannot be read");
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return std::move(contents).str();
+    const std::string diskPath = DiskPath(path);
+    std::error_code error;
+    const auto size = fs::file_size(diskPath, error);
+    std::ifstream file(diskPath, std::ios::binary);
+    // Straight into the string: a stream in between held every file twice, and the biggest are megabytes.
+    std::string contents(error ? 0 : size, '\0');
+    if (!file || !file.read(contents.data(), static_cast<std::streamsize>(contents.size())) || error) {
+        throw AssetError(path, "the file cannot be read");
+    }
+    return contents;
 }
 
 std::vector<std::string> List(std::string_view folder) {

@@ -1,7 +1,9 @@
 #include "engine/audio/audio.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <span>
 
@@ -80,11 +82,17 @@ void Limit(void* state, Uint8* bytes, int size) {
 
 }  // namespace
 
+/// The file until it has been decoded, or for a streamed clip for good: its music reads from it while it plays.
 struct AudioClip::Samples {
-    Mix_Chunk* chunk;
+    std::string file;
+    Mix_Chunk* chunk = nullptr;
 
-    explicit Samples(Mix_Chunk* loaded) : chunk(loaded) {}
+    explicit Samples(std::string compressed) : file(std::move(compressed)) {}
     ~Samples() { Mix_FreeChunk(chunk); }
+};
+
+struct FreeMusic {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
 
 /// The sound device and the voices playing on it. Without a device there are no voices.
@@ -114,18 +122,31 @@ public:
         if (voices_.empty()) return;
         Mix_HaltChannel(-1);
         voices_.clear();
+        StopMusic();
         Mix_CloseAudio();
     }
 
-    void Decode(AudioClip& clip, std::string_view file) const {
-        if (voices_.empty()) return;
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
-        if (chunk == nullptr) throw AssetError(clip.Path(), SDL_GetError());
-        clip.samples_ = std::make_unique<AudioClip::Samples>(chunk);
+    void Keep(AudioClip& clip, std::string file) const {
+        if (!voices_.empty()) clip.samples_ = std::make_unique<AudioClip::Samples>(std::move(file));
+    }
+
+    /// Decodes it in one of the next frames, unless it is played before.
+    void DecodeSoon(const AudioClipPtr& clip) {
+        if (clip->samples_ && !clip->IsStreamed()) undecoded_.push_back(clip);
+    }
+
+    bool IsDecoding() const {
+        return std::any_of(undecoded_.begin(), undecoded_.end(), [](const std::weak_ptr<AudioClip>& waiting) {
+            const AudioClipPtr clip = waiting.lock();
+            return clip && !IsDecoded(*clip);
+        });
     }
 
     void Start(Voice voice, bool loop = false) {
         RunState<AudioState>().clipStarted(*voice.clip, voice.volume * (voice.source ? voice.source->volume : 1.0f));
+        if (voice.clip->IsStreamed()) return Stream(std::move(voice), loop);
+        if (voices_.empty()) return;
+        Decode(*voice.clip);
         for (int channel = 0; channel < std::ssize(voices_); ++channel) {
             if (Mix_Playing(channel) != 0) continue;
             voices_[channel] = std::move(voice);
@@ -136,24 +157,81 @@ public:
     }
 
     void Stop(const AudioSource& source, bool spareOneShots) {
+        const auto isStopped = [&](const Voice& voice) {
+            return voice.source == &source && !(spareOneShots && voice.isOneShot);
+        };
         for (int channel = 0; channel < std::ssize(voices_); ++channel) {
-            const Voice& voice = voices_[channel];
-            if (voice.source == &source && !(spareOneShots && voice.isOneShot)) Mix_HaltChannel(channel);
+            if (isStopped(voices_[channel])) Mix_HaltChannel(channel);
         }
+        if (isStopped(music_.voice)) StopMusic();
     }
 
     void Update() {
+        DecodeNext();
         for (int channel = 0; channel < std::ssize(voices_); ++channel) {
             if (Mix_Playing(channel) == 0) voices_[channel] = {};
             if (voices_[channel].clip) Adjust(channel);
         }
+        if (music_.voice.clip && Mix_PlayingMusic() == 0) StopMusic();
+        if (music_.voice.clip) Mix_VolumeMusic(ToMixerVolume(Loudness(music_.voice)));
     }
 
 private:
+    /// Decoding a clip whole takes a few milliseconds a second of sound: one a frame keeps a long list of them from
+    /// holding up the picture.
+    void DecodeNext() {
+        while (!undecoded_.empty()) {
+            const AudioClipPtr clip = undecoded_.front().lock();
+            undecoded_.pop_front();
+            if (clip && !IsDecoded(*clip)) return Decode(*clip);
+        }
+    }
+
+    static bool IsDecoded(const AudioClip& clip) { return clip.samples_->chunk != nullptr; }
+
+    static void Decode(AudioClip& clip) {
+        AudioClip::Samples& samples = *clip.samples_;
+        if (samples.chunk != nullptr) return;
+        samples.chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(samples.file.data(), static_cast<int>(samples.file.size())), 1);
+        if (samples.chunk == nullptr) throw AssetError(clip.Path(), SDL_GetError());
+        samples.file = {};
+    }
+
+    /// SDL_mixer decodes its one music as it mixes it.
+    struct Music {
+        Voice voice;
+        std::unique_ptr<Mix_Music, FreeMusic> track;
+    };
+
+    void Stream(Voice voice, bool loop) {
+        if (voices_.empty()) return;
+        const std::string& file = voice.clip->samples_->file;
+        StopMusic();
+        music_.track.reset(Mix_LoadMUS_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+        if (!music_.track) return Log::Warning("{} cannot be streamed: {}", voice.clip->Path(), SDL_GetError());
+        Mix_VolumeMusic(ToMixerVolume(Loudness(voice)));
+        Mix_PlayMusic(music_.track.get(), loop ? -1 : 0);
+        music_.voice = std::move(voice);
+    }
+
+    /// The track goes first: it reads from its clip's file until then.
+    void StopMusic() {
+        music_.track.reset();
+        music_.voice = {};
+    }
+
+    static float Loudness(const Voice& voice) {
+        return Clamp01(voice.volume * (voice.source ? voice.source->volume : 1.0f)) *
+               RunState<AudioState>().listenerVolume;
+    }
+
+    static int ToMixerVolume(float volume) { return RoundToInt(volume * MIX_MAX_VOLUME); }
+
     void Adjust(int channel) const {
         const Voice& voice = voices_[channel];
         const AudioState& state = RunState<AudioState>();
-        float volume = Clamp01(voice.volume * (voice.source ? voice.source->volume : 1.0f)) * state.listenerVolume;
+        float volume = Loudness(voice);
         float pan = 0.0f;
 
         if (voice.position && state.listener) {
@@ -164,24 +242,32 @@ private:
         }
 
         const auto side = [](float share) { return static_cast<Uint8>(RoundToInt(255.0f * Clamp01(share))); };
-        Mix_Volume(channel, RoundToInt(volume * MIX_MAX_VOLUME));
+        Mix_Volume(channel, ToMixerVolume(volume));
         Mix_SetPanning(channel, side(1.0f - pan), side(1.0f + pan));
     }
 
     std::vector<Voice> voices_;  ///< By channel.
+    std::deque<std::weak_ptr<AudioClip>> undecoded_;
+    Music music_;
     float limiterGain_ = 1.0f;
 };
 
 AudioClipPtr AudioClip::Load(std::string_view path) {
-    return Assets::Share<AudioClip>(path, [](std::string_view file) { return std::make_shared<AudioClip>(file); });
+    return Assets::Share<AudioClip>(path, [](std::string_view file) {
+        auto clip = std::make_shared<AudioClip>(file);
+        Mixer::Get().DecodeSoon(clip);
+        return clip;
+    });
 }
 
 void AudioClip::Verify(std::string_view path) { OggVorbisLength(Assets::ReadFile(path), path); }
 
-AudioClip::AudioClip(std::string_view path) : path_(path) {
-    const std::string file = Assets::ReadFile(path);
+AudioClipPtr AudioClip::Stream(std::string_view path) { return std::make_shared<AudioClip>(path, true); }
+
+AudioClip::AudioClip(std::string_view path, bool isStreamed) : path_(path), isStreamed_(isStreamed) {
+    std::string file = Assets::ReadFile(path);
     length_ = OggVorbisLength(file, path);
-    Mixer::Get().Decode(*this, file);
+    Mixer::Get().Keep(*this, std::move(file));
 }
 
 AudioClip::~AudioClip() = default;
@@ -223,5 +309,7 @@ void Audio::PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volum
 Signal<const AudioClip&, float>& Audio::ClipStarted() { return RunState<AudioState>().clipStarted; }
 
 void Audio::Update() { Mixer::Get().Update(); }
+
+bool Audio::IsDecoding() { return Mixer::Get().IsDecoding(); }
 
 }  // namespace korvel

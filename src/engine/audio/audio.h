@@ -15,15 +15,20 @@ namespace korvel {
 /// An Ogg Vorbis file under `assets/`.
 class AudioClip {
 public:
-    /// Shared for as long as anybody holds it. Throws an `AssetError` for a missing or malformed file.
+    /// Shared for as long as anybody holds it. Throws an `AssetError` for a missing file or one of another kind; the
+    /// sound is decoded over the next frames (see `Audio::IsDecoding`).
     static std::shared_ptr<AudioClip> Load(std::string_view path);
+    /// For music: kept as it is in the file and decoded a little at a time while it plays, instead of whole at once.
+    /// One streamed clip plays at a time; the next one that starts takes its place. Not shared.
+    static std::shared_ptr<AudioClip> Stream(std::string_view path);
     /// Throws an `AssetError` for a file that is missing, cut short or of another kind, without the wait for decoding.
     static void Verify(std::string_view path);
 
-    explicit AudioClip(std::string_view path);
+    explicit AudioClip(std::string_view path, bool isStreamed = false);
     ~AudioClip();
 
     const std::string& Path() const { return path_; }
+    bool IsStreamed() const { return isStreamed_; }
     /// In seconds.
     float Length() const { return length_; }
 
@@ -32,6 +37,7 @@ private:
     struct Samples;
 
     std::string path_;
+    bool isStreamed_;
     float length_;
     std::unique_ptr<Samples> samples_;
 };
@@ -86,8 +92,12 @@ void PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume = 1.0
 /// Tells of every clip that starts, heard or not, with the volume asked for (the source's times the one-shot's).
 Signal<const AudioClip&, float>& ClipStarted();
 
-/// Brings the mix up to date with the sources and the listener. For the frame loop.
+/// Brings the mix up to date with the sources and the listener, and decodes the next clip that waits for it. For the
+/// frame loop.
 void Update();
+
+/// Whether clips that were loaded lately still wait to be decoded: one is each frame, or any when it is first played.
+bool IsDecoding();
 
 }  // namespace Audio
 }  // namespace korvel

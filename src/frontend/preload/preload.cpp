@@ -1,5 +1,6 @@
 #include "frontend/preload/preload.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -46,6 +47,8 @@ Task<> Gamepreload::FillBar(float seconds) {
         Percentage->text = fmt::format("{}%", static_cast<int>(Filler->fillAmount * 100.0f));
         co_await NextFrame();
     }
+    // What start-up left for later frames goes on beneath the bar, which never ends before it.
+    while (Audio::IsDecoding()) co_await NextFrame();
 }
 
 Task<> Gamepreload::ShowStartUpAd() {

@@ -34,3 +34,9 @@ def develop(light):
 def save(name, values, size=None):
     picture = Image.fromarray(np.uint8(np.clip(values, 0, 1) * 255 + 0.5))
     (picture.resize(size, Image.LANCZOS) if size else picture).save(OUTPUT / f"{name}.png", optimize=True)
+
+
+def save_photo(name, values):
+    """An opaque picture with soft detail, as a JPEG: a quarter of the PNG's weight, and it looks the same."""
+    picture = Image.fromarray(np.uint8(np.clip(values, 0, 1) * 255 + 0.5))
+    picture.save(OUTPUT / f"{name}.jpg", quality=90, optimize=True, progressive=False)

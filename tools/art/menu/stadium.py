@@ -3,7 +3,7 @@
 import numpy as np
 from scipy import ndimage
 
-from common import develop, mix, rgb, save, smoothstep
+from common import develop, mix, rgb, save_photo, smoothstep
 
 WIDTH, HEIGHT = 1600, 900
 HORIZON = 0.56
@@ -79,4 +79,4 @@ if __name__ == "__main__":
     scene = mix(stands(), pitch(), smoothstep(HORIZON - 0.002, HORIZON + 0.002, v))
     haze = np.exp(-((v - HORIZON) / 0.07) ** 2)[..., None] * rgb(0x5C8CE0) * 0.1
     vignette = 1 - 0.55 * smoothstep(0.45, 1.35, np.hypot(u, (v - 0.45) * 1.7))
-    save("Stadium", develop((scene + haze + floodlights() + flashes()) * vignette[..., None]))
+    save_photo("Stadium", develop((scene + haze + floodlights() + flashes()) * vignette[..., None]))

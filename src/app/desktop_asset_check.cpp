@@ -1,0 +1,3 @@
+#include "app/asset_check.h"
+
+void korvel::app::CheckAssetsBeforeTheFirstPicture() { CheckAssets(); }
