@@ -12,4 +12,5 @@ command -v chromium >/dev/null || { echo "The browser test needs chromium (see p
 status=0
 node tests/web/play_test.mjs "$@" || status=$?
 node tests/web/storage_test.mjs || status=$?
+node tests/web/server_test.mjs || status=$?
 exit "$status"
