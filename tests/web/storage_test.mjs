@@ -3,7 +3,7 @@
 //
 // Usage: node tests/web/storage_test.mjs
 import {
-  at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown,
+  at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown, Checks,
 } from './browser.mjs';
 
 const folder = '/home/web_user/.local/share/korvel';
@@ -14,17 +14,8 @@ const progress = {
   tgoalindex: 7, tmatchwin: 3, tmatchlose: 2, modeindex: 1, playerindex: 4,
 };
 
-const results = [];
-async function check(name, body) {
-  try {
-    await body();
-    results.push({ name, ok: true });
-    console.log(`ok    ${name}`);
-  } catch (error) {
-    results.push({ name, ok: false });
-    console.log(`FAIL  ${name}: ${error.message}`);
-  }
-}
+const checks = new Checks();
+const check = checks.check.bind(checks);
 
 // Runs in the page: the database as the game lays it out, opened at `version` (the current one if none).
 function openStore(folderName, version) {
@@ -147,6 +138,11 @@ try {
     const { context, outside } = await phoneWithProgress();
     const game = await startGame(context, failOpenings(1000));
     await waitUntil('the notice that nothing is saved', screenShown(game.log, 'Unsaved'), 10);
+    await game.page.keyboard.press('Enter');
+    await game.page.waitForTimeout(500);
+    const before = game.log.length;
+    await game.fingers.tap(at.exit);
+    await waitUntil('the exit dialog', logged(game.log, 'exit dialog does not say', before), 10);
     await game.page.close();
     await outside.close();
     const later = await context.newPage();
@@ -217,6 +213,4 @@ try {
   server.stop();
 }
 
-const failed = results.filter((result) => !result.ok).length;
-console.log(`Storage test: ${results.length - failed} passed, ${failed} failed`);
-process.exit(failed > 0 ? 1 : 0);
+checks.finish('Storage test');
