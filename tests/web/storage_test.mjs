@@ -153,13 +153,15 @@ try {
 
   await check('a full store delays saving, says so, and the change is stored once there is room', async () => {
     const { context, outside } = await phoneWithProgress();
-    // The browser refuses every write while the origin's share of the disk is used up.
+    // While the origin's share of the disk is used up, the browser aborts each write as a whole, with no error on the
+    // write itself. (This browser takes CDP's quota override but goes on writing.)
     const game = await startGame(context, (page) => page.addInitScript(() => {
       const put = IDBObjectStore.prototype.put;
       window.isStorageFull = false;
       IDBObjectStore.prototype.put = function (...args) {
-        if (window.isStorageFull) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
-        return put.apply(this, args);
+        if (!window.isStorageFull) return put.apply(this, args);
+        this.transaction.abort();
+        return {};
       };
     }));
     await game.page.evaluate(() => { window.isStorageFull = true; });
