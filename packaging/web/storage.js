@@ -141,11 +141,20 @@
   // offers no locks, the pages ask each other on a channel.
   function claim(done) {
     if (navigator.locks) {
-      return navigator.locks.request('korvel progress', { ifAvailable: true }, function (lock) {
-        if (!lock) state = access.heldElsewhere;
-        done();
-        return lock ? new Promise(function () {}) : null;
-      }).catch(function () { done(); });
+      var decided = false;
+      var decide = function () {
+        if (!decided) done();
+        decided = true;
+      };
+      try {
+        return navigator.locks.request('korvel progress', { ifAvailable: true }, function (lock) {
+          if (!lock) state = access.heldElsewhere;
+          decide();
+          return lock ? new Promise(function () {}) : null;
+        }).catch(decide);
+      } catch (error) {
+        return decide();
+      }
     }
     if (typeof BroadcastChannel === 'undefined') return done();
     var channel = new BroadcastChannel('korvel progress');
@@ -194,7 +203,8 @@
       try {
         var transaction = opened.transaction(records, 'readwrite');
         changed.forEach(function (file) {
-          transaction.objectStore(records).put({ timestamp: new Date(), mode: file.mode, contents: file.bytes }, file.path);
+          var record = { timestamp: new Date(), mode: file.mode, contents: file.bytes };
+          transaction.objectStore(records).put(record, file.path);
         });
         transaction.oncomplete = function () {
           changed.forEach(function (file) { stored[file.path] = file.bytes; });

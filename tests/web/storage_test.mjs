@@ -110,13 +110,19 @@ async function changeASetting({ log, fingers, page }) {
   await page.waitForTimeout(500);
 }
 
+/// Waits until the store holds the difficulty that `changeASetting` chooses.
+function changeStored(outside, what = 'the change in storage') {
+  return waitUntil(what, async () => (await storedProgress(outside))?.SETTING_AILEVEL === 1, 10);
+}
+
 /// Makes the page's first `count` openings of IndexedDB fail as a backing store that cannot be opened does.
 function failOpenings(count) {
   return (page) => page.addInitScript((failures) => {
     const open = indexedDB.open.bind(indexedDB);
     let left = failures;
     indexedDB.open = (...args) => {
-      if (left-- > 0) throw new DOMException('Internal error opening backing store for indexedDB.open.', 'UnknownError');
+      const failure = 'Internal error opening backing store for indexedDB.open.';
+      if (left-- > 0) throw new DOMException(failure, 'UnknownError');
       return open(...args);
     };
   }, count);
@@ -128,7 +134,7 @@ try {
     const game = await startGame(context, failOpenings(1));
     if (screenShown(game.log, 'Consent')()) throw new Error('the game started as on a first start');
     await changeASetting(game);
-    await waitUntil('the change in storage', async () => (await storedProgress(outside))?.SETTING_AILEVEL === 1, 10);
+    await changeStored(outside);
     expectWhole({ ...await storedProgress(outside), SETTING_AILEVEL: 2 }, 'after the game saved');
     if (faults.length > 0) throw new Error(faults.join('; '));
     await context.close();
@@ -171,7 +177,7 @@ try {
     await game.fingers.tap(at.exit);
     await waitUntil('the exit dialog', logged(game.log, 'exit dialog does not say', before), 10);
     await game.page.evaluate(() => { window.isStorageFull = false; });
-    await waitUntil('the change in storage', async () => (await storedProgress(outside))?.SETTING_AILEVEL === 1, 10);
+    await changeStored(outside);
     expectWhole({ ...await storedProgress(outside), SETTING_AILEVEL: 2 }, 'after the change was stored');
     await context.close();
   });
@@ -180,25 +186,34 @@ try {
     const { context, outside, faults } = await phoneWithProgress({ timestamp: 'string' });
     const game = await startGame(context);
     await changeASetting(game);
-    await waitUntil('the change in storage', async () => (await storedProgress(outside))?.SETTING_AILEVEL === 1, 10);
+    await changeStored(outside);
     if (faults.length > 0) throw new Error(faults.join('; '));
     await context.close();
   });
 
-  await check('a second page of the game saves nothing and says so', async () => {
-    const { context, outside } = await phoneWithProgress();
-    const first = await startGame(context);
-    const second = await startGame(context);
-    await waitUntil('the notice on the second page', screenShown(second.log, 'Unsaved'), 10);
-    if (screenShown(first.log, 'Unsaved')()) throw new Error('the first page was told too');
-    await second.page.keyboard.press('Enter');
-    await changeASetting(second);
-    await first.page.waitForTimeout(1000);
-    expectWhole(await storedProgress(outside), 'after the second page changed a setting');
-    await changeASetting(first);
-    await waitUntil('the first page\'s change', async () => (await storedProgress(outside))?.SETTING_AILEVEL === 1, 10);
-    await context.close();
-  });
+  // A plain http address, such as the one a phone on the local network opens, offers the pages no locks.
+  for (const hasLocks of [true, false]) {
+    const name = `a second page of the game saves nothing and says so (${hasLocks ? 'with' : 'without'} locks)`;
+    await check(name, async () => {
+      const { context, outside } = await phoneWithProgress();
+      if (!hasLocks) {
+        await context.addInitScript(() => Object.defineProperty(Navigator.prototype, 'locks', { value: undefined }));
+      }
+      const first = await startGame(context);
+      const offersLocks = await first.page.evaluate(() => Boolean(navigator.locks));
+      if (offersLocks !== hasLocks) throw new Error(`the page ${offersLocks ? 'offers' : 'lacks'} locks`);
+      const second = await startGame(context);
+      await waitUntil('the notice on the second page', screenShown(second.log, 'Unsaved'), 10);
+      if (screenShown(first.log, 'Unsaved')()) throw new Error('the first page was told too');
+      await second.page.keyboard.press('Enter');
+      await changeASetting(second);
+      await first.page.waitForTimeout(1000);
+      expectWhole(await storedProgress(outside), 'after the second page changed a setting');
+      await changeASetting(first);
+      await changeStored(outside, 'the first page\'s change');
+      await context.close();
+    });
+  }
 
   await check('a store that another page holds open at an older version does not stop the start', async () => {
     const { context, outside } = await phoneWithProgress({ version: 20 });
