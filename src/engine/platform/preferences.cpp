@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -93,57 +93,54 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     return form->length;
 }
 
+/// The code that a `\\uXXXX` escape at `at` spells, if one stands there.
+std::optional<unsigned> EscapedCodeAt(std::string_view text, std::size_t at) {
+    constexpr std::size_t kEscapeLength = 6;
+    if (at + kEscapeLength > text.size() || text.substr(at, 2) != "\\u") return std::nullopt;
+    unsigned code = 0;
+    const char* end = text.data() + at + kEscapeLength;
+    const auto [stop, error] = std::from_chars(text.data() + at + 2, end, code, 16);
+    return error == std::errc() && stop == end ? std::optional(code) : std::nullopt;
+}
+
+bool IsHighSurrogate(std::optional<unsigned> code) { return code && *code >= 0xD800 && *code <= 0xDBFF; }
+bool IsLowSurrogate(std::optional<unsigned> code) { return code && *code >= 0xDC00 && *code <= 0xDFFF; }
+
+/// The length of the escape at `at`: a backslash and what it escapes, or a whole surrogate pair. 0 for an escaped half
+/// of a pair that stands alone.
+std::size_t EscapeLength(std::string_view text, std::size_t at) {
+    const std::optional<unsigned> code = EscapedCodeAt(text, at);
+    if (IsLowSurrogate(code)) return 0;
+    if (!IsHighSurrogate(code)) return std::min<std::size_t>(2, text.size() - at);
+    return IsLowSurrogate(EscapedCodeAt(text, at + 6)) ? 12 : 0;
+}
+
 /// Parsing refuses a whole file for one string that is not UTF-8 (a stray byte, half of a surrogate pair, written
 /// as it stands or escaped), and that string may not even be one the game reads. Each such piece becomes U+FFFD, so
 /// that every other value survives. Returns whether anything was replaced.
 bool ReplaceBrokenText(std::string& text) {
-    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    const auto hexAt = [&text](std::size_t at) -> std::optional<unsigned> {
-        if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return std::nullopt;
-        unsigned value = 0;
-        for (std::size_t i = at + 2; i < at + 6; ++i) {
-            const char digit = text[i];
-            if (!std::isxdigit(static_cast<unsigned char>(digit))) return std::nullopt;
-            value =
-                value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(digit))
-                                                       ? digit - '0'
-                                                       : std::tolower(static_cast<unsigned char>(digit)) - 'a' + 10);
-        }
-        return value;
-    };
     std::string mended;
     mended.reserve(text.size());
     bool isInString = false;
     bool isReplaced = false;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte == '"') isInString = !isInString;
-        if (isInString && byte == '\\') {
-            const std::optional<unsigned> code = hexAt(at);
-            const bool isHigh = code && *code >= 0xD800 && *code <= 0xDBFF;
-            const bool isLow = code && *code >= 0xDC00 && *code <= 0xDFFF;
-            const std::optional<unsigned> next = isHigh ? hexAt(at + 6) : std::nullopt;
-            if (isHigh && next && *next >= 0xDC00 && *next <= 0xDFFF) {
-                mended.append(text, at, 12);
-                at += 12;
-            } else if (isHigh || isLow) {
-                mended += kReplacement;
-                isReplaced = true;
-                at += 6;
-            } else {
-                mended.append(text, at, std::min<std::size_t>(2, text.size() - at));
-                at += 2;
-            }
-            continue;
-        }
-        const std::size_t length = Utf8SequenceLength(std::string_view(text).substr(at));
-        if (length == 0) {
-            mended += kReplacement;
-            isReplaced = true;
-            ++at;
+    std::size_t at = 0;
+    const auto keep = [&](std::size_t length) {
+        mended.append(text, at, length);
+        at += length;
+    };
+    const auto replace = [&](std::size_t length) {
+        mended += "\xEF\xBF\xBD";
+        isReplaced = true;
+        at += length;
+    };
+    while (at < text.size()) {
+        if (text[at] == '"') isInString = !isInString;
+        if (isInString && text[at] == '\\') {
+            const std::size_t length = EscapeLength(text, at);
+            length > 0 ? keep(length) : replace(6);
         } else {
-            mended.append(text, at, length);
-            at += length;
+            const std::size_t length = Utf8SequenceLength(std::string_view(text).substr(at));
+            length > 0 ? keep(length) : replace(1);
         }
     }
     if (isReplaced) text = std::move(mended);
