@@ -225,6 +225,21 @@ try {
     if (screenShown(game.log, 'Consent')()) throw new Error('the progress was not read');
     await context.close();
   });
+
+  await check('a store that another page holds open before it has any records does not stop the start', async () => {
+    const { context } = await openPhone(browser, server.url);
+    const outside = await context.newPage();
+    await outside.goto(`${server.url}manifest.webmanifest`);
+    // A database without the game's records has to be changed before the game can use it, and that waits for
+    // every other page to let go of it.
+    await outside.evaluate((name) => new Promise((resolve) => {
+      const opening = indexedDB.open(name, 1);
+      opening.onsuccess = () => resolve(window.held = opening.result);
+    }), folder);
+    const game = await startGame(context);
+    await waitUntil('the notice that nothing is saved', screenShown(game.log, 'Unsaved'), 10);
+    await context.close();
+  });
 } finally {
   await browser.close();
   server.stop();
