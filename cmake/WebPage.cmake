@@ -46,12 +46,12 @@ target_link_options(korvel PRIVATE
     -sEXPORTED_FUNCTIONS=_main,_htons,_ntohs
     # Debian's emscripten cannot minify the page it writes.
     -sMINIFY_HTML=0
-    -lidbfs.js
     "--pre-js=${page_sources}/page.js"
+    "--pre-js=${page_sources}/storage.js"
     "--shell-file=${page_sources}/shell.html"
     ${packed_assets})
 set_property(TARGET korvel APPEND PROPERTY LINK_DEPENDS
-             "${page_sources}/page.js" "${page_sources}/shell.html" "${page_sources}/link-options.txt" ${asset_files} ${web_fonts})
+             "${page_sources}/page.js" "${page_sources}/storage.js" "${page_sources}/shell.html" "${page_sources}/link-options.txt" ${asset_files} ${web_fonts})
 add_dependencies(korvel korvel_assets korvel_web_fonts)
 
 add_custom_target(korvel_web_page ALL

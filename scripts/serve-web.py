@@ -23,7 +23,12 @@ class StaticFiles(http.server.SimpleHTTPRequestHandler):
 
     def send_head(self):
         # Only regular files that really lie inside the folder: no listings, nothing reached through a link.
-        path = os.path.realpath(self.translate_path(self.path))
+        path = self.translate_path(self.path)
+        # An address may spell a byte that no file name can hold.
+        if "\0" in path:
+            self.send_error(404)
+            return None
+        path = os.path.realpath(path)
         root = os.path.realpath(self.directory)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")

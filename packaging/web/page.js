@@ -1,41 +1,11 @@
-// The page's side of the game: the stored progress, the first touch, the loading and closing cards.
-
-// The folder the game writes its progress to (see Device::DataFolder), kept in IndexedDB across visits.
-var dataFolder = '/home/web_user/.local/share/korvel';
+// The page's side of the game: the first touch, the loading and closing cards. The stored progress is storage.js's.
 
 Module.preRun = (Module.preRun || []).concat(function () {
   ENV.SDL_VIDEODRIVER = 'emscripten';
   // The page's address stands in for the environment: ?log=info shows the whole log on the console.
   var logLevel = new URLSearchParams(location.search).get('log');
   if (/^[a-z]+$/.test(logLevel || '')) ENV.SPDLOG_LEVEL = logLevel;
-  FS.mkdirTree(dataFolder);
-  FS.mount(IDBFS, {}, dataFolder);
-  addRunDependency('stored progress');
-  FS.syncfs(true, function (error) {
-    if (error) console.warn('The stored progress could not be read:', error);
-    removeRunDependency('stored progress');
-  });
 });
-
-// Copies the data folder into IndexedDB. A copy that is asked for while another runs follows it, so the last write
-// always reaches the store and two copies never overlap.
-var storing = false;
-var storeAgain = false;
-Module.keepDataFolder = function () {
-  if (storing) {
-    storeAgain = true;
-    return;
-  }
-  storing = true;
-  FS.syncfs(false, function (error) {
-    if (error) console.warn('The progress could not be stored:', error);
-    storing = false;
-    if (storeAgain) {
-      storeAgain = false;
-      Module.keepDataFolder();
-    }
-  });
-};
 
 Module.setStatus = function (text) {
   var status = document.getElementById('status');

@@ -2,8 +2,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,6 +100,102 @@ TEST_F(PlatformTest, AFailedSaveWarnsOnceAndIsTriedAgain) {
     StepFor(3s);
     EXPECT_FALSE(Preferences::IsSavingFailing());
     EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 2"));
+}
+
+TEST_F(PlatformTest, AFileThatCannotBeOpenedForNowIsLeftAsItIsAndNothingIsSaved) {
+    const std::string stored = R"({"round": 3, "name": "Zoë"})";
+    RestartWithFile(stored);
+    engine.reset();
+    Restart();
+    const LogCapture log;
+    {
+        // Every descriptor in use, as with a low `ulimit -n`, at the moment the store is first read.
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        const rlimit before = limit;
+        std::vector<int> filling;
+        for (int descriptor = 0; (descriptor = open("/dev/null", O_RDONLY)) >= 0;) {
+            filling.push_back(descriptor);
+            if (filling.size() == 64) {
+                limit.rlim_cur = static_cast<rlim_t>(descriptor) + 1;
+                setrlimit(RLIMIT_NOFILE, &limit);
+            }
+        }
+        EXPECT_EQ(Preferences::GetInt("round"), 0);
+        for (const int descriptor : filling) close(descriptor);
+        setrlimit(RLIMIT_NOFILE, &before);
+    }
+    EXPECT_EQ(Preferences::WhyUnsaved(), Preferences::Unsaved::Unreadable);
+    EXPECT_EQ(log.Count("could not be read (Too many open files)"), 1);
+    Preferences::SetInt("round", 1);
+    StepFor(3s);
+    EXPECT_FALSE(Preferences::IsEverythingSaved());
+    EXPECT_EQ(Contents(file), stored);
+    EXPECT_FALSE(std::filesystem::exists(file + ".unreadable-1"));
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("round"), 3);
+}
+
+TEST_F(PlatformTest, ASecondCopyOfTheGameOnTheSameFolderSavesNothing) {
+    Preferences::SetInt("round", 3);
+    Step();
+    engine.reset();
+    // What the first copy holds while it runs; the kernel lets go of it when that copy ends, however it ends.
+    const int firstCopy = open((dataFolder.Path() + "/preferences.lock").c_str(), O_RDWR);
+    ASSERT_EQ(flock(firstCopy, LOCK_EX | LOCK_NB), 0);
+    Restart();
+    EXPECT_EQ(Preferences::WhyUnsaved(), Preferences::Unsaved::OpenElsewhere);
+    EXPECT_EQ(Preferences::GetInt("round"), 3);
+    Preferences::SetInt("round", 1);
+    StepFor(3s);
+    EXPECT_FALSE(Preferences::IsEverythingSaved());
+    EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 3"));
+
+    close(firstCopy);
+    Restart();
+    EXPECT_EQ(Preferences::WhyUnsaved(), Preferences::Unsaved::No);
+    Preferences::SetInt("round", 2);
+    Step();
+    EXPECT_TRUE(Preferences::IsEverythingSaved());
+    EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 2"));
+}
+
+TEST_F(PlatformTest, TextThatIsNotUtf8SpoilsOnlyItsOwnString) {
+    for (const std::string broken : {"\xFF", "\xED\xA0\x80", "\xC0\xAF", "\\ud800", "\\udc00x", "\\ud800\\u0041"}) {
+        SCOPED_TRACE(broken);
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) remove_all(entry.path());
+        const std::string stored = R"({"round": 3, "name": "Zo\u00eb \ud83d\ude00", "unknown": "a)" + broken + R"(b"})";
+        RestartWithFile(stored);
+        EXPECT_EQ(Preferences::GetInt("round"), 3);
+        EXPECT_EQ(Preferences::GetString("name"), "Zoë 😀");
+        EXPECT_EQ(Preferences::GetString("unknown").substr(0, 4), "a\xEF\xBF\xBD");
+        Step();
+        EXPECT_EQ(Contents(file + ".unreadable-1"), stored);
+    }
+}
+
+TEST_F(PlatformTest, AReadOnlyOrLinkedFileIsReplacedWithOneLineToSaySo) {
+    namespace fs = std::filesystem;
+    for (const std::string_view kind : {"read-only", "link"}) {
+        SCOPED_TRACE(kind);
+        engine.reset();
+        for (const auto& entry : fs::directory_iterator(dataFolder.Path())) remove_all(entry.path());
+        if (kind == "link") {
+            std::ofstream(dataFolder.Path() + "/elsewhere.json") << R"({"round": 3})";
+            fs::create_symlink(dataFolder.Path() + "/elsewhere.json", file);
+        } else {
+            std::ofstream(file) << R"({"round": 3})";
+            fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        Restart();
+        const LogCapture log;
+        Preferences::SetInt("round", 4);
+        Step();
+        ASSERT_EQ(log.lines.size(), 1);
+        EXPECT_THAT(log.lines[0], testing::HasSubstr(kind == "link" ? "was a link" : "was read-only"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    }
 }
 
 TEST_F(PlatformTest, OnlyARegularFileIsReadAndNothingIsWrittenThroughALink) {

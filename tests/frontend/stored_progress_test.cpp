@@ -1,6 +1,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "engine/platform/preferences.h"
 #include "foundation/data/preference_keys.h"
 #include "frontend/front_end_test.h"
@@ -9,6 +13,7 @@ namespace korvel::frontend {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 class StoredProgress : public FrontEndTest {
@@ -81,6 +86,23 @@ TEST_F(StoredProgress, TheExitDialogClaimsNoSaveThatFailed) {
         Press({"Open Exit"});
         EXPECT_EQ(testing::Value(TextsOf("Exit"), Contains("Your progress is saved.")), canSave);
     }
+}
+
+TEST_F(StoredProgress, ACopyThatCannotSaveSaysSoOnceAndNeverClaimsToHaveSaved) {
+    LaunchWithFile(R"({"newuserset": 1, "name": "Zoë"})");
+    EXPECT_EQ(FindShown("Unsaved"), nullptr);
+    engine.reset();
+    // The copy of the game that started first.
+    const int firstCopy = open((dataFolder.Path() + "/preferences.lock").c_str(), O_RDWR);
+    ASSERT_EQ(flock(firstCopy, LOCK_EX | LOCK_NB), 0);
+    Restart();
+    LaunchWithoutAds();
+    EXPECT_THAT(TextsOf("Unsaved"), Contains(HasSubstr("open elsewhere")));
+    Press({"Unsaved", "OK"});
+    EXPECT_EQ(FindShown("Unsaved"), nullptr);
+    Press({"Open Exit"});
+    EXPECT_THAT(TextsOf("Exit"), Not(Contains("Your progress is saved.")));
+    close(firstCopy);
 }
 
 }  // namespace

@@ -122,6 +122,29 @@ export class Fingers {
   }
 }
 
+/// Named checks, run one after another: each prints ok or FAIL, and a failed one does not stop the next.
+export class Checks {
+  results = [];
+
+  async check(name, body) {
+    try {
+      await body();
+      this.results.push({ name, ok: true });
+      console.log(`ok    ${name}`);
+    } catch (error) {
+      this.results.push({ name, ok: false });
+      console.log(`FAIL  ${name}: ${error.message}`);
+    }
+  }
+
+  /// Prints the count and ends the process, failing if any check failed.
+  finish(what, note = '') {
+    const failed = this.results.filter((result) => !result.ok).length;
+    console.log(`${what}: ${this.results.length - failed} passed, ${failed} failed${note}`);
+    process.exit(failed > 0 ? 1 : 0);
+  }
+}
+
 /// Waits until `condition` holds, checking every tenth of a second; fails with `what` after `seconds`.
 export async function waitUntil(what, condition, seconds = 60) {
   const end = Date.now() + seconds * 1000;

@@ -8,22 +8,13 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import {
   root, at, startServer, launchBrowser, openPhone, Fingers, Gamepad, waitUntil, collectLog, logged, screenShown,
-  saveScreen,
+  saveScreen, Checks,
 } from './browser.mjs';
 
 const shots = process.argv[2] ?? path.join(root, 'build/web-test');
 
-const results = [];
-async function check(name, body) {
-  try {
-    await body();
-    results.push({ name, ok: true });
-    console.log(`ok    ${name}`);
-  } catch (error) {
-    results.push({ name, ok: false });
-    console.log(`FAIL  ${name}: ${error.message}`);
-  }
-}
+const checks = new Checks();
+const check = checks.check.bind(checks);
 
 /// Reads the stored preferences straight out of the browser's IndexedDB, as the page left them.
 async function storedPreferences(page) {
@@ -197,6 +188,4 @@ try {
 await check('no page error, console error or request to another host', async () => {
   if (faults.length > 0) throw new Error(faults.join('; '));
 });
-const failed = results.filter((result) => !result.ok).length;
-console.log(`Browser test: ${results.length - failed} passed, ${failed} failed (screenshots in ${shots})`);
-process.exit(failed > 0 ? 1 : 0);
+checks.finish('Browser test', ` (screenshots in ${shots})`);

@@ -68,7 +68,10 @@ int main(int argc, char** argv) try {
     command.set_version_flag("--version", "korvel-art " KORVEL_VERSION);
     command.require_subcommand(1);
     command.fallthrough();
-    command.add_option("--output", choices.folder, "The folder to write under; the current one unless given");
+    // An empty name would leave the engine to its own data folder: the player's saved games.
+    command.add_option("--output", choices.folder, "The folder to write under; the current one unless given")
+        ->check(
+            CLI::Validator([](const std::string& text) { return text.empty() ? "a folder is needed" : ""; }, "FOLDER"));
     harness::AddSizeOption(command, choices.size);
 
     const auto addTool = [&](const char* name, const char* description, void (Session::*run)()) {

@@ -1,7 +1,11 @@
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/asset_check.h"
 #include "harness/game_driver.h"
@@ -28,6 +32,21 @@ const CLI::Validator kFinitePositive(
     },
     "POSITIVE");
 
+/// A whole number from `lowest` up to the largest `T`, read without the clamping or the rounding of a conversion
+/// through a double.
+template <class T>
+CLI::Validator WholeNumber(T lowest) {
+    return {[lowest](const std::string& text) {
+                T number{};
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+                const bool isWhole = error == std::errc() && end == text.data() + text.size() && number >= lowest;
+                return isWhole ? std::string()
+                               : fmt::format("a whole number from {} to {} is needed", lowest,
+                                             std::numeric_limits<T>::max());
+            },
+            "WHOLE"};
+}
+
 void CheckAssetsInARunOfTheirOwn() {
     const harness::GameDriver game;
     app::CheckAssets();
@@ -44,10 +63,11 @@ int main(int argc, char** argv) try {
                      "korvel-sim");
     command.failure_message(CLI::FailureMessage::help);
     command.set_version_flag("--version", "korvel-sim " KORVEL_VERSION);
-    command.add_option("--matches", matches, "How many matches to play")->check(CLI::PositiveNumber);
-    command.add_option("--seed", seed, "Seed of the first match; each next one adds 1")->check(CLI::NonNegativeNumber);
-    command.add_option("--home", settings.home, "Team id; drawn unless given")->check(CLI::NonNegativeNumber);
-    command.add_option("--away", settings.away, "Team id; drawn unless given")->check(CLI::NonNegativeNumber);
+    command.add_option("--matches", matches, "How many matches to play")->check(WholeNumber(1));
+    command.add_option("--seed", seed, "Seed of the first match; each next one adds 1")
+        ->check(WholeNumber<std::uint64_t>(0));
+    command.add_option("--home", settings.home, "Team id; drawn unless given")->check(WholeNumber(0));
+    command.add_option("--away", settings.away, "Team id; drawn unless given")->check(WholeNumber(0));
     AddLevelOption(command, "--home-level", settings.homeLevel);
     AddLevelOption(command, "--away-level", settings.awayLevel);
     command.add_option("--fps", settings.framesPerSecond, "Frames per second of real time")->check(CLI::Range(1, 1000));

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/window.h"
 #include "harness/size_option.h"
 #include "tour/tour.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv) try {
     command.failure_message(CLI::FailureMessage::help);
     command.set_version_flag("--version", "korvel-tour " KORVEL_VERSION);
     command.add_option("OUT_DIR", folder, "Where the pictures go")->required();
-    korvel::harness::AddSizeOption(command, size);
+    korvel::harness::AddSizeOption(command, size, korvel::Window::kSmallestSize);
     CLI11_PARSE(command, argc, argv);
 
     std::filesystem::create_directories(folder);

@@ -153,4 +153,15 @@ void BuildExit(const Menus& menus) {
     StartCursorOn(dialog.root, stay);
 }
 
+void BuildUnsaved(const Menus& menus) {
+    const Dialog dialog = NewDialog(menus.dialogs, "Unsaved", "Not saving", {700, 300}, Depth::kDialog);
+    menus.home.unsavedPanel = &dialog.root;
+    menus.home.unsavedReason = &Label(dialog.body, Along(Anchor::kTop, 90), "", Styled(kParagraph).Left());
+    RectTransform& answers = Row(dialog.body, Along(Anchor::kBottom, kControlHeight), 16);
+    auto& ok = Button(answers, "OK", Sized(0, 0), {"OK", "", Emphasis::Primary},
+                      [&home = menus.home] { home.UnsavedOkPress(); });
+    ClickOnCancel(ok);
+    StartCursorOn(dialog.root, ok);
+}
+
 }  // namespace korvel::content::menu

@@ -33,6 +33,7 @@ void BuildGeneralUI(Object& root) {
 
     BuildSettings(menus);
     BuildExit(menus);
+    BuildUnsaved(menus);
     BuildProfile(menus);
     BuildHomePage(menus);
     BuildSelectionPage(menus);

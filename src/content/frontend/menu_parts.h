@@ -68,6 +68,7 @@ ui::InteractiveUIElement& ForwardButton(RectTransform& page, std::string name, s
 void BuildSettings(const Menus& menus);
 void BuildProfile(const Menus& menus);
 void BuildExit(const Menus& menus);
+void BuildUnsaved(const Menus& menus);
 void BuildHomePage(const Menus& menus);
 void BuildSelectionPage(const Menus& menus);
 void BuildBracketPage(const Menus& menus, TournamentScreen& screen);

@@ -1,6 +1,13 @@
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+
 #include <SDL.h>
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
@@ -35,6 +42,26 @@ Int2 DrawableSize(SDL_Window* window) {
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);
     return size;
 }
+
+// Two copies of the game on one data folder: the first keeps the lock file locked until it ends, and the kernel lets
+// go of it even when the copy is killed.
+ProgressClaim::ProgressClaim(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string lockFile = folder + "/preferences.lock";
+    descriptor_ = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Without a lock file (a read-only folder, a link in its place) there is nobody to keep out: saving reports its own
+    // failures.
+    if (descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EWOULDBLOCK) access_ = ProgressAccess::HeldElsewhere;
+    close(std::exchange(descriptor_, -1));
+}
+
+ProgressClaim::~ProgressClaim() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+bool IsDataFolderKept() { return true; }
 
 }  // namespace korvel::platform
 

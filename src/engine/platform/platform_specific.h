@@ -18,4 +18,26 @@ int InstalledMemoryMegabytes();
 /// In pixels.
 Int2 DrawableSize(SDL_Window* window);
 
+enum class ProgressAccess { Own, Unreadable, HeldElsewhere };
+
+/// This copy of the game's hold on the progress stored in a folder, for as long as it lives: only one copy at a time
+/// may write it.
+class ProgressClaim {
+public:
+    explicit ProgressClaim(const std::string& folder);
+    ~ProgressClaim();
+    ProgressClaim(const ProgressClaim&) = delete;
+    ProgressClaim& operator=(const ProgressClaim&) = delete;
+
+    ProgressAccess Access() const { return access_; }
+
+private:
+    ProgressAccess access_ = ProgressAccess::Own;
+    // The desktop's lock file; the page holds its own claim.
+    [[maybe_unused]] int descriptor_ = -1;
+};
+
+/// Whether everything written into the data folder has reached lasting storage.
+bool IsDataFolderKept();
+
 }  // namespace korvel::platform

@@ -27,4 +27,17 @@ void SetAsideBeforeSaving();
 /// Whether the latest attempt to save failed.
 bool IsSavingFailing();
 
+/// Why this copy of the game saves nothing it changes, from its start to its end.
+enum class Unsaved {
+    No,
+    /// The stored progress was there but could not be read this time: writing would put a first start in its place.
+    Unreadable,
+    /// Another copy of the game keeps it. Two copies that both saved would each undo what the other did.
+    OpenElsewhere,
+};
+Unsaved WhyUnsaved();
+
+/// Whether every change has reached lasting storage.
+bool IsEverythingSaved();
+
 }  // namespace korvel::Preferences

@@ -13,6 +13,10 @@ EM_JS(bool, IsOnline, (), { return navigator.onLine; });
 // Only some browsers say how much memory the device has, in gigabytes rounded down to a power of two.
 EM_JS(int, DeviceMemoryMegabytes, (), { return navigator.deviceMemory ? navigator.deviceMemory * 1024 : 0; });
 
+// 0 when this page keeps the progress, 1 when the browser's storage could not be read, 2 when another page keeps it.
+EM_JS(int, StoredProgressAccess, (), { return Module.storedProgressAccess(); });
+EM_JS(bool, IsProgressStored, (), { return Module.isProgressStored(); });
+
 namespace korvel {
 
 // The data folder lives in memory; the page copies it into IndexedDB.
@@ -38,6 +42,13 @@ Int2 DrawableSize(SDL_Window*) {
     emscripten_get_canvas_element_size("#canvas", &size.x, &size.y);
     return size;
 }
+
+// The page claims the progress before the game starts, for as long as the page is open.
+ProgressClaim::ProgressClaim(const std::string&) : access_(static_cast<ProgressAccess>(StoredProgressAccess())) {}
+
+ProgressClaim::~ProgressClaim() = default;
+
+bool IsDataFolderKept() { return IsProgressStored(); }
 
 }  // namespace platform
 }  // namespace korvel

@@ -20,8 +20,6 @@ extern "C" int dlclose(void*) { return 0; }
 namespace korvel {
 namespace {
 
-constexpr Int2 kSmallestWindow{480, 270};
-
 [[noreturn]] void FailToOpen(std::string_view reason) { throw FatalError("no usable display: " + std::string(reason)); }
 
 void StartVideo(Display display) {
@@ -76,7 +74,7 @@ void Window::Show(const EngineOptions& options) {
 
     isOnScreen_ = options.display == Display::Window;
     if (!isOnScreen_) return;
-    SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
+    SDL_SetWindowMinimumSize(window_, kSmallestSize.x, kSmallestSize.y);
     if (!options.icon.empty()) SDL_SetWindowIcon(window_, ViewOf(Bitmap::Load(options.icon)).get());
     // On from the start, it would let an input method swallow the keys that play the game.
     SDL_StopTextInput();

@@ -11,6 +11,9 @@ struct EngineOptions;
 /// The window and its drawing context: the platform's side of `IScreen`. Game code goes through `Screen`.
 class Window final : public IScreen {
 public:
+    /// The screens are laid out for no less.
+    static constexpr Int2 kSmallestSize{480, 270};
+
     /// Opens the window and provides it as the `IScreen`. Throws a `FatalError` when the display that is asked for
     /// cannot be had.
     static void Open(const EngineOptions& options);

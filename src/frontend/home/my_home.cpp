@@ -1,5 +1,9 @@
 #include "frontend/home/my_home.h"
 
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/texture.h"
@@ -96,6 +100,24 @@ void MyHome::Start() {
     MyAudioManager::TurnGameplayMusic(false);
     MyAudioManager::TurnMenuMusic(true);
     MyAudioManager::ApplySwitches();
+    TellWhyUnsaved();
+}
+
+// Saving may finish while the exit dialog is up.
+void MyHome::Update() {
+    if (exitPanel->IsActiveSelf()) savedNote->SetActive(Preferences::IsEverythingSaved());
+}
+
+void MyHome::TellWhyUnsaved() const {
+    struct Told {
+        bool isTold = false;
+    };
+    const Preferences::Unsaved why = Preferences::WhyUnsaved();
+    if (why == Preferences::Unsaved::No || std::exchange(RunState<Told>().isTold, true)) return;
+    unsavedReason->text = why == Preferences::Unsaved::OpenElsewhere
+                              ? "The game is open elsewhere too, so nothing you do here is saved."
+                              : "Your saved progress could not be read just now, so nothing is saved this time.";
+    OpenDialog(*unsavedPanel);
 }
 
 void MyHome::ShowPage(Object& page) {
@@ -112,7 +134,9 @@ void MyHome::playnextaudio() { MyAudioManager::PlayClick(); }
 
 void MyHome::ExitPress() const {
     Log::Info("My Ads Implementation Test ========== Exit Press");
-    savedNote->SetActive(!Preferences::IsSavingFailing());
+    const bool isSaved = Preferences::IsEverythingSaved();
+    if (!isSaved) Log::Info("The progress is not saved yet, so the exit dialog does not say it is.");
+    savedNote->SetActive(isSaved);
     OpenDialog(*exitPanel);
     Ads().ShowInterstitialAd();
 }

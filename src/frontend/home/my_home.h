@@ -88,8 +88,11 @@ public:
     Object* homePanel = nullptr;
     Object* settingPanel = nullptr;
     Object* exitPanel = nullptr;
-    /// Says that the progress is saved, and is hidden while saving fails.
+    /// Says that the progress is saved, and shows only while every change has reached storage.
     Object* savedNote = nullptr;
+    /// Tells the player, the first time the home screen comes up, why nothing is being saved.
+    Object* unsavedPanel = nullptr;
+    Text* unsavedReason = nullptr;
     /// Each on while its sound is.
     Toggle* masterSwitch = nullptr;
     Toggle* musicSwitch = nullptr;
@@ -105,6 +108,7 @@ public:
 
     void ExitPress() const;
     void ExitBackPress() const { CloseDialog(*exitPanel); }
+    void UnsavedOkPress() const { CloseDialog(*unsavedPanel); }
     static void QuitPress();
 
     static void PrivacyPress() { UTM_Ads(LinkSettings::Current().privacyPolicy); }
@@ -115,8 +119,10 @@ public:
 
     void OnCreate() override;
     void Start() override;
+    void Update() override;
 
 private:
+    void TellWhyUnsaved() const;
     static void SwitchSound(bool isOn);
     static void SwitchMusic(bool isOn);
 
