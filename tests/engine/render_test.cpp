@@ -289,6 +289,14 @@ TEST_F(Rendering, ATextureCanBePatchedBeforeAndAfterItsUpload) {
     }
 }
 
+TEST_F(Rendering, MoreEqualMeshesThanOneCallHoldsAreAllDrawnInTheirPlaces) {
+    constexpr int kCount = 300;
+    for (int i = 0; i < kCount; ++i) AddQuad({0.0f, 0.0f, 0.0f}, i + 1 < kCount ? kRed : kBlue, unlit);
+    AddQuad({2.0f, 0.0f, 0.0f}, kGreen, unlit);
+    EXPECT_THAT(At({0.0f, 0.0f, 0.0f}), Shows(kBlue)) << "the last of them, drawn over the others";
+    EXPECT_THAT(At({2.0f, 0.0f, 0.0f}), Shows(kGreen)) << "one beyond them";
+}
+
 class RenderingWithoutDisplay : public Rendering {
 protected:
     RenderingWithoutDisplay() : Rendering(Display::None) {}

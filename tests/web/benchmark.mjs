@@ -1,6 +1,7 @@
 // The web build's figures, on a phone's screen of 844×390 points in the system's Chromium: frames a second on the home
 // screen and in a match (median, mean, and the 1st percentile, the rate of the slowest frames), seconds from opening the page
-// to the home screen, and what the page downloads, gzipped. Not a test: it prints one JSON line per run.
+// to the home screen, what the page downloads, gzipped, and the WebGL calls and draws of a match frame, with the
+// compressed texture formats that the page offers. Not a test: it prints one JSON line per run.
 //
 // Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT]
 import { readdirSync, readFileSync } from 'node:fs';
@@ -33,6 +34,50 @@ async function frameRates(page) {
   };
 }
 
+/// Counts every call that the page makes on a WebGL 2 context, by name. Runs in the page before the game does.
+function countWebGlCalls() {
+  const counts = {};
+  const prototype = WebGL2RenderingContext.prototype;
+  for (const name of Object.getOwnPropertyNames(prototype)) {
+    const descriptor = Object.getOwnPropertyDescriptor(prototype, name);
+    if (typeof descriptor.value !== 'function' || name === 'constructor') continue;
+    const original = descriptor.value;
+    prototype[name] = function counted(...values) {
+      counts[name] = (counts[name] ?? 0) + 1;
+      return original.apply(this, values);
+    };
+  }
+  window.webGlCalls = counts;
+}
+
+/// The WebGL calls of an average frame over `frames` frames: all of them, the draws, and the busiest kinds.
+async function webGlCallsAFrame(page, frames = 120) {
+  const counted = await page.evaluate((length) => new Promise((resolve) => {
+    const start = { ...window.webGlCalls };
+    let left = length;
+    const record = () => {
+      if (--left > 0) return requestAnimationFrame(record);
+      const during = Object.entries(window.webGlCalls).map(([name, count]) => [name, count - (start[name] ?? 0)]);
+      resolve(during.filter(([, count]) => count > 0));
+    };
+    requestAnimationFrame(record);
+  }), frames);
+  const perFrame = (count) => round(count / frames);
+  const total = counted.reduce((sum, [, count]) => sum + count, 0);
+  const draws = counted.filter(([name]) => name.startsWith('draw')).reduce((sum, [, count]) => sum + count, 0);
+  const busiest = counted.sort((first, second) => second[1] - first[1]).slice(0, 8);
+  return {
+    calls: perFrame(total), draws: perFrame(draws),
+    busiest: Object.fromEntries(busiest.map(([name, count]) => [name, perFrame(count)])),
+  };
+}
+
+/// Which of the compressed texture formats that phones have this browser's WebGL 2 takes.
+const compressedFormats = (page) => page.evaluate(() => {
+  const gl = document.createElement('canvas').getContext('webgl2');
+  return ['WEBGL_compressed_texture_etc', 'WEBGL_compressed_texture_astc'].filter((name) => gl.getExtension(name));
+});
+
 const round = (value) => Math.round(value * 10) / 10;
 
 function gzippedMegabytes() {
@@ -46,6 +91,7 @@ const browser = await launchBrowser();
 try {
   for (let run = 0; run < runs; run++) {
     const { context, faults } = await openPhone(browser, server.url);
+    await context.addInitScript(countWebGlCalls);
     const page = await context.newPage();
     const log = collectLog(page);
     const fingers = new Fingers(page);
@@ -68,9 +114,10 @@ try {
     const stick = await fingers.press(at.stick);
     await fingers.move(stick, [at.stick[0] + 0.03, at.stick[1] - 0.05]);
     const match = await frameRates(page);
+    const matchFrame = await webGlCallsAFrame(page);
     await fingers.lift(stick);
 
-    console.log(JSON.stringify({ run, secondsToHome: toHome, menus, match, gzippedMegabytes: gzippedMegabytes(), faults }));
+    console.log(JSON.stringify({ run, secondsToHome: toHome, menus, match, matchFrame, textureFormats: await compressedFormats(page), gzippedMegabytes: gzippedMegabytes(), faults }));
     await context.close();
   }
 } finally {

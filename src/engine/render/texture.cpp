@@ -83,7 +83,7 @@ void Texture::Update(Int2 corner, const Bitmap& patch) {
     assert(corner.x >= 0 && corner.y >= 0 && corner.x + size.x <= size_.x && corner.y + size.y <= size_.y);
     if (size.x == 0) return;
     if (texture_) {
-        glBindTexture(GL_TEXTURE_2D, texture_.Name());
+        Gpu::BindTextureToChange(texture_.Name());
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         patch.Pixels());
         areMipmapsStale_ = true;
@@ -94,7 +94,7 @@ void Texture::Update(Int2 corner, const Bitmap& patch) {
 
 void Texture::Allocate(const Pixel* pixels) {
     texture_ = GpuObject(GpuObject::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, texture_.Name());
+    Gpu::BindTextureToChange(texture_.Name());
     // With room for its mipmaps from the start, or the driver would have to move it to make them.
     const int levels = options_.hasMipmaps ? std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) : 1;
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size_.x, size_.y);
@@ -114,13 +114,14 @@ void Texture::Prepare() {
     image_ = {};
 }
 
-void Texture::Bind() {
-    glBindTexture(GL_TEXTURE_2D, texture_.Name());
+void Texture::Bind(int unit) {
+    Gpu::BindTexture(unit, texture_.Name());
     if (!options_.hasMipmaps) return;
-    if (std::exchange(areMipmapsStale_, false)) glGenerateMipmap(GL_TEXTURE_2D);
-    if (std::exchange(appliedQuality_, Quality::Level()) != Quality::Level()) {
-        FilterMipmaps(Quality::Current(), options_.isGround);
-    }
+    const bool makesMipmaps = std::exchange(areMipmapsStale_, false);
+    const bool filters = std::exchange(appliedQuality_, Quality::Level()) != Quality::Level();
+    if (makesMipmaps || filters) Gpu::ActivateUnit(unit);
+    if (makesMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (filters) FilterMipmaps(Quality::Current(), options_.isGround);
 }
 
 RenderTexture::RenderTexture(Int2 size, TextureOptions options) : Texture(glm::max(size, 1), options) {}

@@ -43,8 +43,8 @@ public:
 
     /// For the renderer: brings the driver's copy up to date. Not for the middle of a pass.
     virtual void Prepare();
-    /// For the renderer: puts a prepared texture on the active unit.
-    void Bind();
+    /// For the renderer: puts a prepared texture on a unit.
+    void Bind(int unit);
 
 protected:
     Texture(Int2 size, TextureOptions options);
