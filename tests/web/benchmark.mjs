@@ -1,7 +1,8 @@
 // The web build's figures, on a phone's screen of 844×390 points in the system's Chromium: frames a second on the home
 // screen and in a match (median, mean, and the 1st percentile, the rate of the slowest frames), seconds from opening the page
 // to the home screen, what the page downloads, gzipped, and the WebGL calls and draws of a match frame, with the
-// compressed texture formats that the page offers. Not a test: it prints one JSON line per run.
+// compressed texture formats that the page offers, and the memory of the page's and the GPU's processes in a match.
+// Not a test: it prints one JSON line per run.
 //
 // Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT]
 import { readdirSync, readFileSync } from 'node:fs';
@@ -78,6 +79,19 @@ const compressedFormats = (page) => page.evaluate(() => {
   return ['WEBGL_compressed_texture_etc', 'WEBGL_compressed_texture_astc'].filter((name) => gl.getExtension(name));
 });
 
+/// The resident memory of the browser's page and GPU processes (MB), as the system counts it: what a phone must find.
+async function processMegabytes(browser) {
+  const session = await browser.newBrowserCDPSession();
+  const { processInfo } = await session.send('SystemInfo.getProcessInfo');
+  await session.detach();
+  const totals = { renderer: 0, gpu: 0 };
+  for (const { type, id } of processInfo.filter((each) => each.type in totals)) {
+    const resident = readFileSync(`/proc/${id}/status`, 'utf8').match(/VmRSS:\s+(\d+)/);
+    totals[type] += Number(resident[1]) / 1024;
+  }
+  return { renderer: Math.round(totals.renderer), gpu: Math.round(totals.gpu) };
+}
+
 const round = (value) => Math.round(value * 10) / 10;
 
 function gzippedMegabytes() {
@@ -115,9 +129,10 @@ try {
     await fingers.move(stick, [at.stick[0] + 0.03, at.stick[1] - 0.05]);
     const match = await frameRates(page);
     const matchFrame = await webGlCallsAFrame(page);
+    const matchMegabytes = await processMegabytes(browser);
     await fingers.lift(stick);
 
-    console.log(JSON.stringify({ run, secondsToHome: toHome, menus, match, matchFrame, textureFormats: await compressedFormats(page), gzippedMegabytes: gzippedMegabytes(), faults }));
+    console.log(JSON.stringify({ run, secondsToHome: toHome, menus, match, matchFrame, matchMegabytes, textureFormats: await compressedFormats(page), gzippedMegabytes: gzippedMegabytes(), faults }));
     await context.close();
   }
 } finally {

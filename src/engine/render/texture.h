@@ -22,7 +22,14 @@ struct TextureOptions {
 class Texture {
 public:
     /// A PNG or SVG asset, shared with everybody who loads the same path. Throws an `AssetError` if it is missing.
+    /// Where the driver keeps ETC2 compressed and the build made a compressed copy of the picture, that copy is read
+    /// in its place, mipmaps and all: see `CompressedPath`.
     static std::shared_ptr<Texture> Load(std::string_view assetPath, TextureOptions options = {});
+    /// Where the build puts a picture's compressed copy: "Compressed/" and its path, with ".ktx" for ".png".
+    static std::string CompressedPath(std::string_view assetPath);
+    /// A compressed copy (a KTX file of ETC2 levels), whatever the driver takes. Throws an `AssetError` that names
+    /// the file if it is not one, or lacks a level that `options` needs.
+    static std::shared_ptr<Texture> FromKtx(std::string bytes, std::string_view name, TextureOptions options = {});
 
     explicit Texture(Bitmap image, TextureOptions options = {});
     /// `source` is called when the pixels are first needed, which without a display is never.
@@ -51,6 +58,11 @@ protected:
 
     /// Makes the driver's texture from `pixels`, which may be null.
     void Allocate(const Pixel* pixels);
+    /// Makes the driver's texture with room for `levels` levels of `format`, and leaves it bound.
+    void Allocate(unsigned format, int levels);
+    /// With its mipmaps, or without.
+    int LevelCount() const;
+    const TextureOptions& Options() const { return options_; }
 
     GpuObject texture_;
     bool areMipmapsStale_ = true;
