@@ -33,8 +33,8 @@ foreach(index RANGE ${last_country})
     list(APPEND flags "${picture}")
 endforeach()
 
-# GPU-compressed copies of the pictures that a match draws, for the drivers that keep ETC2 compressed. Not the
-# interface's: its crisp edges and flat colours are what the format blurs.
+# GPU-compressed copies of the pictures that a match draws, for the drivers that keep ETC2 or ASTC compressed. Not
+# the interface's: its crisp edges and flat colours are what the formats blur.
 set(compressed_pictures Stadium/Adverts Stadium/Crowd Stadium/Grass Stadium/Wear Footballer/Details Footballer/Hair
                         Balls/Classic Balls/Ribbon Balls/Winter)
 foreach(kit Checks Halves Hoops Plain Referee Sash Sleeves Stripes)
@@ -42,15 +42,19 @@ foreach(kit Checks Halves Hoops Plain Referee Sash Sleeves Stripes)
 endforeach()
 # Debian's own Python, which has the packages' numpy and Pillow, even where another one comes first on the PATH.
 find_program(KORVEL_SYSTEM_PYTHON python3 REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH PATHS /usr/bin)
+find_program(KORVEL_ASTCENC astcenc REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(compressor "${PROJECT_SOURCE_DIR}/tools/textures/compress.py")
 foreach(name IN LISTS compressed_pictures)
     set(source "${PROJECT_SOURCE_DIR}/assets/Pictures/${name}.png")
-    set(texture "${KORVEL_ASSET_DIR}/Compressed/Pictures/${name}.ktx")
-    get_filename_component(folder "${texture}" DIRECTORY)
-    add_custom_command(OUTPUT "${texture}" DEPENDS "${source}" "${compressor}" "${PROJECT_SOURCE_DIR}/tools/textures/etc2.py"
-                       COMMENT "Compressing ${name}" COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
-                       COMMAND "${KORVEL_SYSTEM_PYTHON}" "${compressor}" "${source}" "${texture}")
-    list(APPEND compressed "${texture}")
+    set(etc2 "${KORVEL_ASSET_DIR}/Compressed/ETC2/Pictures/${name}.ktx")
+    set(astc "${KORVEL_ASSET_DIR}/Compressed/ASTC/Pictures/${name}.ktx")
+    get_filename_component(etc2_folder "${etc2}" DIRECTORY)
+    get_filename_component(astc_folder "${astc}" DIRECTORY)
+    add_custom_command(OUTPUT "${etc2}" "${astc}" COMMENT "Compressing ${name}"
+                       DEPENDS "${source}" "${compressor}" "${PROJECT_SOURCE_DIR}/tools/textures/etc2.py"
+                       COMMAND "${CMAKE_COMMAND}" -E make_directory "${etc2_folder}" "${astc_folder}"
+                       COMMAND "${KORVEL_SYSTEM_PYTHON}" "${compressor}" "${source}" "${etc2}" "${astc}" "${KORVEL_ASTCENC}")
+    list(APPEND compressed "${etc2}" "${astc}")
 endforeach()
 
 add_custom_target(korvel_assets ALL DEPENDS ${flags} ${compressed})

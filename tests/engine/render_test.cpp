@@ -316,17 +316,19 @@ std::pair<double, int> Difference(const Bitmap& first, const Bitmap& second) {
 TEST_F(Rendering, ACompressedPictureLooksLikeItsPngNearAndFar) {
     auto material = std::make_shared<Material>("Shaders/Unlit.glsl");
     MeshRenderer& quad = AddQuad({0.0f, 0.0f, 0.0f}, kWhite, material);
-    // Mesa's OpenGL ES reads ETC2 as every phone's does, though the desktop draws the PNGs.
+    // Mesa's OpenGL ES reads both formats as phones do, though the desktop draws the PNGs.
     for (const char* picture : {"Pictures/Stadium/Adverts.png", "Pictures/Footballer/Details.png"}) {
-        const std::string compressed = Texture::CompressedPath(picture);
-        for (const float scale : {7.0f, 0.4f}) {
-            quad.Owner().SetLocalScale(Vec3(scale));
-            material->SetTexture("_MainTex", Texture::Load(picture));
-            const Bitmap original = Graphics::CaptureScreen();
-            material->SetTexture("_MainTex", Texture::FromKtx(Assets::ReadFile(compressed), compressed));
-            const auto [mean, largest] = Difference(original, Graphics::CaptureScreen());
-            EXPECT_LT(mean, 3.0) << picture << " at " << scale;
-            EXPECT_LT(largest, 96) << picture << " at " << scale;
+        for (const CompressedFormat format : {CompressedFormat::Etc2, CompressedFormat::Astc}) {
+            const std::string compressed = Texture::CompressedPath(picture, format);
+            for (const float scale : {7.0f, 0.4f}) {
+                quad.Owner().SetLocalScale(Vec3(scale));
+                material->SetTexture("_MainTex", Texture::Load(picture));
+                const Bitmap original = Graphics::CaptureScreen();
+                material->SetTexture("_MainTex", Texture::FromKtx(Assets::ReadFile(compressed), compressed));
+                const auto [mean, largest] = Difference(original, Graphics::CaptureScreen());
+                EXPECT_LT(mean, 3.0) << compressed << " at " << scale;
+                EXPECT_LT(largest, 96) << compressed << " at " << scale;
+            }
         }
     }
 }
@@ -366,7 +368,8 @@ TEST_F(RenderingWithoutDisplay, PicturesSurviveAFileAndBadOnesAreNamed) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the decoder must not add a line to ours";
     EXPECT_THAT([&] { image.SavePng(path + "/below/a/file.png"); }, names("file.png"));
     EXPECT_THAT([] { Texture::Load("Pictures/Absent.png"); }, names("Absent.png"));
-    const std::string compressed = Assets::ReadFile(Texture::CompressedPath("Pictures/Stadium/Wear.png"));
+    const std::string compressed =
+        Assets::ReadFile(Texture::CompressedPath("Pictures/Stadium/Wear.png", CompressedFormat::Etc2));
     EXPECT_THAT([&] { Texture::FromKtx(compressed.substr(0, 60), "Torn.ktx"); }, names("Torn.ktx"));
     EXPECT_THAT([&] { Texture::FromKtx(compressed.substr(0, compressed.size() - 1), "Short.ktx"); },
                 names("Short.ktx"));

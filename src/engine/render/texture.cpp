@@ -1,8 +1,10 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
+#include <optional>
 #include <sstream>
 
 #include <GLES3/gl3.h>
@@ -43,7 +45,19 @@ void FilterMipmaps(const Quality::Settings& quality, bool isGround) {
     }
 }
 
-/// The levels of a KTX file of ETC2 blocks, each checked to hold just what its size needs.
+/// The formats of the compressed copies, each with the pixels and bytes of its blocks.
+struct BlockFormat {
+    GLenum format;
+    int width, height, bytes;
+};
+constexpr BlockFormat kBlockFormats[] = {
+    {GL_COMPRESSED_RGB8_ETC2, 4, 4, 8},
+    {GL_COMPRESSED_RGBA8_ETC2_EAC, 4, 4, 16},
+    {GL_COMPRESSED_RGBA_ASTC_4x4_KHR, 4, 4, 16},
+    {GL_COMPRESSED_RGBA_ASTC_6x6_KHR, 6, 6, 16},
+};
+
+/// The levels of a KTX file of compressed blocks, each checked to hold just what its size needs.
 struct KtxFile {
     struct Level {
         std::size_t offset, size;
@@ -68,10 +82,9 @@ KtxFile ReadKtx(std::string_view path, std::string_view bytes, bool needsMipmaps
     }
 
     KtxFile file{.format = word(12 + 4 * 4)};
-    const int blockBytes = file.format == GL_COMPRESSED_RGB8_ETC2 ? 8 : 16;
-    if (file.format != GL_COMPRESSED_RGB8_ETC2 && file.format != GL_COMPRESSED_RGBA8_ETC2_EAC) {
-        return fail("holds no ETC2 texture");
-    }
+    const auto* block = std::find_if(std::begin(kBlockFormats), std::end(kBlockFormats),
+                                     [&](const BlockFormat& each) { return each.format == file.format; });
+    if (block == std::end(kBlockFormats)) return fail("holds no ETC2 or ASTC texture");
     file.size = Int2(static_cast<int>(word(12 + 6 * 4)), static_cast<int>(word(12 + 7 * 4)));
     const std::uint32_t levelCount = word(12 + 11 * 4);
     const int fullChain = std::bit_width(static_cast<unsigned>(std::max(file.size.x, file.size.y)));
@@ -83,7 +96,8 @@ KtxFile ReadKtx(std::string_view path, std::string_view bytes, bool needsMipmaps
     std::size_t at = kHeaderSize + word(12 + 12 * 4);
     Int2 size = file.size;
     for (std::uint32_t level = 0; level < (needsMipmaps ? levelCount : 1); ++level, size = glm::max(size / 2, 1)) {
-        const std::size_t expected = static_cast<std::size_t>((size.x + 3) / 4) * ((size.y + 3) / 4) * blockBytes;
+        const std::size_t expected = static_cast<std::size_t>((size.x + block->width - 1) / block->width) *
+                                     ((size.y + block->height - 1) / block->height) * block->bytes;
         if (at + 4 > bytes.size() || word(at) != expected || at + 4 + expected > bytes.size()) {
             return fail("ends early or holds a level of the wrong size");
         }
@@ -93,24 +107,31 @@ KtxFile ReadKtx(std::string_view path, std::string_view bytes, bool needsMipmaps
     return file;
 }
 
-/// A browser's WebGL offers ETC2 as an extension only where the graphics card reads it as it is. Mesa's OpenGL ES 3
-/// takes it as part of the core, but may unpack it in software; there the PNGs serve, and the desktop looks as it did.
-bool KeepsEtc2Compressed() {
+/// The compressed format that the driver keeps as it is, if any: ASTC where it has it, which looks better for fewer
+/// bytes. A browser's WebGL offers these as extensions only where the graphics card reads them. Mesa's OpenGL ES 3
+/// takes ETC2 as part of the core, but may unpack it in software; there the PNGs serve, and the desktop looks as it
+/// did.
+std::optional<CompressedFormat> KeptCompressedFormat() {
     struct Answer {
-        bool keeps = false;
+        std::optional<CompressedFormat> format;
 
         Answer() {
             const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
             std::istringstream names(extensions != nullptr ? extensions : "");
+            bool hasEtc2 = false, hasAstc = false;
             for (std::string name; names >> name;) {
-                keeps |= name == "WEBGL_compressed_texture_etc" || name == "GL_WEBGL_compressed_texture_etc";
+                if (name.starts_with("GL_")) name.erase(0, 3);
+                hasEtc2 |= name == "WEBGL_compressed_texture_etc";
+                hasAstc |= name == "WEBGL_compressed_texture_astc";
             }
+            if (hasEtc2) format = CompressedFormat::Etc2;
+            if (hasAstc) format = CompressedFormat::Astc;
         }
     };
-    return Gpu::IsAvailable() && RunState<Answer>().keeps;
+    return Gpu::IsAvailable() ? RunState<Answer>().format : std::nullopt;
 }
 
-/// A KTX file of ETC2 levels, as tools/textures/compress.py writes it, read in place of a picture.
+/// A KTX file of compressed levels, as tools/textures/compress.py writes it, read in place of a picture.
 class CompressedTexture : public Texture {
 public:
     CompressedTexture(std::string bytes, KtxFile file, TextureOptions options)
@@ -139,9 +160,9 @@ private:
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, TextureOptions options) {
     return Assets::Share<Texture>(assetPath, [&](std::string_view path) -> std::shared_ptr<Texture> {
         Assets::DiskPath(path);  // A missing picture is reported now, with or without a display.
-        const std::string compressed = CompressedPath(path);
-        if (KeepsEtc2Compressed() && Assets::Exists(compressed)) {
-            return FromKtx(Assets::ReadFile(compressed), compressed, options);
+        if (const std::optional<CompressedFormat> format = KeptCompressedFormat()) {
+            const std::string compressed = CompressedPath(path, *format);
+            if (Assets::Exists(compressed)) return FromKtx(Assets::ReadFile(compressed), compressed, options);
         }
         return std::make_shared<Texture>([file = std::string(path)] { return Bitmap::Load(file); }, options);
     });
@@ -152,8 +173,9 @@ std::shared_ptr<Texture> Texture::FromKtx(std::string bytes, std::string_view na
     return std::make_shared<CompressedTexture>(std::move(bytes), std::move(file), options);
 }
 
-std::string Texture::CompressedPath(std::string_view assetPath) {
-    std::string path = "Compressed/" + std::string(assetPath);
+std::string Texture::CompressedPath(std::string_view assetPath, CompressedFormat format) {
+    std::string path =
+        (format == CompressedFormat::Astc ? "Compressed/ASTC/" : "Compressed/ETC2/") + std::string(assetPath);
     if (path.ends_with(".png")) path.replace(path.size() - 4, 4, ".ktx");
     return path;
 }

@@ -17,18 +17,22 @@ struct TextureOptions {
     bool isGround = false;
 };
 
+/// The GPU-compressed formats that the build makes copies of pictures in.
+enum class CompressedFormat { Etc2, Astc };
+
 /// A picture for shaders; (0, 0) is its top left corner and (1, 1) its bottom right. Nothing is decoded or uploaded
 /// until it is first drawn.
 class Texture {
 public:
     /// A PNG or SVG asset, shared with everybody who loads the same path. Throws an `AssetError` if it is missing.
-    /// Where the driver keeps ETC2 compressed and the build made a compressed copy of the picture, that copy is read
-    /// in its place, mipmaps and all: see `CompressedPath`.
+    /// Where the driver keeps ASTC or ETC2 compressed and the build made a copy of the picture in that format, the
+    /// copy is read in its place, mipmaps and all: see `CompressedPath`.
     static std::shared_ptr<Texture> Load(std::string_view assetPath, TextureOptions options = {});
-    /// Where the build puts a picture's compressed copy: "Compressed/" and its path, with ".ktx" for ".png".
-    static std::string CompressedPath(std::string_view assetPath);
-    /// A compressed copy (a KTX file of ETC2 levels), whatever the driver takes. Throws an `AssetError` that names
-    /// the file if it is not one, or lacks a level that `options` needs.
+    /// Where the build puts a picture's compressed copy: "Compressed/ETC2/" or "Compressed/ASTC/" and its path, with
+    /// ".ktx" for ".png".
+    static std::string CompressedPath(std::string_view assetPath, CompressedFormat format);
+    /// A compressed copy (a KTX file of ETC2 or ASTC levels), whatever the driver takes. Throws an `AssetError` that
+    /// names the file if it is not one, or lacks a level that `options` needs.
     static std::shared_ptr<Texture> FromKtx(std::string bytes, std::string_view name, TextureOptions options = {});
 
     explicit Texture(Bitmap image, TextureOptions options = {});
