@@ -1,10 +1,11 @@
 // The web build's figures, on a phone's screen of 844×390 points in the system's Chromium: frames a second on the home
 // screen and in a match (median, mean, and the 1st percentile, the rate of the slowest frames), seconds from opening the page
-// to the home screen, what the page downloads, gzipped, and the WebGL calls and draws of a match frame, with the
-// compressed texture formats that the page offers, and the memory of the page's and the GPU's processes in a match.
-// Not a test: it prints one JSON line per run.
+// to the home screen, what the page downloads, gzipped, the WebGL calls and draws of a match frame, the compressed
+// texture formats that the browser offers and how many compressed levels the page uploaded, and the resident memory of
+// the page's and the GPU's processes in a match. Not a test: it prints one JSON line per run.
 //
-// Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT]
+// Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT] [--png]
+// --png hides the compressed texture formats from the page, which then draws its PNGs: what the compressed ones save.
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -12,8 +13,10 @@ import {
   root, at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown,
 } from './browser.mjs';
 
-const runs = Number(process.argv[2] ?? 3);
-const seconds = Number(process.argv[3] ?? 10);
+const numbers = process.argv.slice(2).filter((each) => !each.startsWith('--'));
+const runs = Number(numbers[0] ?? 3);
+const seconds = Number(numbers[1] ?? 10);
+const onlyPngs = process.argv.includes('--png');
 
 /// The frames that the page shows during `seconds`, as the browser times them.
 async function frameRates(page) {
@@ -51,6 +54,17 @@ function countWebGlCalls() {
   window.webGlCalls = counts;
 }
 
+/// Makes the page's WebGL 2 say that it has no compressed texture formats.
+function hideCompressedFormats() {
+  const prototype = WebGL2RenderingContext.prototype;
+  const isCompressed = (name) => name.startsWith('WEBGL_compressed_texture');
+  const { getSupportedExtensions, getExtension } = prototype;
+  prototype.getSupportedExtensions = function supported() {
+    return getSupportedExtensions.call(this).filter((name) => !isCompressed(name));
+  };
+  prototype.getExtension = function extension(name) { return isCompressed(name) ? null : getExtension.call(this, name); };
+}
+
 /// The WebGL calls of an average frame over `frames` frames: all of them, the draws, and the busiest kinds.
 async function webGlCallsAFrame(page, frames = 120) {
   const counted = await page.evaluate((length) => new Promise((resolve) => {
@@ -79,17 +93,21 @@ const compressedFormats = (page) => page.evaluate(() => {
   return ['WEBGL_compressed_texture_etc', 'WEBGL_compressed_texture_astc'].filter((name) => gl.getExtension(name));
 });
 
-/// The resident memory of the browser's page and GPU processes (MB), as the system counts it: what a phone must find.
+/// The resident memory (MB) of the page's process, the largest of the browser's renderers (the others are idle and
+/// small), and of its GPU process, as the system counts them.
 async function processMegabytes(browser) {
   const session = await browser.newBrowserCDPSession();
   const { processInfo } = await session.send('SystemInfo.getProcessInfo');
   await session.detach();
-  const totals = { renderer: 0, gpu: 0 };
-  for (const { type, id } of processInfo.filter((each) => each.type in totals)) {
-    const resident = readFileSync(`/proc/${id}/status`, 'utf8').match(/VmRSS:\s+(\d+)/);
-    totals[type] += Number(resident[1]) / 1024;
-  }
-  return { renderer: Math.round(totals.renderer), gpu: Math.round(totals.gpu) };
+  const resident = ({ id }) => {
+    try {
+      return Number(readFileSync(`/proc/${id}/status`, 'utf8').match(/VmRSS:\s+(\d+)/)[1]) / 1024;
+    } catch {
+      return 0;  // A process that ended in the meantime.
+    }
+  };
+  const largest = (type) => Math.round(Math.max(0, ...processInfo.filter((each) => each.type === type).map(resident)));
+  return { page: largest('renderer'), gpu: largest('GPU') };
 }
 
 const round = (value) => Math.round(value * 10) / 10;
@@ -106,6 +124,7 @@ try {
   for (let run = 0; run < runs; run++) {
     const { context, faults } = await openPhone(browser, server.url);
     await context.addInitScript(countWebGlCalls);
+    if (onlyPngs) await context.addInitScript(hideCompressedFormats);
     const page = await context.newPage();
     const log = collectLog(page);
     const fingers = new Fingers(page);
@@ -130,9 +149,10 @@ try {
     const match = await frameRates(page);
     const matchFrame = await webGlCallsAFrame(page);
     const matchMegabytes = await processMegabytes(browser);
+    const compressedLevels = await page.evaluate(() => window.webGlCalls.compressedTexSubImage2D ?? 0);
     await fingers.lift(stick);
 
-    console.log(JSON.stringify({ run, secondsToHome: toHome, menus, match, matchFrame, matchMegabytes, textureFormats: await compressedFormats(page), gzippedMegabytes: gzippedMegabytes(), faults }));
+    console.log(JSON.stringify({ run, secondsToHome: toHome, menus, match, matchFrame, matchMegabytes, textureFormats: await compressedFormats(page), compressedLevels, gzippedMegabytes: gzippedMegabytes(), faults }));
     await context.close();
   }
 } finally {

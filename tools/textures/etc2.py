@@ -70,23 +70,23 @@ def encode_colour_chunk(blocks):
             better = error < best_error
             if not better.any():
                 continue
-            words = pack_colour(quantised, found, flip, differential, [pixels for pixels in HALVES[flip]])
+            words = pack_colour(quantised, found, flip, differential, HALVES[flip])
             best_error = np.where(better, error, best_error)
             best_words = np.where(better, words, best_words)
     return best_words
 
 
 def pack_colour(quantised, found, flip, differential, halves):
+    """Each half's base colour, table and steps, in the bits of a block."""
     word = np.zeros(len(quantised[0]), dtype=np.uint64)
     for channel in range(3):
-        shift = 59 - 8 * channel if differential else 60 - 8 * channel
+        first = quantised[0][:, channel].astype(np.uint64)
         if differential:
-            delta = (quantised[1][:, channel] - quantised[0][:, channel]) & 7
-            word |= (quantised[0][:, channel].astype(np.uint64) << np.uint64(59 - 8 * channel))
-            word |= (delta.astype(np.uint64) << np.uint64(56 - 8 * channel))
+            delta = ((quantised[1][:, channel] - quantised[0][:, channel]) & 7).astype(np.uint64)
+            word |= (first << np.uint64(59 - 8 * channel)) | (delta << np.uint64(56 - 8 * channel))
         else:
-            word |= (quantised[0][:, channel].astype(np.uint64) << np.uint64(shift))
-            word |= (quantised[1][:, channel].astype(np.uint64) << np.uint64(shift - 4))
+            second = quantised[1][:, channel].astype(np.uint64)
+            word |= (first << np.uint64(60 - 8 * channel)) | (second << np.uint64(56 - 8 * channel))
     word |= found[0][1].astype(np.uint64) << np.uint64(37)
     word |= found[1][1].astype(np.uint64) << np.uint64(34)
     word |= np.uint64(int(differential)) << np.uint64(33)
