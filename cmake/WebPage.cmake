@@ -32,7 +32,8 @@ foreach(folder IN LISTS asset_folders)
 endforeach()
 # (SHELL: keeps CMake from merging the repeated option.)
 list(APPEND packed_assets "SHELL:--preload-file ${KORVEL_WEB_FONTS}@/assets/Fonts"
-     "SHELL:--preload-file ${KORVEL_ASSET_DIR}/Flags@/assets/Flags")
+     "SHELL:--preload-file ${KORVEL_ASSET_DIR}/Flags@/assets/Flags"
+     "SHELL:--preload-file ${KORVEL_ASSET_DIR}/Compressed@/assets/Compressed")
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
 
 target_link_options(korvel PRIVATE

@@ -9,6 +9,7 @@
 #include "engine/input/input_actions.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "engine/ui/typeface.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/field_positions.h"
@@ -47,6 +48,8 @@ void ReadWith(std::string_view path) {
     load(path);
 }
 
+void ReadCompressed(std::string_view path) { Texture::FromKtx(Assets::ReadFile(path), path); }
+
 struct AssetKind {
     std::string_view folder;
     std::string_view extension;
@@ -66,6 +69,7 @@ constexpr AssetKind kAssetKinds[] = {
     {"", ".glb", ReadWith<Model::Load>},
     {"", ".ogg", AudioClip::Verify},
     {"", ".jpg", Bitmap::Verify},
+    {"Compressed/", ".ktx", ReadCompressed},
     {"", ".png", Bitmap::Verify},
     {"", ".svg", Bitmap::Verify},
     {"", "", ReadWith<Assets::DiskPath>},

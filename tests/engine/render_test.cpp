@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
 #include "engine/core/errors.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -289,6 +290,49 @@ TEST_F(Rendering, ATextureCanBePatchedBeforeAndAfterItsUpload) {
     }
 }
 
+TEST_F(Rendering, MoreEqualMeshesThanOneCallHoldsAreAllDrawnInTheirPlaces) {
+    constexpr int kCount = 300;
+    for (int i = 0; i < kCount; ++i) AddQuad({0.0f, 0.0f, 0.0f}, i + 1 < kCount ? kRed : kBlue, unlit);
+    AddQuad({2.0f, 0.0f, 0.0f}, kGreen, unlit);
+    EXPECT_THAT(At({0.0f, 0.0f, 0.0f}), Shows(kBlue)) << "the last of them, drawn over the others";
+    EXPECT_THAT(At({2.0f, 0.0f, 0.0f}), Shows(kGreen)) << "one beyond them";
+}
+
+/// How far apart two pictures of the same size are: the mean and the largest difference of a channel, out of 255.
+std::pair<double, int> Difference(const Bitmap& first, const Bitmap& second) {
+    const auto* a = reinterpret_cast<const std::uint8_t*>(first.Pixels());
+    const auto* b = reinterpret_cast<const std::uint8_t*>(second.Pixels());
+    const std::size_t count = static_cast<std::size_t>(first.Size().x) * first.Size().y * 4;
+    double sum = 0.0;
+    int largest = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int difference = std::abs(a[i] - b[i]);
+        sum += difference;
+        largest = std::max(largest, difference);
+    }
+    return {sum / static_cast<double>(count), largest};
+}
+
+TEST_F(Rendering, ACompressedPictureLooksLikeItsPngNearAndFar) {
+    auto material = std::make_shared<Material>("Shaders/Unlit.glsl");
+    MeshRenderer& quad = AddQuad({0.0f, 0.0f, 0.0f}, kWhite, material);
+    // Mesa's OpenGL ES reads both formats as phones do, though the desktop draws the PNGs.
+    for (const char* picture : {"Pictures/Stadium/Adverts.png", "Pictures/Footballer/Details.png"}) {
+        for (const CompressedFormat format : {CompressedFormat::Etc2, CompressedFormat::Astc}) {
+            const std::string compressed = Texture::CompressedPath(picture, format);
+            for (const float scale : {7.0f, 0.4f}) {
+                quad.Owner().SetLocalScale(Vec3(scale));
+                material->SetTexture("_MainTex", Texture::Load(picture));
+                const Bitmap original = Graphics::CaptureScreen();
+                material->SetTexture("_MainTex", Texture::FromKtx(Assets::ReadFile(compressed), compressed));
+                const auto [mean, largest] = Difference(original, Graphics::CaptureScreen());
+                EXPECT_LT(mean, 3.0) << compressed << " at " << scale;
+                EXPECT_LT(largest, 96) << compressed << " at " << scale;
+            }
+        }
+    }
+}
+
 class RenderingWithoutDisplay : public Rendering {
 protected:
     RenderingWithoutDisplay() : Rendering(Display::None) {}
@@ -324,6 +368,13 @@ TEST_F(RenderingWithoutDisplay, PicturesSurviveAFileAndBadOnesAreNamed) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the decoder must not add a line to ours";
     EXPECT_THAT([&] { image.SavePng(path + "/below/a/file.png"); }, names("file.png"));
     EXPECT_THAT([] { Texture::Load("Pictures/Absent.png"); }, names("Absent.png"));
+    const std::string compressed =
+        Assets::ReadFile(Texture::CompressedPath("Pictures/Stadium/Wear.png", CompressedFormat::Etc2));
+    EXPECT_THAT([&] { Texture::FromKtx(compressed.substr(0, 60), "Torn.ktx"); }, names("Torn.ktx"));
+    EXPECT_THAT([&] { Texture::FromKtx(compressed.substr(0, compressed.size() - 1), "Short.ktx"); },
+                names("Short.ktx"));
+    EXPECT_THAT([&] { Texture::FromKtx(std::string(compressed).replace(28, 1, "?"), "Odd.ktx"); }, names("Odd.ktx"));
+    EXPECT_NO_THROW(Texture::FromKtx(compressed, "Whole.ktx"));
     EXPECT_THAT([] { Material("Shaders/Absent.glsl"); }, names("Absent.glsl"));
 }
 

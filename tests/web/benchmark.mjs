@@ -1,11 +1,13 @@
 // The web build's figures, on a phone's screen of 844×390 points in the system's Chromium: frames a second on the home
 // screen and in a match (median, mean, and the 1st percentile, the rate of the slowest frames), seconds from opening the page
-// to the home screen, and what the page downloads, gzipped. Not a test: it prints one JSON line per run.
-// Each run also starts the page twice more, as it comes and on a phone network (9 Mbit/s, 150 ms), for the seconds
-// to the game's first frame and to the first screen that takes a touch (the privacy dialog), and says what the page's
-// own processes (renderer and GPU) hold in a match, with the game's heap inside them.
+// to the home screen, what the page downloads, gzipped, the WebGL calls and draws of a match frame, the compressed
+// texture formats that the browser offers and how many compressed levels the page uploaded. Not a test: it prints one
+// JSON line per run. Each run also starts the page twice more, as it comes and on a phone network (9 Mbit/s, 150 ms),
+// for the seconds to the game's first frame and to the first screen that takes a touch (the privacy dialog), and says
+// what the page's own processes (renderer and GPU) hold in a match, with the game's heap inside them.
 //
-// Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT]
+// Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT] [--png]
+// --png hides the compressed texture formats from the page, which then draws its PNGs: what the compressed ones save.
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -13,8 +15,10 @@ import {
   root, at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown,
 } from './browser.mjs';
 
-const runs = Number(process.argv[2] ?? 3);
-const seconds = Number(process.argv[3] ?? 10);
+const numbers = process.argv.slice(2).filter((each) => !each.startsWith('--'));
+const runs = Number(numbers[0] ?? 3);
+const seconds = Number(numbers[1] ?? 10);
+const onlyPngs = process.argv.includes('--png');
 
 /// The frames that the page shows during `seconds`, as the browser times them.
 async function frameRates(page) {
@@ -35,6 +39,61 @@ async function frameRates(page) {
     median: round(1000 / percentile(0.5)), low: round(1000 / percentile(0.99)), mean: round(1000 * sorted.length / total),
   };
 }
+
+/// Counts every call that the page makes on a WebGL 2 context, by name. Runs in the page before the game does.
+function countWebGlCalls() {
+  const counts = {};
+  const prototype = WebGL2RenderingContext.prototype;
+  for (const name of Object.getOwnPropertyNames(prototype)) {
+    const descriptor = Object.getOwnPropertyDescriptor(prototype, name);
+    if (typeof descriptor.value !== 'function' || name === 'constructor') continue;
+    const original = descriptor.value;
+    prototype[name] = function counted(...values) {
+      counts[name] = (counts[name] ?? 0) + 1;
+      return original.apply(this, values);
+    };
+  }
+  window.webGlCalls = counts;
+}
+
+/// Makes the page's WebGL 2 say that it has no compressed texture formats.
+function hideCompressedFormats() {
+  const prototype = WebGL2RenderingContext.prototype;
+  const isCompressed = (name) => name.startsWith('WEBGL_compressed_texture');
+  const { getSupportedExtensions, getExtension } = prototype;
+  prototype.getSupportedExtensions = function supported() {
+    return getSupportedExtensions.call(this).filter((name) => !isCompressed(name));
+  };
+  prototype.getExtension = function extension(name) { return isCompressed(name) ? null : getExtension.call(this, name); };
+}
+
+/// The WebGL calls of an average frame over `frames` frames: all of them, the draws, and the busiest kinds.
+async function webGlCallsAFrame(page, frames = 120) {
+  const counted = await page.evaluate((length) => new Promise((resolve) => {
+    const start = { ...window.webGlCalls };
+    let left = length;
+    const record = () => {
+      if (--left > 0) return requestAnimationFrame(record);
+      const during = Object.entries(window.webGlCalls).map(([name, count]) => [name, count - (start[name] ?? 0)]);
+      resolve(during.filter(([, count]) => count > 0));
+    };
+    requestAnimationFrame(record);
+  }), frames);
+  const perFrame = (count) => round(count / frames);
+  const total = counted.reduce((sum, [, count]) => sum + count, 0);
+  const draws = counted.filter(([name]) => name.startsWith('draw')).reduce((sum, [, count]) => sum + count, 0);
+  const busiest = counted.sort((first, second) => second[1] - first[1]).slice(0, 8);
+  return {
+    calls: perFrame(total), draws: perFrame(draws),
+    busiest: Object.fromEntries(busiest.map(([name, count]) => [name, perFrame(count)])),
+  };
+}
+
+/// Which of the compressed texture formats that phones have this browser's WebGL 2 takes.
+const compressedFormats = (page) => page.evaluate(() => {
+  const gl = document.createElement('canvas').getContext('webgl2');
+  return ['WEBGL_compressed_texture_etc', 'WEBGL_compressed_texture_astc'].filter((name) => gl.getExtension(name));
+});
 
 const round = (value) => Math.round(value * 10) / 10;
 
@@ -121,6 +180,8 @@ const browser = await launchBrowser();
 try {
   for (let run = 0; run < runs; run++) {
     const { context, faults } = await openPhone(browser, server.url);
+    await context.addInitScript(countWebGlCalls);
+    if (onlyPngs) await context.addInitScript(hideCompressedFormats);
     const page = await context.newPage();
     const log = collectLog(page);
     const fingers = new Fingers(page);
@@ -143,6 +204,9 @@ try {
     const stick = await fingers.press(at.stick);
     await fingers.move(stick, [at.stick[0] + 0.03, at.stick[1] - 0.05]);
     const match = await frameRates(page);
+    const matchFrame = await webGlCallsAFrame(page);
+    const compressedLevels = await page.evaluate(() => window.webGlCalls.compressedTexSubImage2D ?? 0);
+    const textureFormats = await compressedFormats(page);
     await fingers.lift(stick);
     const memory = await pageMemory(page);
     await context.close();
@@ -151,8 +215,8 @@ try {
       here: await startUp(browser, server.url), phoneNetwork: await startUp(browser, server.url, phoneNetwork),
     };
     console.log(JSON.stringify({
-      run, secondsToHome: toHome, secondsToStart, menus, match, memoryInAMatch: memory,
-      gzippedMegabytes: gzippedMegabytes(), faults,
+      run, secondsToHome: toHome, secondsToStart, menus, match, matchFrame, memoryInAMatch: memory,
+      textureFormats, compressedLevels, gzippedMegabytes: gzippedMegabytes(), faults,
     }));
   }
 } finally {

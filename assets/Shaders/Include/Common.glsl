@@ -34,8 +34,17 @@ layout(location = 0) in vec3 meshPosition;
 layout(location = 1) in vec3 meshNormal;
 layout(location = 2) in vec2 meshUv;
 layout(location = 3) in vec4 meshColor;
-layout(location = 6) in mat3x4 objectRows;  // The rows of the object's matrix.
-layout(location = 9) in vec4 objectTint;
+
+// The objects that one call draws, one for each instance.
+struct Object {
+    mat3x4 rows;  // The rows of the object's matrix.
+    vec4 tint;
+};
+layout(std140) uniform Objects {
+    Object objects[256];
+};
+#define objectRows objects[gl_InstanceID].rows
+#define objectTint objects[gl_InstanceID].tint
 
 #ifdef SKINNED
 layout(location = 4) in vec4 meshJoints;

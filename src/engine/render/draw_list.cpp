@@ -20,12 +20,16 @@ bool CanShareCall(const Drawable& a, const Drawable& b) {
 
 void SetState(const Material& material, bool isMirrored) {
     Gpu::SetBlend(material.blend);
-    glDepthMask(material.blend == Blend::Opaque);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    // Fronts are clockwise, but the picture is drawn upside down.
-    glFrontFace(isMirrored ? GL_CW : GL_CCW);
-    (material.cull == Cull::Back ? glEnable : glDisable)(GL_CULL_FACE);
+    Gpu::SetMeshState({.writesDepth = material.blend == Blend::Opaque,
+                       .isMirrored = isMirrored,
+                       .cullsBack = material.cull == Cull::Back});
+}
+
+/// Where one call's objects may start in a uniform buffer, counted in objects.
+std::size_t InstanceAlignment(std::size_t instanceSize) {
+    GLint bytes = 0;
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &bytes);
+    return std::max<std::size_t>(1, (static_cast<std::size_t>(bytes) + instanceSize - 1) / instanceSize);
 }
 
 void SetJoints(const Program& program, std::span<const Mat4> joints) {
@@ -52,34 +56,46 @@ bool Frustum::Touches(const Bounds& bounds) const {
 
 void DrawList::Draw(const std::vector<Drawable>& drawables, ShaderVariant variant) {
     if (drawables.empty()) return;
-    UploadInstances(drawables);
-    for (std::size_t first = 0, end = 0; first < drawables.size(); first = end) {
-        const Drawable& drawable = drawables[first];
-        for (end = first + 1; end < drawables.size() && CanShareCall(drawable, drawables[end]);) ++end;
-
+    Gather(drawables);
+    UploadInstances();
+    for (const Call& call : calls_) {
+        const Drawable& drawable = drawables[call.first];
         variant.isSkinned = !drawable.joints.empty();
         const Program& program = drawable.material->GetShader().Compiled(variant);
         program.Use(*drawable.material);
         if (variant.isSkinned) SetJoints(program, drawable.joints);
         SetState(*drawable.material, IsMirrored(drawable.matrix));
         drawable.mesh->Bind();
-        FeedInstances(first);
-        Gpu::Get().DrawTriangles(0, drawable.mesh->TriangleCount() * 3, static_cast<int>(end - first));
+        glBindBufferRange(GL_UNIFORM_BUFFER, kObjectBlockBinding, instanceBuffer_.Name(),
+                          static_cast<GLintptr>(call.firstInstance * sizeof(Instance)),
+                          static_cast<GLsizeiptr>(kInstanceBlockSize));
+        Gpu::Get().DrawTriangles(0, drawable.mesh->TriangleCount() * 3, call.count);
     }
 }
 
-void DrawList::UploadInstances(const std::vector<Drawable>& drawables) {
+void DrawList::Gather(const std::vector<Drawable>& drawables) {
+    if (alignment_ == 0) alignment_ = InstanceAlignment(sizeof(Instance));
+    calls_.clear();
     instances_.clear();
-    for (const Drawable& drawable : drawables) instances_.push_back({Rows(drawable.matrix), drawable.tint});
-    Gpu::Stream(instanceBuffer_, GL_ARRAY_BUFFER, instances_.data(), instances_.size() * sizeof(Instance));
+    for (std::size_t first = 0, end = 0; first < drawables.size(); first = end) {
+        const Drawable& drawable = drawables[first];
+        const std::size_t most = std::min(drawables.size(), first + kMostInstances);
+        for (end = first + 1; end < most && CanShareCall(drawable, drawables[end]);) ++end;
+
+        instances_.resize((instances_.size() + alignment_ - 1) / alignment_ * alignment_);
+        calls_.push_back({first, instances_.size(), static_cast<int>(end - first)});
+        for (std::size_t i = first; i < end; ++i) instances_.push_back({Rows(drawables[i].matrix), drawables[i].tint});
+    }
 }
 
-void DrawList::FeedInstances(std::size_t first) const {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Name());
-    for (GLuint attribute = kObjectRows; attribute <= kTint; ++attribute) {
-        const std::size_t offset = first * sizeof(Instance) + (attribute - kObjectRows) * sizeof(Vec4);
-        Gpu::Feed(attribute, 4, GL_FLOAT, sizeof(Instance), offset);
-    }
+void DrawList::UploadInstances() {
+    // Each call's range is as long as the shaders' block, so the buffer runs on that far past the last call's start.
+    const std::size_t used = instances_.size() * sizeof(Instance);
+    const std::size_t size = calls_.back().firstInstance * sizeof(Instance) + kInstanceBlockSize;
+    if (!instanceBuffer_) instanceBuffer_ = GpuObject(GpuObject::Kind::Buffer);
+    glBindBuffer(GL_UNIFORM_BUFFER, instanceBuffer_.Name());
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(std::max(size, used)), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(used), instances_.data());
 }
 
 }  // namespace korvel

@@ -39,16 +39,28 @@ class DrawList {
 public:
     void Draw(const std::vector<Drawable>& drawables, ShaderVariant variant);
 
+    /// As many objects as the shaders' block "Objects" holds; a longer run takes more than one call.
+    static constexpr std::size_t kMostInstances = 256;
+
 private:
+    /// One object's place and tint, as the shaders' block holds it.
     struct Instance {
         std::array<Vec4, 3> rows;
         Color tint;
     };
+    struct Call {
+        std::size_t first;          ///< The first drawable.
+        std::size_t firstInstance;  ///< Where its objects start in the buffer.
+        int count;
+    };
+    static constexpr std::size_t kInstanceBlockSize = kMostInstances * sizeof(Instance);
 
-    void UploadInstances(const std::vector<Drawable>& drawables);
-    void FeedInstances(std::size_t first) const;
+    void Gather(const std::vector<Drawable>& drawables);
+    void UploadInstances();
 
+    std::vector<Call> calls_;
     std::vector<Instance> instances_;
+    std::size_t alignment_ = 0;
     GpuObject instanceBuffer_;
 };
 

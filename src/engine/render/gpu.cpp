@@ -1,5 +1,7 @@
 #include "engine/render/gpu.h"
 
+#include <algorithm>
+
 #include "engine/core/run_state.h"
 #include "engine/core/screen.h"
 #include "engine/render/texture.h"
@@ -19,6 +21,7 @@ GpuObject::GpuObject(Kind kind) : kind_(kind), context_(&Gpu::Get()) {
 
 GpuObject::~GpuObject() {
     if (!context_) return;
+    Gpu::Get().Forget(kind_, name_);
     switch (kind_) {
         case Kind::Texture: glDeleteTextures(1, &name_); break;
         case Kind::Buffer: glDeleteBuffers(1, &name_); break;
@@ -48,6 +51,9 @@ void Gpu::BeginPass(GLuint framebuffer, Int2 size) {
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+    Gpu& gpu = Get();
+    gpu.blend_.reset();
+    gpu.meshState_.reset();
 }
 
 void Gpu::SetScissor(const std::optional<Rect>& area, Vec2 areaSpace, Vec2 targetSize) {
@@ -62,6 +68,7 @@ void Gpu::SetScissor(const std::optional<Rect>& area, Vec2 areaSpace, Vec2 targe
 }
 
 void Gpu::SetBlend(Blend blend) {
+    if (std::exchange(Get().blend_, blend) == blend) return;
     glEnable(GL_BLEND);
     switch (blend) {
         case Blend::Opaque: glDisable(GL_BLEND); break;
@@ -70,6 +77,46 @@ void Gpu::SetBlend(Blend blend) {
             break;
         case Blend::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
     }
+}
+
+void Gpu::SetMeshState(MeshState state) {
+    if (std::exchange(Get().meshState_, state) == state) return;
+    glDepthMask(state.writesDepth ? GL_TRUE : GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Fronts are clockwise, but the picture is drawn upside down.
+    glFrontFace(state.isMirrored ? GL_CW : GL_CCW);
+    (state.cullsBack ? glEnable : glDisable)(GL_CULL_FACE);
+}
+
+void Gpu::UseProgram(GLuint program) {
+    if (std::exchange(Get().program_, program) != program) glUseProgram(program);
+}
+
+void Gpu::BindVertexArray(GLuint vertexArray) {
+    if (std::exchange(Get().vertexArray_, vertexArray) != vertexArray) glBindVertexArray(vertexArray);
+}
+
+void Gpu::BindTexture(int unit, GLuint texture) {
+    if (Get().textures_.at(unit) == texture) return;
+    ActivateUnit(unit);
+    BindTextureToChange(texture);
+}
+
+void Gpu::BindTextureToChange(GLuint texture) {
+    Gpu& gpu = Get();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    gpu.textures_.at(gpu.activeUnit_) = texture;
+}
+
+void Gpu::ActivateUnit(int unit) {
+    if (std::exchange(Get().activeUnit_, unit) != unit) glActiveTexture(GL_TEXTURE0 + unit);
+}
+
+void Gpu::Forget(GpuObject::Kind kind, GLuint name) {
+    if (kind == GpuObject::Kind::Program && program_ == name) program_ = 0;
+    if (kind == GpuObject::Kind::VertexArray && vertexArray_ == name) vertexArray_ = 0;
+    if (kind == GpuObject::Kind::Texture) std::replace(textures_.begin(), textures_.end(), name, 0u);
 }
 
 void Gpu::PrepareTextures(const ShaderProperties& properties) {

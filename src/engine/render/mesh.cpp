@@ -19,6 +19,15 @@ struct Quads {
     std::shared_ptr<Mesh> upright = MakeQuad(kUp);
 };
 
+/// What a shader reads for a list that a mesh lacks: the same for every mesh, and kept by the context.
+struct MissingInputs {
+    MissingInputs() {
+        glVertexAttrib3f(kNormal, 0.0f, 1.0f, 0.0f);
+        glVertexAttrib2f(kUv, 0.0f, 0.0f);
+        glVertexAttrib4f(kColor, 1.0f, 1.0f, 1.0f, 1.0f);
+    }
+};
+
 Bounds BoundsOf(const std::vector<Vec3>& points) {
     if (points.empty()) return {};
     Vec3 low = points[0], high = points[0];
@@ -44,18 +53,15 @@ std::shared_ptr<Mesh> Mesh::UprightQuad() { return RunState<Quads>().upright; }
 
 void Mesh::Bind() const {
     if (!vertexArray_) Upload();
-    glBindVertexArray(vertexArray_.Name());
-    // What a shader reads for a list that the mesh lacks.
-    if (data_.normals.empty()) glVertexAttrib3f(kNormal, 0.0f, 1.0f, 0.0f);
-    if (data_.uvs.empty()) glVertexAttrib2f(kUv, 0.0f, 0.0f);
-    if (data_.colors.empty()) glVertexAttrib4f(kColor, 1.0f, 1.0f, 1.0f, 1.0f);
+    RunState<MissingInputs>();
+    Gpu::BindVertexArray(vertexArray_.Name());
 }
 
 void Mesh::Upload() const {
     vertexArray_ = GpuObject(GpuObject::Kind::VertexArray);
     vertices_ = GpuObject(GpuObject::Kind::Buffer);
     indices_ = GpuObject(GpuObject::Kind::Buffer);
-    glBindVertexArray(vertexArray_.Name());
+    Gpu::BindVertexArray(vertexArray_.Name());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name());
 
     std::vector<std::byte> bytes;
@@ -75,7 +81,6 @@ void Mesh::Upload() const {
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(data_.indices) * 4, data_.indices.data(), GL_STATIC_DRAW);
-    for (GLuint attribute = kObjectRows; attribute <= kTint; ++attribute) glVertexAttribDivisor(attribute, 1);
 }
 
 }  // namespace korvel

@@ -38,10 +38,13 @@ public:
 
 private:
     void Upload(const Overlay& overlay) {
-        glBindVertexArray(vertexArray_.Name());
+        Gpu::BindVertexArray(vertexArray_.Name());
         constexpr std::size_t kStride = sizeof(OverlayVertex);
+        // The vertex array keeps where its inputs come from: the buffers change their contents, never their names.
+        const bool isFed = static_cast<bool>(vertices_);
         Gpu::Stream(indices_, GL_ELEMENT_ARRAY_BUFFER, overlay.Indices().data(), overlay.Indices().size() * 4);
         Gpu::Stream(vertices_, GL_ARRAY_BUFFER, overlay.Vertices().data(), overlay.Vertices().size() * kStride);
+        if (isFed) return;
         Gpu::Feed(kPosition, 2, GL_FLOAT, kStride, offsetof(OverlayVertex, position));
         Gpu::Feed(kUv, 2, GL_FLOAT, kStride, offsetof(OverlayVertex, uv));
         Gpu::Feed(kColor, 4, GL_FLOAT, kStride, offsetof(OverlayVertex, color));

@@ -100,14 +100,18 @@ void SetNumbers(GLint location, GLenum type, const Vec4& value) {
     }
 }
 
-void BindTexture(GLint location, int unit, Texture* texture) {
-    glActiveTexture(GL_TEXTURE0 + unit);
+void BindTexture(int unit, Texture* texture) {
     if (texture == nullptr) {
         texture = &RunState<Blank>().white;
         texture->Prepare();
     }
-    texture->Bind();
-    glUniform1i(location, unit);
+    texture->Bind(unit);
+}
+
+void BindBlock(GLuint program, const char* name, GLuint binding) {
+    if (const GLuint block = glGetUniformBlockIndex(program, name); block != GL_INVALID_INDEX) {
+        glUniformBlockBinding(program, block, binding);
+    }
 }
 
 }  // namespace
@@ -130,12 +134,14 @@ Program::Program(const std::string& path, const ShaderVariant& variant) : varian
 
 void Program::FindUniforms() {
     const GLuint program = program_.Name();
-    glUseProgram(program);
+    Gpu::UseProgram(program);
     glUniform1i(glGetUniformLocation(program, "shadowMaps"), kShadowMapUnit);
     jointsLocation_ = glGetUniformLocation(program, "jointRows");
-    if (const GLuint block = glGetUniformBlockIndex(program, "Frame"); block != GL_INVALID_INDEX) {
-        glUniformBlockBinding(program, block, kFrameBlockBinding);
-    }
+    BindBlock(program, "Frame", kFrameBlockBinding);
+    BindBlock(program, "Objects", kObjectBlockBinding);
+
+    // Each texture keeps its unit, so that a program is told its units only once.
+    int units = 0;
 
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
@@ -147,24 +153,29 @@ void Program::FindUniforms() {
         const GLint location = glGetUniformLocation(program, name);
         const bool isProperty = type == GL_SAMPLER_2D || type == GL_FLOAT || type == GL_FLOAT_VEC2 ||
                                 type == GL_FLOAT_VEC3 || type == GL_FLOAT_VEC4;
-        if (location >= 0 && isProperty) uniforms_.push_back({name, location, type});
+        if (location < 0 || !isProperty) continue;
+        Uniform& uniform = uniforms_.emplace_back(Uniform{name, location, type});
+        if (type == GL_SAMPLER_2D) glUniform1i(location, uniform.unit = units++);
     }
 }
 
 void Program::Use(const ShaderProperties& properties, Texture* mainTexture) const {
-    glUseProgram(program_.Name());
-    int unit = 0;
+    Gpu::UseProgram(program_.Name());
     for (const Uniform& uniform : uniforms_) {
         const ShaderProperties::Property* property = properties.Find(uniform.name);
         if (property == nullptr) property = ShaderGlobals().Find(uniform.name);
 
         if (uniform.type != GL_SAMPLER_2D) {
             const Vec4 unset = uniform.name == kMainColor ? kWhite : Vec4(0.0f);
-            SetNumbers(uniform.location, uniform.type, property != nullptr ? property->value : unset);
+            const Vec4 value = property != nullptr ? property->value : unset;
+            // The program keeps what it was told, so equal values need not be sent again.
+            if (uniform.sent == value) continue;
+            SetNumbers(uniform.location, uniform.type, value);
+            uniform.sent = value;
         } else if (mainTexture != nullptr && uniform.name == kMainTexture) {
-            BindTexture(uniform.location, unit++, mainTexture);
+            BindTexture(uniform.unit, mainTexture);
         } else {
-            BindTexture(uniform.location, unit++, property != nullptr ? property->texture.get() : nullptr);
+            BindTexture(uniform.unit, property != nullptr ? property->texture.get() : nullptr);
         }
     }
 }

@@ -39,6 +39,8 @@ private:
         PropertyName name;
         int location;
         unsigned type;
+        int unit = -1;  ///< A texture's.
+        mutable std::optional<Vec4> sent;
     };
 
     void FindUniforms();

@@ -89,14 +89,13 @@ void ShadowMaps::Allocate(int size, int layers) {
     maps_ = GpuObject(GpuObject::Kind::Texture);
     framebuffer_ = GpuObject(GpuObject::Kind::Framebuffer);
 
-    glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
+    Gpu::ActivateUnit(kShadowMapUnit);
     glBindTexture(GL_TEXTURE_2D_ARRAY, maps_.Name());
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, size, size, layers);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glActiveTexture(GL_TEXTURE0);
 }
 
 void ShadowMaps::DrawLayer(int layer, const Mat4& viewProjection, const std::vector<Drawable>& casters) {

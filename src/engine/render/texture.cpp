@@ -1,8 +1,11 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
+#include <optional>
+#include <sstream>
 
 #include <GLES3/gl3.h>
 // The extensions' header needs the core one first.
@@ -42,13 +45,139 @@ void FilterMipmaps(const Quality::Settings& quality, bool isGround) {
     }
 }
 
+/// The formats of the compressed copies, each with the pixels and bytes of its blocks.
+struct BlockFormat {
+    GLenum format;
+    int width, height, bytes;
+};
+constexpr BlockFormat kBlockFormats[] = {
+    {GL_COMPRESSED_RGB8_ETC2, 4, 4, 8},
+    {GL_COMPRESSED_RGBA8_ETC2_EAC, 4, 4, 16},
+    {GL_COMPRESSED_RGBA_ASTC_4x4_KHR, 4, 4, 16},
+    {GL_COMPRESSED_RGBA_ASTC_6x6_KHR, 6, 6, 16},
+};
+
+/// The levels of a KTX file of compressed blocks, each checked to hold just what its size needs.
+struct KtxFile {
+    struct Level {
+        std::size_t offset, size;
+    };
+
+    GLenum format = 0;
+    Int2 size{0};
+    std::vector<Level> levels;
+};
+
+KtxFile ReadKtx(std::string_view path, std::string_view bytes, bool needsMipmaps) {
+    constexpr std::string_view kIdentifier("\xABKTX 11\xBB\r\n\x1A\n", 12);
+    constexpr std::size_t kHeaderSize = kIdentifier.size() + 13 * 4;
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, bytes.data() + at, 4);
+        return value;
+    };
+    const auto fail = [&](std::string_view problem) -> KtxFile { throw AssetError(path, problem); };
+    if (bytes.size() < kHeaderSize || !bytes.starts_with(kIdentifier) || word(12) != 0x04030201) {
+        return fail("not a little-endian KTX file");
+    }
+
+    KtxFile file{.format = word(12 + 4 * 4)};
+    const auto* block = std::find_if(std::begin(kBlockFormats), std::end(kBlockFormats),
+                                     [&](const BlockFormat& each) { return each.format == file.format; });
+    if (block == std::end(kBlockFormats)) return fail("holds no ETC2 or ASTC texture");
+    file.size = Int2(static_cast<int>(word(12 + 6 * 4)), static_cast<int>(word(12 + 7 * 4)));
+    const std::uint32_t levelCount = word(12 + 11 * 4);
+    const int fullChain = std::bit_width(static_cast<unsigned>(std::max(file.size.x, file.size.y)));
+    if (file.size.x < 1 || file.size.y < 1 || file.size.x > 16384 || file.size.y > 16384 || levelCount < 1 ||
+        (needsMipmaps && levelCount != static_cast<std::uint32_t>(fullChain))) {
+        return fail("has the wrong size or number of levels");
+    }
+
+    std::size_t at = kHeaderSize + word(12 + 12 * 4);
+    Int2 size = file.size;
+    for (std::uint32_t level = 0; level < (needsMipmaps ? levelCount : 1); ++level, size = glm::max(size / 2, 1)) {
+        const std::size_t expected = static_cast<std::size_t>((size.x + block->width - 1) / block->width) *
+                                     ((size.y + block->height - 1) / block->height) * block->bytes;
+        if (at + 4 > bytes.size() || word(at) != expected || at + 4 + expected > bytes.size()) {
+            return fail("ends early or holds a level of the wrong size");
+        }
+        file.levels.push_back({at + 4, expected});
+        at += 4 + expected;
+    }
+    return file;
+}
+
+/// The compressed format that the driver keeps as it is, if any: ASTC where it has it, which looks better for fewer
+/// bytes. A browser's WebGL offers these as extensions only where the graphics card reads them. Mesa's OpenGL ES 3
+/// takes ETC2 as part of the core, but may unpack it in software; there the PNGs serve, and the desktop looks as it
+/// did.
+std::optional<CompressedFormat> KeptCompressedFormat() {
+    struct Answer {
+        std::optional<CompressedFormat> format;
+
+        Answer() {
+            const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+            std::istringstream names(extensions != nullptr ? extensions : "");
+            bool hasEtc2 = false, hasAstc = false;
+            for (std::string name; names >> name;) {
+                if (name.starts_with("GL_")) name.erase(0, 3);
+                hasEtc2 |= name == "WEBGL_compressed_texture_etc";
+                hasAstc |= name == "WEBGL_compressed_texture_astc";
+            }
+            if (hasEtc2) format = CompressedFormat::Etc2;
+            if (hasAstc) format = CompressedFormat::Astc;
+        }
+    };
+    return Gpu::IsAvailable() ? RunState<Answer>().format : std::nullopt;
+}
+
+/// A KTX file of compressed levels, as tools/textures/compress.py writes it, read in place of a picture.
+class CompressedTexture : public Texture {
+public:
+    CompressedTexture(std::string bytes, KtxFile file, TextureOptions options)
+        : Texture(file.size, options), bytes_(std::move(bytes)), file_(std::move(file)) {}
+
+    void Prepare() override {
+        if (texture_) return;
+        Allocate(file_.format, LevelCount());
+        Int2 size = file_.size;
+        for (int level = 0; level < LevelCount(); ++level, size = glm::max(size / 2, 1)) {
+            const KtxFile::Level& data = file_.levels[level];
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, file_.format,
+                                      static_cast<GLsizei>(data.size), bytes_.data() + data.offset);
+        }
+        areMipmapsStale_ = false;
+        bytes_ = {};
+    }
+
+private:
+    std::string bytes_;  ///< Until it is uploaded.
+    KtxFile file_;
+};
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, TextureOptions options) {
-    return Assets::Share<Texture>(assetPath, [&](std::string_view path) {
+    return Assets::Share<Texture>(assetPath, [&](std::string_view path) -> std::shared_ptr<Texture> {
         Assets::DiskPath(path);  // A missing picture is reported now, with or without a display.
+        if (const std::optional<CompressedFormat> format = KeptCompressedFormat()) {
+            const std::string compressed = CompressedPath(path, *format);
+            if (Assets::Exists(compressed)) return FromKtx(Assets::ReadFile(compressed), compressed, options);
+        }
         return std::make_shared<Texture>([file = std::string(path)] { return Bitmap::Load(file); }, options);
     });
+}
+
+std::shared_ptr<Texture> Texture::FromKtx(std::string bytes, std::string_view name, TextureOptions options) {
+    KtxFile file = ReadKtx(name, bytes, options.hasMipmaps);
+    return std::make_shared<CompressedTexture>(std::move(bytes), std::move(file), options);
+}
+
+std::string Texture::CompressedPath(std::string_view assetPath, CompressedFormat format) {
+    std::string path =
+        (format == CompressedFormat::Astc ? "Compressed/ASTC/" : "Compressed/ETC2/") + std::string(assetPath);
+    if (path.ends_with(".png")) path.replace(path.size() - 4, 4, ".ktx");
+    return path;
 }
 
 Texture::Texture(Int2 size, TextureOptions options)
@@ -83,7 +212,7 @@ void Texture::Update(Int2 corner, const Bitmap& patch) {
     assert(corner.x >= 0 && corner.y >= 0 && corner.x + size.x <= size_.x && corner.y + size.y <= size_.y);
     if (size.x == 0) return;
     if (texture_) {
-        glBindTexture(GL_TEXTURE_2D, texture_.Name());
+        Gpu::BindTextureToChange(texture_.Name());
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         patch.Pixels());
         areMipmapsStale_ = true;
@@ -92,13 +221,20 @@ void Texture::Update(Int2 corner, const Bitmap& patch) {
     }
 }
 
+int Texture::LevelCount() const {
+    return options_.hasMipmaps ? std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) : 1;
+}
+
 void Texture::Allocate(const Pixel* pixels) {
-    texture_ = GpuObject(GpuObject::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, texture_.Name());
     // With room for its mipmaps from the start, or the driver would have to move it to make them.
-    const int levels = options_.hasMipmaps ? std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size_.x, size_.y);
+    Allocate(GL_RGBA8, LevelCount());
     if (pixels != nullptr) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void Texture::Allocate(unsigned format, int levels) {
+    texture_ = GpuObject(GpuObject::Kind::Texture);
+    Gpu::BindTextureToChange(texture_.Name());
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, size_.x, size_.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, options_.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -114,13 +250,14 @@ void Texture::Prepare() {
     image_ = {};
 }
 
-void Texture::Bind() {
-    glBindTexture(GL_TEXTURE_2D, texture_.Name());
+void Texture::Bind(int unit) {
+    Gpu::BindTexture(unit, texture_.Name());
     if (!options_.hasMipmaps) return;
-    if (std::exchange(areMipmapsStale_, false)) glGenerateMipmap(GL_TEXTURE_2D);
-    if (std::exchange(appliedQuality_, Quality::Level()) != Quality::Level()) {
-        FilterMipmaps(Quality::Current(), options_.isGround);
-    }
+    const bool makesMipmaps = std::exchange(areMipmapsStale_, false);
+    const bool filters = std::exchange(appliedQuality_, Quality::Level()) != Quality::Level();
+    if (makesMipmaps || filters) Gpu::ActivateUnit(unit);
+    if (makesMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (filters) FilterMipmaps(Quality::Current(), options_.isGround);
 }
 
 RenderTexture::RenderTexture(Int2 size, TextureOptions options) : Texture(glm::max(size, 1), options) {}

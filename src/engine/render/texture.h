@@ -17,12 +17,23 @@ struct TextureOptions {
     bool isGround = false;
 };
 
+/// The GPU-compressed formats that the build makes copies of pictures in.
+enum class CompressedFormat { Etc2, Astc };
+
 /// A picture for shaders; (0, 0) is its top left corner and (1, 1) its bottom right. Nothing is decoded or uploaded
 /// until it is first drawn.
 class Texture {
 public:
     /// A PNG or SVG asset, shared with everybody who loads the same path. Throws an `AssetError` if it is missing.
+    /// Where the driver keeps ASTC or ETC2 compressed and the build made a copy of the picture in that format, the
+    /// copy is read in its place, mipmaps and all: see `CompressedPath`.
     static std::shared_ptr<Texture> Load(std::string_view assetPath, TextureOptions options = {});
+    /// Where the build puts a picture's compressed copy: "Compressed/ETC2/" or "Compressed/ASTC/" and its path, with
+    /// ".ktx" for ".png".
+    static std::string CompressedPath(std::string_view assetPath, CompressedFormat format);
+    /// A compressed copy (a KTX file of ETC2 or ASTC levels), whatever the driver takes. Throws an `AssetError` that
+    /// names the file if it is not one, or lacks a level that `options` needs.
+    static std::shared_ptr<Texture> FromKtx(std::string bytes, std::string_view name, TextureOptions options = {});
 
     explicit Texture(Bitmap image, TextureOptions options = {});
     /// `source` is called when the pixels are first needed, which without a display is never.
@@ -43,14 +54,19 @@ public:
 
     /// For the renderer: brings the driver's copy up to date. Not for the middle of a pass.
     virtual void Prepare();
-    /// For the renderer: puts a prepared texture on the active unit.
-    void Bind();
+    /// For the renderer: puts a prepared texture on a unit.
+    void Bind(int unit);
 
 protected:
     Texture(Int2 size, TextureOptions options);
 
     /// Makes the driver's texture from `pixels`, which may be null.
     void Allocate(const Pixel* pixels);
+    /// Makes the driver's texture with room for `levels` levels of `format`, and leaves it bound.
+    void Allocate(unsigned format, int levels);
+    /// With its mipmaps, or without.
+    int LevelCount() const;
+    const TextureOptions& Options() const { return options_; }
 
     GpuObject texture_;
     bool areMipmapsStale_ = true;
