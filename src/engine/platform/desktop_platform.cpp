@@ -30,6 +30,9 @@ bool IsAnyNetworkConnected() {
 
 int InstalledMemoryMegabytes() { return SDL_GetSystemRAM(); }
 
+// A minimised window plays on, as a desktop game does; only a phone's page is ever put aside.
+bool WasPutAside() { return false; }
+
 Int2 DrawableSize(SDL_Window* window) {
     Int2 size;
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);

@@ -15,6 +15,9 @@ bool OpenInBrowser(const std::string& url);
 bool IsAnyNetworkConnected();
 int InstalledMemoryMegabytes();
 
+/// Whether the player has put the game aside since this was last asked, or has it aside still.
+bool WasPutAside();
+
 /// In pixels.
 Int2 DrawableSize(SDL_Window* window);
 

@@ -13,6 +13,9 @@ EM_JS(bool, IsOnline, (), { return navigator.onLine; });
 // Only some browsers say how much memory the device has, in gigabytes rounded down to a power of two.
 EM_JS(int, DeviceMemoryMegabytes, (), { return navigator.deviceMemory ? navigator.deviceMemory * 1024 : 0; });
 
+// The page keeps track of when it was hidden or turned upright.
+EM_JS(bool, TakePutAside, (), { return Module.takePutAside(); });
+
 namespace korvel {
 
 // The data folder lives in memory; the page copies it into IndexedDB.
@@ -31,6 +34,8 @@ int InstalledMemoryMegabytes() {
     const int stated = DeviceMemoryMegabytes();
     return stated > 0 ? stated : SDL_GetSystemRAM();
 }
+
+bool WasPutAside() { return TakePutAside(); }
 
 // SDL works the canvas's size out from the density of the screen; the frame loop gives it fewer pixels than that.
 Int2 DrawableSize(SDL_Window*) {
