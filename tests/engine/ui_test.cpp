@@ -6,7 +6,9 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_report.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
 
 namespace korvel {
@@ -205,6 +207,33 @@ TEST_F(Ui, LongTextShrinksOrWrapsBeforeItIsCut) {
     EXPECT_LE(text.Width(), 150.0f);
     text.style.wrap = true;
     EXPECT_FALSE(text.Overflows());
+}
+
+TEST_F(Ui, TheLayoutReportMeasuresWhatAFingerCanHitAndTheTextAsSet) {
+    Screen::Resize({1280, 720});
+    RectTransform& window = canvas.AddChild("Window").Place(Anchor::kBottomLeft, {0, 0}, {300, 300});
+    window.Add<Mask>();
+    // A control that is hit through a faded glow, half scrolled out of its window.
+    RectTransform& control = window.AddChild("Control").Place(Anchor::kBottomLeft, {250, 0}, {100, 60});
+    control.Add<Listener>();
+    Box(control, {0, 0}, {100, 60}).Add<CanvasGroup>().alpha = 0.0f;
+    Box(canvas, {0, 600}, {100, 100}).Owner().SetName("Backdrop");
+    Box(canvas, {500, 0}, {100, 100}).Add<Listener>().Owner().SetName("Covered");
+    Box(canvas, {500, 0}, {100, 100});
+    Box(canvas, {0, 400}, {100, 20}).Add<Text>("Northern Wanderers", TextStyle{.size = 24});
+    PressFinger(0, {280, 30});
+    Step();
+
+    const LayoutReport::Layout layout = LayoutReport::Take();
+    ASSERT_EQ(layout.controls.size(), 2u);
+    EXPECT_EQ(layout.controls[0].name, "Control");
+    EXPECT_EQ(layout.controls[0].touchArea, (Rect{{250, 660}, {300, 720}}));
+    EXPECT_TRUE(layout.controls[0].isReachable && layout.controls[0].isHeld);
+    EXPECT_EQ(layout.controls[1].name, "Covered");
+    EXPECT_FALSE(layout.controls[1].isReachable || layout.controls[1].isHeld);
+    ASSERT_EQ(layout.texts.size(), 1u);
+    EXPECT_NEAR(layout.texts[0].pixels, 24.0f * 0.6f, 0.5f) << "Shrunk to fit its box.";
+    EXPECT_EQ(layout.texts[0].box, (Rect{{0, 300}, {100, 320}}));
 }
 
 TEST(Utf8, CountsAndCapitalisesCharactersAndSurvivesBadBytes) {

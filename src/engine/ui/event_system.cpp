@@ -83,6 +83,8 @@ public:
         }
     }
 
+    bool IsPressing(const Object& object) const { return pressed_ == &object || dragged_ == &object; }
+
     void Hover(Object* hit) {
         Object* target = NearestWith<IPointerHandler>(hit);
         if (hovered_ == target) return;
@@ -181,6 +183,12 @@ Object* EventSystem::Raycast(Vec2 screenPoint) {
         if (Object* hit = Hit((*canvas)->GetRect(), (*canvas)->GetRect().Resolve(), screenPoint)) return hit;
     }
     return nullptr;
+}
+
+bool EventSystem::IsHeld(const Object& object) {
+    const auto& pointers = RunState<State>().pointers;
+    return std::any_of(pointers.begin(), pointers.end(),
+                       [&](const auto& each) { return each.second.IsPressing(object); });
 }
 
 void EventSystem::Update() {

@@ -76,6 +76,8 @@ void Move(Vec2 direction);
 
 /// The object that a pointer at that pixel would hit, or null.
 Object* Raycast(Vec2 screenPoint);
+/// Whether a pointer that went down on the object, or drags it, is still down.
+bool IsHeld(const Object& object);
 
 /// Delivers this frame's pointer and text input. For the frame loop.
 void Update();

@@ -173,6 +173,8 @@ float Text::Width() const { return Set(GetRect().Size()).block.width; }
 
 bool Text::Overflows() const { return Set(GetRect().Size()).block.overflows; }
 
+float Text::FittedSize() const { return Set(GetRect().Size()).block.size; }
+
 void Text::Paint(Painter& painter) const {
     if (text.empty()) return;
     const Placement& placement = painter.placement;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+// What the canvases show as it stands, in screen pixels from the top left corner: for a test that measures the drawn
+// layout from outside the game, such as the browser's.
+namespace korvel::LayoutReport {
+
+struct ShownText {
+    std::string text;
+    Rect box;
+    /// The height of the em as drawn.
+    float pixels = 0.0f;
+};
+
+struct Control {
+    std::string name;
+    /// What a finger can hit: every pointer-stopping graphic that leads to it, clipped as drawn.
+    Rect touchArea;
+    /// Whether a press at the middle of that area reaches it, or something in front takes it.
+    bool isReachable = false;
+    /// Whether a finger or the mouse holds it down now.
+    bool isHeld = false;
+};
+
+struct Layout {
+    Int2 screen{0};
+    std::vector<ShownText> texts;
+    std::vector<Control> controls;
+};
+
+Layout Take();
+/// The same as one line of JSON.
+std::string Describe();
+
+}  // namespace korvel::LayoutReport
