@@ -133,6 +133,26 @@ TEST_F(Ui, PointersStopAtTheFrontCanvasUnlessItsGroupOrMaskLetsThemThrough) {
     EXPECT_EQ(EventSystem::Raycast({50, 50}), &behind);
 }
 
+TEST_F(Ui, AFingerHitsASmallControlFromAFingertipAwayButNotPastAnotherOrThroughADialog) {
+    Object& backdrop = Box(canvas, {0, 0}, {1280, 720}, kClear).Owner();
+    RectTransform& small = Box(canvas, {100, 100}, {20, 20});
+    const auto& heard = small.Add<Listener>().heard;
+    Object& neighbour = Box(canvas, {100, 124}, {20, 20}).Add<Listener>().Owner();
+    const Vec2 nearBelow{110, 91};
+    const Vec2 onTheNeighbour{110, 128};
+
+    EXPECT_EQ(EventSystem::FingerRaycast(nearBelow), &small.Owner());
+    EXPECT_EQ(EventSystem::Raycast(nearBelow), &backdrop) << "The mouse points exactly.";
+    EXPECT_EQ(EventSystem::FingerRaycast(onTheNeighbour), &neighbour);
+    PressFinger(0, nearBelow);
+    ReleaseFinger(0, nearBelow);
+    Step();
+    EXPECT_THAT(heard, ElementsAre("enter", "down", "up", "click", "exit"));
+
+    Object& scrim = Box(NewCanvas(5), {0, 0}, {1280, 720}, kClear).Owner();
+    EXPECT_EQ(EventSystem::FingerRaycast(nearBelow), &scrim);
+}
+
 TEST_F(Ui, AControlCoveredOrDestroyedUnderTheMouseIsLetGo) {
     RectTransform& button = Box(canvas, {0, 0}, {100, 100});
     const auto& heard = button.Add<Listener>().heard;

@@ -20,5 +20,7 @@ bool WasPutAside();
 
 /// In pixels.
 Int2 DrawableSize(SDL_Window* window);
+/// Of a window whose drawable has that size.
+float PixelsPerPoint(SDL_Window* window, Int2 drawableSize);
 
 }  // namespace korvel::platform

@@ -37,6 +37,16 @@ int InstalledMemoryMegabytes() {
 
 bool WasPutAside() { return TakePutAside(); }
 
+// The frame loop gives the canvas as many pixels to each of the page's points as the quality level allows.
+float PixelsPerPoint(SDL_Window*, Int2 drawableSize) {
+    double width = 0.0;
+    double height = 0.0;
+    if (emscripten_get_element_css_size("#canvas", &width, &height) != EMSCRIPTEN_RESULT_SUCCESS || width <= 0.0) {
+        return 1.0f;
+    }
+    return static_cast<float>(drawableSize.x / width);
+}
+
 // SDL works the canvas's size out from the density of the screen; the frame loop gives it fewer pixels than that.
 Int2 DrawableSize(SDL_Window*) {
     Int2 size;

@@ -104,6 +104,8 @@ void Window::FollowSize() {
     size_ = glm::max(platform::DrawableSize(window_), 1);
 }
 
+float Window::PixelsPerPoint() const { return isOnScreen_ ? platform::PixelsPerPoint(window_, size_) : 1.0f; }
+
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
 }  // namespace korvel

@@ -28,6 +28,7 @@ public:
 
     /// In pixels, of which a dense display has several to each of the window's points.
     Int2 Size() const override { return size_; }
+    float PixelsPerPoint() const override;
     void Resize(Int2 size) override;
     /// Takes over the size that the user has given the window.
     void FollowSize();

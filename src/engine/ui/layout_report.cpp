@@ -44,7 +44,7 @@ public:
 
     void FinishControls() {
         for (const auto& [control, area] : areas_) {
-            const Object* reached = ControlOf(EventSystem::Raycast(area.Center()));
+            const Object* reached = ControlOf(EventSystem::FingerRaycast(area.Center()));
             layout.controls.push_back(
                 {control->Name(), FromTop(area), reached == control, EventSystem::IsHeld(*control)});
         }
@@ -84,20 +84,20 @@ private:
 
     void Note(const Graphic& graphic, const Rect& bounds, const Placement& placement, const Inherited& from) {
         const std::optional<Rect> shown = Clipped(bounds, from.scissor);
-        if (!shown) return;
         const auto* text = dynamic_cast<const Text*>(&graphic);
-        if (text != nullptr && !text->text.empty() && graphic.color.a * from.opacity > 0.0f) {
+        if (shown && text != nullptr && !text->text.empty() && graphic.color.a * from.opacity > 0.0f) {
             layout.texts.push_back({text->text, FromTop(*shown), text->FittedSize() * Length(placement.yAxis)});
         }
         // A hit area may be invisible, so the graphic's own colour does not matter here.
         const Object* control = graphic.raycastTarget && from.catchesPointers ? ControlOf(&graphic.Owner()) : nullptr;
-        if (control == nullptr) return;
+        const std::optional<Rect> touched = Clipped(EventSystem::TouchArea(bounds), from.scissor);
+        if (control == nullptr || !touched) return;
         const auto known =
             std::find_if(areas_.begin(), areas_.end(), [&](const auto& each) { return each.first == control; });
         if (known == areas_.end()) {
-            areas_.emplace_back(control, *shown);
+            areas_.emplace_back(control, *touched);
         } else {
-            known->second = Union(known->second, *shown);
+            known->second = Union(known->second, *touched);
         }
     }
 

@@ -18,7 +18,7 @@ struct ShownText {
 
 struct Control {
     std::string name;
-    /// What a finger can hit: every pointer-stopping graphic that leads to it, clipped as drawn.
+    /// What a finger can hit: the touch areas of every pointer-stopping graphic that leads to it, clipped as drawn.
     Rect touchArea;
     /// Whether a press at the middle of that area reaches it, or something in front takes it.
     bool isReachable = false;
