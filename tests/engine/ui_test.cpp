@@ -256,6 +256,23 @@ TEST_F(Ui, TheLayoutReportMeasuresWhatAFingerCanHitAndTheTextAsSet) {
     EXPECT_EQ(layout.texts[0].box, (Rect{{0, 300}, {100, 320}}));
 }
 
+TEST_F(Ui, OnAPhoneHeldSidewaysNoTextIsSetUnderTenPointsAndSpacingGivesWayBeforeLetters) {
+    Text& caption = Box(canvas, {0, 0}, {300, 20}).Add<Text>("Round of 16", TextStyle{.size = 13});
+    // Whole with its spacing only once it is shrunk, and at ten points only without it.
+    Text& spaced = Box(canvas, {0, 100}, {50, 20}).Add<Text>("ABC", TextStyle{.size = 15, .tracking = 1.0f});
+    const auto points = [](const Text& text) { return text.FittedSize() * Canvas::Scale(); };
+
+    Screen::Resize({1280, 720});
+    EXPECT_FLOAT_EQ(points(caption), 13.0f);
+    EXPECT_LT(points(spaced), 15.0f);
+    for (const Int2& phone : {Int2{844, 390}, Int2{740, 360}}) {
+        Screen::Resize(phone);
+        EXPECT_NEAR(points(caption), 10.0f, 0.01f) << phone.x;
+        EXPECT_NEAR(points(spaced), 10.0f, 0.01f) << phone.x;
+        EXPECT_FALSE(spaced.Overflows()) << phone.x;
+    }
+}
+
 TEST(Utf8, CountsAndCapitalisesCharactersAndSurvivesBadBytes) {
     EXPECT_EQ(ToUpper("Atlético Łódź ıž 1"), "ATLÉTICO ŁÓDŹ IŽ 1");
     EXPECT_EQ(CharacterCount("é€😀"), 3);

@@ -109,7 +109,7 @@ TeamSlot FillSlot(RectTransform& slot, int round) {
                 &Picture(slot, At(Anchor::kTop, {0, -10}, {72, 54}))};
     }
     const float scale = SlotSize(round).y / kSlotSize.y;
-    return {&Label(slot, Fill({.left = 48 * scale, .right = 4}), "", Styled(kBody).Size(18 * scale).Left()),
+    return {&Label(slot, Fill({.left = 45 * scale}), "", Styled(kBody).Size(18 * scale).Left()),
             &Picture(slot, At(Anchor::kLeft, {7 * scale, 0}, Vec2(34, 32) * scale))};
 }
 
@@ -132,8 +132,9 @@ void AddCaptions(RectTransform& bracket) {
     const TextStyle style = Styled(kCaption).Size(15);
     for (int round = 0; round < kFinalRound; ++round) {
         for (const float side : {-1.0f, 1.0f}) {
-            Label(bracket, At(Anchor::kCenter, {side * kColumns[round], 244}, {kSlotSize.x, 20}), kRoundNames[round],
-                  style);
+            // As wide as the gap between columns, for the larger type of a phone.
+            const Vec2 size{kColumns[0] - kColumns[1], 20};
+            Label(bracket, At(Anchor::kCenter, {side * kColumns[round], 244}, size), kRoundNames[round], style);
         }
     }
     Label(bracket, At(Anchor::kCenter, {0, kChampionY - 48}, {200, 20}), "Champion", Styled(style).In(kGold));

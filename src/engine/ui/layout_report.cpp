@@ -43,10 +43,10 @@ public:
     void Canvas(const RectTransform& root) { Walk(root, root.Resolve(), {.opacity = 1.0f, .catchesPointers = true}); }
 
     void FinishControls() {
-        for (const auto& [control, area] : areas_) {
+        for (const auto& [control, area, isCut] : areas_) {
             const Object* reached = ControlOf(EventSystem::FingerRaycast(area.Center()));
             layout.controls.push_back(
-                {control->Name(), FromTop(area), reached == control, EventSystem::IsHeld(*control)});
+                {control->Name(), FromTop(area), reached == control, EventSystem::IsHeld(*control), isCut});
         }
     }
 
@@ -86,23 +86,32 @@ private:
         const std::optional<Rect> shown = Clipped(bounds, from.scissor);
         const auto* text = dynamic_cast<const Text*>(&graphic);
         if (shown && text != nullptr && !text->text.empty() && graphic.color.a * from.opacity > 0.0f) {
-            layout.texts.push_back({text->text, FromTop(*shown), text->FittedSize() * Length(placement.yAxis)});
+            layout.texts.push_back(
+                {text->text, FromTop(*shown), text->FittedSize() * Length(placement.yAxis), !text->Overflows()});
         }
         // A hit area may be invisible, so the graphic's own colour does not matter here.
         const Object* control = graphic.raycastTarget && from.catchesPointers ? ControlOf(&graphic.Owner()) : nullptr;
-        const std::optional<Rect> touched = Clipped(EventSystem::TouchArea(bounds), from.scissor);
+        const Rect reach = EventSystem::TouchArea(bounds);
+        const std::optional<Rect> touched = Clipped(reach, from.scissor);
         if (control == nullptr || !touched) return;
+        const bool isCut = *touched != reach;
         const auto known =
-            std::find_if(areas_.begin(), areas_.end(), [&](const auto& each) { return each.first == control; });
+            std::find_if(areas_.begin(), areas_.end(), [&](const auto& each) { return each.control == control; });
         if (known == areas_.end()) {
-            areas_.emplace_back(control, *touched);
+            areas_.push_back({control, *touched, isCut});
         } else {
-            known->second = Union(known->second, *touched);
+            known->area = Union(known->area, *touched);
+            known->isCut |= isCut;
         }
     }
 
+    struct Reach {
+        const Object* control;
+        Rect area;
+        bool isCut;
+    };
     /// In the order they were first seen.
-    std::vector<std::pair<const Object*, Rect>> areas_;
+    std::vector<Reach> areas_;
 };
 
 nlohmann::json Box(const Rect& rect) {
@@ -126,14 +135,16 @@ std::string Describe() {
     const Layout layout = Take();
     nlohmann::json texts = nlohmann::json::array();
     for (const ShownText& text : layout.texts) {
-        texts.push_back({{"text", text.text}, {"box", Box(text.box)}, {"pixels", text.pixels}});
+        texts.push_back(
+            {{"text", text.text}, {"box", Box(text.box)}, {"pixels", text.pixels}, {"whole", text.isWhole}});
     }
     nlohmann::json controls = nlohmann::json::array();
     for (const Control& control : layout.controls) {
         controls.push_back({{"name", control.name},
                             {"box", Box(control.touchArea)},
                             {"reachable", control.isReachable},
-                            {"held", control.isHeld}});
+                            {"held", control.isHeld},
+                            {"cut", control.isCut}});
     }
     const nlohmann::json described{
         {"screen", {layout.screen.x, layout.screen.y}}, {"texts", texts}, {"controls", controls}};

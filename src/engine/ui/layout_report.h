@@ -14,6 +14,8 @@ struct ShownText {
     Rect box;
     /// The height of the em as drawn.
     float pixels = 0.0f;
+    /// Neither cut short nor spilling over its box.
+    bool isWhole = true;
 };
 
 struct Control {
@@ -24,6 +26,8 @@ struct Control {
     bool isReachable = false;
     /// Whether a finger or the mouse holds it down now.
     bool isHeld = false;
+    /// Whether part of it is scrolled or masked out of sight.
+    bool isCut = false;
 };
 
 struct Layout {
