@@ -8,8 +8,35 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import {
   root, at, startServer, launchBrowser, openPhone, Fingers, Gamepad, waitUntil, collectLog, logged, screenShown,
-  saveScreen, drawnLayout, control,
+  saveScreen as saveScreenOnly, drawnLayout, control,
 } from './browser.mjs';
+
+/// What falls short of a phone in the hand on the screens shown so far: a text under 10 points or cut short, a control
+/// that a finger can hit over less than 44 points either way.
+const shortfalls = [];
+
+async function measureForAPhone(page, name) {
+  const { width, height } = page.viewportSize();
+  if (height > width) return;
+  const { screen, texts, controls } = await drawnLayout(page);
+  const pixelsPerPoint = screen[0] / width;
+  for (const text of texts) {
+    const points = text.pixels / pixelsPerPoint;
+    if (points < 9.99 || !text.whole) shortfalls.push(`${name}: "${text.text}" at ${points.toFixed(1)} points`);
+  }
+  for (const each of controls) {
+    const [w, h] = each.box.slice(2).map((pixels) => pixels / pixelsPerPoint);
+    if (each.reachable && !each.cut && Math.min(w, h) < 43.99) {
+      shortfalls.push(`${name}: ${each.name} is hit over ${w.toFixed(0)}×${h.toFixed(0)} points`);
+    }
+  }
+}
+
+/// Every screen that the test looks at is measured too.
+async function saveScreen(page, folder, name) {
+  await saveScreenOnly(page, folder, name);
+  await measureForAPhone(page, name);
+}
 
 /// Taps the middle of the area that a finger can hit on the shown control of that name.
 async function tapControl(fingers, page, name) {
@@ -235,6 +262,9 @@ try {
   server.stop();
 }
 
+await check('every screen shown fits a phone: no text under 10 points or cut, no control under 44 points', async () => {
+  if (shortfalls.length > 0) throw new Error([...new Set(shortfalls)].join('; '));
+});
 await check('no page error, console error or request to another host', async () => {
   if (faults.length > 0) throw new Error(faults.join('; '));
 });
