@@ -1,13 +1,14 @@
 // The web build's figures, on a phone's screen of 844×390 points in the system's Chromium: frames a second on the home
 // screen and in a match (median, mean, and the 1st percentile, the rate of the slowest frames), seconds from opening the page
-// to the home screen, and what the page downloads, gzipped. Not a test: it prints one JSON line per run.
+// to the home screen, what the page downloads, gzipped, and the smallest text and touch area on the home screen and in a
+// match, in points. Not a test: it prints one JSON line per run.
 //
 // Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT]
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import {
-  root, at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown,
+  root, at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown, drawnLayout,
 } from './browser.mjs';
 
 const runs = Number(process.argv[2] ?? 3);
@@ -35,6 +36,17 @@ async function frameRates(page) {
 
 const round = (value) => Math.round(value * 10) / 10;
 
+/// The smallest text and the narrowest touch area of a control on the screen now, in the page's points.
+async function smallestParts(page) {
+  const { screen, texts, controls } = await drawnLayout(page);
+  const pixelsPerPoint = screen[0] / page.viewportSize().width;
+  const reachable = controls.filter((each) => each.reachable && !each.cut);
+  return {
+    textPoints: round(Math.min(...texts.map((each) => each.pixels)) / pixelsPerPoint),
+    touchPoints: round(Math.min(...reachable.map((each) => Math.min(each.box[2], each.box[3]))) / pixelsPerPoint),
+  };
+}
+
 function gzippedMegabytes() {
   const folder = path.join(root, 'build/web');
   const bytes = readdirSync(folder).reduce((sum, file) => sum + gzipSync(readFileSync(path.join(folder, file))).length, 0);
@@ -57,6 +69,7 @@ try {
     await fingers.tap(at.closeAd);
     await waitUntil('the home screen', screenShown(log, 'Home Page'));
     const toHome = round((Date.now() - opened) / 1000);
+    const home = await smallestParts(page);
     const menus = await frameRates(page);
 
     await fingers.tap(at.friendly);
@@ -68,9 +81,13 @@ try {
     const stick = await fingers.press(at.stick);
     await fingers.move(stick, [at.stick[0] + 0.03, at.stick[1] - 0.05]);
     const match = await frameRates(page);
+    const inMatch = await smallestParts(page);
     await fingers.lift(stick);
 
-    console.log(JSON.stringify({ run, secondsToHome: toHome, menus, match, gzippedMegabytes: gzippedMegabytes(), faults }));
+    const smallest = { home, match: inMatch };
+    console.log(JSON.stringify({
+      run, secondsToHome: toHome, menus, match, smallest, gzippedMegabytes: gzippedMegabytes(), faults,
+    }));
     await context.close();
   }
 } finally {

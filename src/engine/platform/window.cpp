@@ -102,9 +102,8 @@ void Window::Resize(Int2 size) {
 void Window::FollowSize() {
     if (!isOnScreen_) return;
     size_ = glm::max(platform::DrawableSize(window_), 1);
+    pixelsPerPoint_ = platform::PixelsPerPoint(window_, size_);
 }
-
-float Window::PixelsPerPoint() const { return isOnScreen_ ? platform::PixelsPerPoint(window_, size_) : 1.0f; }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
