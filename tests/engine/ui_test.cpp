@@ -149,6 +149,11 @@ TEST_F(Ui, AFingerHitsASmallControlFromAFingertipAwayButNotPastAnotherOrThroughA
     Step();
     EXPECT_THAT(heard, ElementsAre("enter", "down", "up", "click", "exit"));
 
+    // Between two within reach, the nearer one, whichever is in front.
+    Object& right = Box(canvas, {134, 100}, {20, 20}).Add<Listener>().Owner();
+    EXPECT_EQ(EventSystem::FingerRaycast({125, 110}), &small.Owner());
+    EXPECT_EQ(EventSystem::FingerRaycast({129, 110}), &right);
+
     Object& scrim = Box(NewCanvas(5), {0, 0}, {1280, 720}, kClear).Owner();
     EXPECT_EQ(EventSystem::FingerRaycast(nearBelow), &scrim);
 }

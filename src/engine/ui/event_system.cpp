@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "engine/core/run_state.h"
@@ -39,12 +40,13 @@ void Send(const Handle<Object>& object, void (Handler::*notify)(Parameters...), 
     }
 }
 
-/// Where a pointer lands. A finger also finds the frontmost control that is near enough: that is the one it meant,
-/// unless it lands right on another control.
+/// Where a pointer lands. A finger also finds the nearest control that it is within reach of and that lies in front of
+/// what it landed on: that is the one it meant, unless it landed right on another control.
 struct Probe {
     Vec2 point;
     bool isFinger = false;
     Object* nearControl = nullptr;
+    float nearest = std::numeric_limits<float>::max();
 
     Object* Hit(const RectTransform& rect, const Placement& placement) {
         if (rect.Group() != nullptr && !rect.Group()->blocksRaycasts) return nullptr;
@@ -63,8 +65,14 @@ struct Probe {
         };
         if (!std::any_of(rect.Graphics().begin(), rect.Graphics().end(), stopsPointers)) return nullptr;
         if (isInside) return &rect.Owner();
-        if (isFinger && nearControl == nullptr && EventSystem::TouchArea(placement.ScreenBounds()).Contains(point)) {
-            nearControl = NearestWith<IPointerHandler>(&rect.Owner());
+        const Rect bounds = placement.ScreenBounds();
+        if (isFinger && EventSystem::TouchArea(bounds).Contains(point)) {
+            const float distance = Distance(glm::clamp(point, bounds.min, bounds.max), point);
+            Object* control = NearestWith<IPointerHandler>(&rect.Owner());
+            if (control != nullptr && distance < nearest) {
+                nearControl = control;
+                nearest = distance;
+            }
         }
         return nullptr;
     }
