@@ -176,6 +176,9 @@ try {
     const before = log.length;
     await page.setViewportSize({ width: 390, height: 844 });
     await page.locator('#turn').waitFor({ state: 'visible', timeout: 5000 });
+    // A sideways swipe on the card must not be the browser's, which would go back a page and out of the match.
+    const gestures = await page.locator('#turn').evaluate((card) => getComputedStyle(card).touchAction);
+    if (gestures !== 'none') throw new Error(`the card lets the browser have its gestures (${gestures})`);
     const upright = await clock();
     await page.waitForTimeout(6000);
     const later = await clock();
