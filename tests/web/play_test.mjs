@@ -199,6 +199,25 @@ try {
     }, 30);
   });
 
+  await check('a page hidden mid-match comes back to the pause menu', async () => {
+    const before = log.length;
+    // Headless, a page is never hidden: it is told so, as a browser tells it when the player switches away.
+    const setHidden = (hidden) => page.evaluate((isHidden) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => isHidden });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await page.waitForTimeout(1000);
+    await setHidden(false);
+    await waitUntil('the ad of the pause', screenShown(log, 'Ad', before));
+    if (!logged(log, 'Pause Press', before)()) throw new Error('the match did not pause');
+    await fingers.tap(at.closeAd);
+    await waitUntil('the pause menu', logged(log, 'UnRegisterLayer 30', before));
+    await page.waitForTimeout(500);
+    await tapControl(fingers, page, 'Resume');
+    await page.waitForTimeout(1000);
+  });
+
   await check('pausing and leaving return to the home screen', async () => {
     // A pause is a break in play, where the game shows an ad first.
     const before = await openDialogBehindAnAd(at.pause, 'pause');
