@@ -35,3 +35,19 @@ function takeTheScreen(event) {
 }
 // Lifting a finger, not putting it down, is what lets a page ask for the screen.
 window.addEventListener('pointerup', takeTheScreen, true);
+
+// Nobody can play while the page is hidden or the phone is held upright, behind the card that asks for it to be
+// turned: the game asks before each frame, and a match pauses. A hidden page draws no frames at all, so the moment is
+// kept until the game comes to ask.
+var heldUpright = matchMedia('(orientation: portrait)');
+var wasPutAside = false;
+function notePutAside() {
+  if (document.hidden || heldUpright.matches) wasPutAside = true;
+}
+document.addEventListener('visibilitychange', notePutAside);
+heldUpright.addEventListener('change', notePutAside);
+Module.takePutAside = function () {
+  var answer = wasPutAside || document.hidden || heldUpright.matches;
+  wasPutAside = false;
+  return answer;
+};

@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/material.h"
 #include "engine/render/quality.h"
@@ -136,6 +137,32 @@ TEST_F(PauseMenu, EveryWayOfClosingItResumesOnce) {
         ExpectTimeRuns();
         EXPECT_FALSE(The<MatchPausePanel>().IsActive());
     }
+}
+
+TEST_F(PauseMenu, AMatchPutAsideWaitsInItUntilThePlayerResumes) {
+    StartMatch({.user = UserTeam::Home});
+    Hands hands(*this, InputMethod::Touch);
+    hands.Pass();
+    ASSERT_TRUE(StepUntilStatus(MatchStatus::Playing));
+    StepFor(3s);
+    const float minutes = Match().Minutes();
+    // A phone held upright puts the game aside before every frame, and must not toggle the pause back off.
+    for (int frame = 0; frame < 20; ++frame) {
+        Device::PutAside()();
+        StepFor(500ms);
+    }
+    EXPECT_EQ(Match().Minutes(), minutes);
+    EXPECT_TRUE(The<MatchPausePanel>().IsActive());
+
+    StepFor(3s);
+    hands.Press("Resume");
+    ExpectTimeRuns();
+    EXPECT_TRUE(StepUntil([&] { return Match().Minutes() > minutes; }, 5s));
+
+    EventManager::Trigger(FinalWhistleEvent{});
+    Device::PutAside()();
+    Step();
+    EXPECT_FALSE(match::MatchPause::IsPaused()) << "Nothing is left to pause once the whistle has gone.";
 }
 
 TEST_F(PauseMenu, BehindTheLoadingScreenItCannotBeWorkedBlindButResumesOnceThatLifts) {

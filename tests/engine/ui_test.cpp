@@ -6,7 +6,9 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_report.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
 
 namespace korvel {
@@ -131,6 +133,31 @@ TEST_F(Ui, PointersStopAtTheFrontCanvasUnlessItsGroupOrMaskLetsThemThrough) {
     EXPECT_EQ(EventSystem::Raycast({50, 50}), &behind);
 }
 
+TEST_F(Ui, AFingerHitsASmallControlFromAFingertipAwayButNotPastAnotherOrThroughADialog) {
+    Object& backdrop = Box(canvas, {0, 0}, {1280, 720}, kClear).Owner();
+    RectTransform& small = Box(canvas, {100, 100}, {20, 20});
+    const auto& heard = small.Add<Listener>().heard;
+    Object& neighbour = Box(canvas, {100, 124}, {20, 20}).Add<Listener>().Owner();
+    const Vec2 nearBelow{110, 91};
+    const Vec2 onTheNeighbour{110, 128};
+
+    EXPECT_EQ(EventSystem::FingerRaycast(nearBelow), &small.Owner());
+    EXPECT_EQ(EventSystem::Raycast(nearBelow), &backdrop) << "The mouse points exactly.";
+    EXPECT_EQ(EventSystem::FingerRaycast(onTheNeighbour), &neighbour);
+    PressFinger(0, nearBelow);
+    ReleaseFinger(0, nearBelow);
+    Step();
+    EXPECT_THAT(heard, ElementsAre("enter", "down", "up", "click", "exit"));
+
+    // Between two within reach, the nearer one, whichever is in front.
+    Object& right = Box(canvas, {134, 100}, {20, 20}).Add<Listener>().Owner();
+    EXPECT_EQ(EventSystem::FingerRaycast({125, 110}), &small.Owner());
+    EXPECT_EQ(EventSystem::FingerRaycast({129, 110}), &right);
+
+    Object& scrim = Box(NewCanvas(5), {0, 0}, {1280, 720}, kClear).Owner();
+    EXPECT_EQ(EventSystem::FingerRaycast(nearBelow), &scrim);
+}
+
 TEST_F(Ui, AControlCoveredOrDestroyedUnderTheMouseIsLetGo) {
     RectTransform& button = Box(canvas, {0, 0}, {100, 100});
     const auto& heard = button.Add<Listener>().heard;
@@ -205,6 +232,50 @@ TEST_F(Ui, LongTextShrinksOrWrapsBeforeItIsCut) {
     EXPECT_LE(text.Width(), 150.0f);
     text.style.wrap = true;
     EXPECT_FALSE(text.Overflows());
+}
+
+TEST_F(Ui, TheLayoutReportMeasuresWhatAFingerCanHitAndTheTextAsSet) {
+    Screen::Resize({1280, 720});
+    RectTransform& window = canvas.AddChild("Window").Place(Anchor::kBottomLeft, {0, 0}, {300, 300});
+    window.Add<Mask>();
+    // A control that is hit through a faded glow, half scrolled out of its window.
+    RectTransform& control = window.AddChild("Control").Place(Anchor::kBottomLeft, {250, 0}, {100, 60});
+    control.Add<Listener>();
+    Box(control, {0, 0}, {100, 60}).Add<CanvasGroup>().alpha = 0.0f;
+    Box(canvas, {0, 600}, {100, 100}).Owner().SetName("Backdrop");
+    Box(canvas, {500, 0}, {100, 100}).Add<Listener>().Owner().SetName("Covered");
+    Box(canvas, {500, 0}, {100, 100});
+    Box(canvas, {0, 400}, {100, 20}).Add<Text>("Northern Wanderers", TextStyle{.size = 24});
+    PressFinger(0, {280, 30});
+    Step();
+
+    const LayoutReport::Layout layout = LayoutReport::Take();
+    ASSERT_EQ(layout.controls.size(), 2u);
+    EXPECT_EQ(layout.controls[0].name, "Control");
+    EXPECT_EQ(layout.controls[0].touchArea, (Rect{{250, 660}, {300, 720}}));
+    EXPECT_TRUE(layout.controls[0].isReachable && layout.controls[0].isHeld);
+    EXPECT_EQ(layout.controls[1].name, "Covered");
+    EXPECT_FALSE(layout.controls[1].isReachable || layout.controls[1].isHeld);
+    ASSERT_EQ(layout.texts.size(), 1u);
+    EXPECT_NEAR(layout.texts[0].pixels, 24.0f * 0.6f, 0.5f) << "Shrunk to fit its box.";
+    EXPECT_EQ(layout.texts[0].box, (Rect{{0, 300}, {100, 320}}));
+}
+
+TEST_F(Ui, OnAPhoneHeldSidewaysNoTextIsSetUnderTenPointsAndSpacingGivesWayBeforeLetters) {
+    Text& caption = Box(canvas, {0, 0}, {300, 20}).Add<Text>("Round of 16", TextStyle{.size = 13});
+    // Whole with its spacing only once it is shrunk, and at ten points only without it.
+    Text& spaced = Box(canvas, {0, 100}, {50, 20}).Add<Text>("ABC", TextStyle{.size = 15, .tracking = 1.0f});
+    const auto points = [](const Text& text) { return text.FittedSize() * Canvas::Scale(); };
+
+    Screen::Resize({1280, 720});
+    EXPECT_FLOAT_EQ(points(caption), 13.0f);
+    EXPECT_LT(points(spaced), 15.0f);
+    for (const Int2& phone : {Int2{844, 390}, Int2{740, 360}}) {
+        Screen::Resize(phone);
+        EXPECT_NEAR(points(caption), 10.0f, 0.01f) << phone.x;
+        EXPECT_NEAR(points(spaced), 10.0f, 0.01f) << phone.x;
+        EXPECT_FALSE(spaced.Overflows()) << phone.x;
+    }
 }
 
 TEST(Utf8, CountsAndCapitalisesCharactersAndSurvivesBadBytes) {

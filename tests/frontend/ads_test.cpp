@@ -63,12 +63,45 @@ struct ScriptedSecondNetwork : ISecondAdNetwork {
     Ledger& ledger;
 };
 
+/// A user who answers on the given showing of the form, or never.
+struct ScriptedConsent : IConsentService {
+    Error updateError;
+    Status status = Status::Required;
+    int answeringShow = 0;
+    bool isFormAvailable = true;
+    int loads = 0;
+    int shows = 0;
+
+    Task<Error> UpdateConsentInfo(Request) override {
+        co_await NextFrame();
+        co_return updateError;
+    }
+    Status ConsentStatus() const override { return status; }
+    bool IsFormAvailable() const override { return isFormAvailable; }
+    Task<Error> LoadForm() override {
+        ++loads;
+        co_await NextFrame();
+        co_return std::nullopt;
+    }
+    Task<Error> ShowForm() override {
+        // A service need not go on offering a form once it has shown one.
+        isFormAvailable = false;
+        if (++shows == answeringShow) status = Status::Obtained;
+        co_await NextFrame();
+        co_return std::nullopt;
+    }
+};
+
 class Advertising : public FrontEndTest {
 protected:
     void LaunchWith(Supply first, Supply second) {
         ledger = {};
         Service<IFirstAdNetwork>::Provide(std::make_unique<ScriptedFirstNetwork>(first, ledger));
         Service<ISecondAdNetwork>::Provide(std::make_unique<ScriptedSecondNetwork>(second, ledger));
+        // A player who has answered before: an ad does not wait on the consent form.
+        auto consent = std::make_unique<ScriptedConsent>();
+        consent->status = IConsentService::Status::Obtained;
+        Service<IConsentService>::Provide(std::move(consent));
         Launch();
     }
 
@@ -170,10 +203,17 @@ TEST_F(Advertising, OutsideTestModeASmallDeviceGetsTheStaticInterstitial) {
     }
 }
 
-TEST_F(Advertising, ConsentIsAskedUntilItIsAnsweredAndHoldsNothingUp) {
+TEST_F(Advertising, ConsentIsAskedUntilItIsAnsweredAndNoAdCoversIt) {
     Launch();
     WaitFor("Consent");
+    const Gamepreload& preload = *Scene::FindActive<Gamepreload>();
+    ASSERT_TRUE(StepUntil([&] { return preload.Percentage->text == "100%"; }, 10s)) << "It holds up nothing else.";
+    StepFor(5s);
+    EXPECT_EQ(FindShown("Close Ad"), nullptr);
+    Use(InputMethod::Touch);
+    Press({"Accept"});
     WaitFor("Close Ad");
+    EXPECT_EQ(FindShown("Consent"), nullptr);
 
     Restart();
     LaunchToHome(InputMethod::Mouse);
@@ -183,35 +223,6 @@ TEST_F(Advertising, ConsentIsAskedUntilItIsAnsweredAndHoldsNothingUp) {
     Launch();
     EXPECT_FALSE(StepUntil([] { return FindShown("Consent") != nullptr; }, 5s));
 }
-
-/// A user who answers on the given showing of the form, or never.
-struct ScriptedConsent : IConsentService {
-    Error updateError;
-    Status status = Status::Required;
-    int answeringShow = 0;
-    bool isFormAvailable = true;
-    int loads = 0;
-    int shows = 0;
-
-    Task<Error> UpdateConsentInfo(Request) override {
-        co_await NextFrame();
-        co_return updateError;
-    }
-    Status ConsentStatus() const override { return status; }
-    bool IsFormAvailable() const override { return isFormAvailable; }
-    Task<Error> LoadForm() override {
-        ++loads;
-        co_await NextFrame();
-        co_return std::nullopt;
-    }
-    Task<Error> ShowForm() override {
-        // A service need not go on offering a form once it has shown one.
-        isFormAvailable = false;
-        if (++shows == answeringShow) status = Status::Obtained;
-        co_await NextFrame();
-        co_return std::nullopt;
-    }
-};
 
 TEST_F(Advertising, TheConsentFormIsShownOnlyWhileConsentIsRequired) {
     struct Case {

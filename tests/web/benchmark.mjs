@@ -1,10 +1,11 @@
 // The web build's figures, on a phone's screen of 844×390 points in the system's Chromium: frames a second on the home
 // screen and in a match (median, mean, and the 1st percentile, the rate of the slowest frames), seconds from opening the page
 // to the home screen, what the page downloads, gzipped, the WebGL calls and draws of a match frame, the compressed
-// texture formats that the browser offers and how many compressed levels the page uploaded. Not a test: it prints one
-// JSON line per run. Each run also starts the page twice more, as it comes and on a phone network (9 Mbit/s, 150 ms),
-// for the seconds to the game's first frame and to the first screen that takes a touch (the privacy dialog), and says
-// what the page's own processes (renderer and GPU) hold in a match, with the game's heap inside them.
+// texture formats that the browser offers and how many compressed levels the page uploaded, and the smallest text and
+// touch area on the home screen and in a match, in points. Not a test: it prints one JSON line per run. Each run also
+// starts the page twice more, as it comes and on a phone network (9 Mbit/s, 150 ms), for the seconds to the game's
+// first frame and to the first screen that takes a touch (the privacy dialog), and says what the page's own processes
+// (renderer and GPU) hold in a match, with the game's heap inside them.
 //
 // Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT] [--png]
 // --png hides the compressed texture formats from the page, which then draws its PNGs: what the compressed ones save.
@@ -12,7 +13,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import {
-  root, at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown,
+  root, at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown, drawnLayout,
 } from './browser.mjs';
 
 const numbers = process.argv.slice(2).filter((each) => !each.startsWith('--'));
@@ -169,6 +170,17 @@ async function pageMemory(page) {
   };
 }
 
+/// The smallest text and the narrowest touch area of a control on the screen now, in the page's points.
+async function smallestParts(page) {
+  const { screen, texts, controls } = await drawnLayout(page);
+  const pixelsPerPoint = screen[0] / page.viewportSize().width;
+  const reachable = controls.filter((each) => each.reachable && !each.cut);
+  return {
+    textPoints: round(Math.min(...texts.map((each) => each.pixels)) / pixelsPerPoint),
+    touchPoints: round(Math.min(...reachable.map((each) => Math.min(each.box[2], each.box[3]))) / pixelsPerPoint),
+  };
+}
+
 function gzippedMegabytes() {
   const folder = path.join(root, 'build/web');
   const bytes = readdirSync(folder).reduce((sum, file) => sum + gzipSync(readFileSync(path.join(folder, file))).length, 0);
@@ -193,6 +205,7 @@ try {
     await fingers.tap(at.closeAd);
     await waitUntil('the home screen', screenShown(log, 'Home Page'));
     const toHome = round((Date.now() - opened) / 1000);
+    const home = await smallestParts(page);
     const menus = await frameRates(page);
 
     await fingers.tap(at.friendly);
@@ -207,15 +220,17 @@ try {
     const matchFrame = await webGlCallsAFrame(page);
     const compressedLevels = await page.evaluate(() => window.webGlCalls.compressedTexSubImage2D ?? 0);
     const textureFormats = await compressedFormats(page);
+    const inMatch = await smallestParts(page);
     await fingers.lift(stick);
     const memory = await pageMemory(page);
+    const smallest = { home, match: inMatch };
     await context.close();
 
     const secondsToStart = {
       here: await startUp(browser, server.url), phoneNetwork: await startUp(browser, server.url, phoneNetwork),
     };
     console.log(JSON.stringify({
-      run, secondsToHome: toHome, secondsToStart, menus, match, matchFrame, memoryInAMatch: memory,
+      run, secondsToHome: toHome, secondsToStart, menus, match, matchFrame, memoryInAMatch: memory, smallest,
       textureFormats, compressedLevels, gzippedMegabytes: gzippedMegabytes(), faults,
     }));
   }

@@ -86,8 +86,8 @@ export class Fingers {
     return this.cdp;
   }
 
-  async send(type) {
-    const touchPoints = [...this.down].map(([id, { x, y }]) => ({ id, x, y, radiusX: 4, radiusY: 4, force: 1 }));
+  async send(type, fingers = this.down) {
+    const touchPoints = [...fingers].map(([id, { x, y }]) => ({ id, x, y, radiusX: 4, radiusY: 4, force: 1 }));
     await (await this.session()).send('Input.dispatchTouchEvent', { type, touchPoints });
   }
 
@@ -104,10 +104,11 @@ export class Fingers {
     await this.send('touchMove');
   }
 
-  /// The browser compares each event's fingers with the last one's: a finger that is missing has been lifted.
+  /// A touchEnd lifts the fingers that it names, and leaves the others down.
   async lift(id) {
+    const lifted = new Map([[id, this.down.get(id)]]);
     this.down.delete(id);
-    await this.send(this.down.size > 0 ? 'touchMove' : 'touchEnd');
+    await this.send('touchEnd', lifted);
   }
 
   async tap(share) {
@@ -160,6 +161,18 @@ export function collectLog(page) {
   const lines = [];
   page.on('console', (message) => lines.push(message.text()));
   return lines;
+}
+
+/// What the game draws now, as it measures it: the screen in canvas pixels, every text shown with its box and the
+/// height of its em, and every control with the area that a finger can hit, whether a press there reaches it, and
+/// whether one holds it. Boxes are [left, top, width, height], from the top left corner.
+export async function drawnLayout(page) {
+  return page.evaluate(() => JSON.parse(UTF8ToString(_korvel_describe_layout())));
+}
+
+/// The shown control of that name, or undefined.
+export async function control(page, name) {
+  return (await drawnLayout(page)).controls.find((each) => each.name === name);
 }
 
 export async function saveScreen(page, folder, name) {

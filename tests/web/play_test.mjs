@@ -8,8 +8,44 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import {
   root, at, startServer, launchBrowser, openPhone, Fingers, Gamepad, waitUntil, collectLog, logged, screenShown,
-  saveScreen, Checks,
+  saveScreen as saveScreenOnly, drawnLayout, control, Checks,
 } from './browser.mjs';
+
+/// What falls short of a phone in the hand on the screens shown so far: a text under 10 points or cut short, a control
+/// that a finger can hit over less than 44 points either way.
+const shortfalls = [];
+
+async function measureForAPhone(page, name) {
+  const { width, height } = page.viewportSize();
+  if (height > width) return;
+  const { screen, texts, controls } = await drawnLayout(page);
+  const pixelsPerPoint = screen[0] / width;
+  for (const text of texts) {
+    const points = text.pixels / pixelsPerPoint;
+    if (points < 9.99 || !text.whole) shortfalls.push(`${name}: "${text.text}" at ${points.toFixed(1)} points`);
+  }
+  for (const each of controls) {
+    const [w, h] = each.box.slice(2).map((pixels) => pixels / pixelsPerPoint);
+    if (each.reachable && !each.cut && Math.min(w, h) < 43.99) {
+      shortfalls.push(`${name}: ${each.name} is hit over ${w.toFixed(0)}×${h.toFixed(0)} points`);
+    }
+  }
+}
+
+/// Every screen that the test looks at is measured too.
+async function saveScreen(page, folder, name) {
+  await saveScreenOnly(page, folder, name);
+  await measureForAPhone(page, name);
+}
+
+/// Taps the middle of the area that a finger can hit on the shown control of that name.
+async function tapControl(fingers, page, name) {
+  const { screen, controls } = await drawnLayout(page);
+  const found = controls.find((each) => each.name === name && each.reachable);
+  if (!found) throw new Error(`no ${name} to tap`);
+  const [left, top, width, height] = found.box;
+  await fingers.tap([(left + width / 2) / screen[0], (top + height / 2) / screen[1]]);
+}
 
 const shots = process.argv[2] ?? path.join(root, 'build/web-test');
 
@@ -105,18 +141,72 @@ try {
     await saveScreen(page, shots, 'kick-off');
   });
 
-  await check('the stick and the pass and shoot buttons play together', async () => {
+  await check('the stick stays held while the pass and shoot buttons are tapped', async () => {
+    const isHeld = async (name) => (await control(page, name))?.held === true;
     const stick = await fingers.press(at.stick);
     for (let step = 1; step <= 10; step++) {
       await fingers.move(stick, [at.stick[0] + 0.004 * step, at.stick[1] - 0.006 * step]);
       await page.waitForTimeout(100);
     }
-    await fingers.tap(at.pass);
-    await page.waitForTimeout(1500);
-    await saveScreen(page, shots, 'match');
-    await fingers.tap(at.shoot);
-    await page.waitForTimeout(1500);
+    for (const [button, name] of [[at.pass, 'Pass'], [at.shoot, 'Shoot']]) {
+      const finger = await fingers.press(button);
+      await page.waitForTimeout(100);
+      if (!(await isHeld(name))) throw new Error(`${name} is not held under its finger`);
+      await fingers.lift(finger);
+      await page.waitForTimeout(200);
+      if (await isHeld(name)) throw new Error(`${name} is still held once its finger is lifted`);
+      if (!(await isHeld('StickZone'))) throw new Error(`the stick was let go with ${name}`);
+      await page.waitForTimeout(1300);
+      if (name === 'Pass') await saveScreen(page, shots, 'match');
+    }
     await fingers.lift(stick);
+  });
+
+  await check('turned upright mid-match, the clock stops until the player resumes', async () => {
+    const clock = async () => (await drawnLayout(page)).texts.find((each) => /^\d+:\d\d$/.test(each.text))?.text;
+    const before = log.length;
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.locator('#turn').waitFor({ state: 'visible', timeout: 5000 });
+    // A sideways swipe on the card must not be the browser's, which would go back a page and out of the match.
+    const gestures = await page.locator('#turn').evaluate((card) => getComputedStyle(card).touchAction);
+    if (gestures !== 'none') throw new Error(`the card lets the browser have its gestures (${gestures})`);
+    const upright = await clock();
+    await page.waitForTimeout(6000);
+    const later = await clock();
+    if (upright === undefined || later !== upright) throw new Error(`the clock went from ${upright} to ${later}`);
+    if (!logged(log, 'Pause Press', before)()) throw new Error('the match did not pause');
+    await page.setViewportSize({ width: 844, height: 390 });
+    // A pause is a break in play, where the game shows an ad first.
+    await waitUntil('the ad of the pause', screenShown(log, 'Ad', before));
+    await fingers.tap(at.closeAd);
+    await waitUntil('the pause menu', logged(log, 'UnRegisterLayer 30', before));
+    await page.waitForTimeout(500);
+    if ((await clock()) !== upright) throw new Error('the clock moved before the player resumed');
+    await tapControl(fingers, page, 'Resume');
+    // Play may wait on the player's restart: a pass takes it.
+    await waitUntil('the clock to run again', async () => {
+      await fingers.tap(at.pass);
+      return (await clock()) !== upright;
+    }, 30);
+  });
+
+  await check('a page hidden mid-match comes back to the pause menu', async () => {
+    const before = log.length;
+    // Headless, a page is never hidden: it is told so, as a browser tells it when the player switches away.
+    const setHidden = (hidden) => page.evaluate((isHidden) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => isHidden });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await page.waitForTimeout(1000);
+    await setHidden(false);
+    await waitUntil('the ad of the pause', screenShown(log, 'Ad', before));
+    if (!logged(log, 'Pause Press', before)()) throw new Error('the match did not pause');
+    await fingers.tap(at.closeAd);
+    await waitUntil('the pause menu', logged(log, 'UnRegisterLayer 30', before));
+    await page.waitForTimeout(500);
+    await tapControl(fingers, page, 'Resume');
+    await page.waitForTimeout(1000);
   });
 
   await check('pausing and leaving return to the home screen', async () => {
@@ -185,6 +275,9 @@ try {
   server.stop();
 }
 
+await check('every screen shown fits a phone: no text under 10 points or cut, no control under 44 points', async () => {
+  if (shortfalls.length > 0) throw new Error([...new Set(shortfalls)].join('; '));
+});
 await check('no page error, console error or request to another host', async () => {
   if (faults.length > 0) throw new Error(faults.join('; '));
 });

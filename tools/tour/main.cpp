@@ -17,10 +17,15 @@ int main(int argc, char** argv) try {
     command.set_version_flag("--version", "korvel-tour " KORVEL_VERSION);
     command.add_option("OUT_DIR", folder, "Where the pictures go")->required();
     korvel::harness::AddSizeOption(command, size, korvel::Window::kSmallestSize);
+    bool checksPhoneFit = false;
+    command.add_flag("--check-phone-fit", checksPhoneFit,
+                     "Fail if a text is under 10 points or cut, or a control is hit over less than 44 points");
     CLI11_PARSE(command, argc, argv);
 
     std::filesystem::create_directories(folder);
-    korvel::tour::Tour(folder, size).Walk();
+    korvel::tour::Tour tour(folder, size);
+    if (checksPhoneFit) tour.CheckFitsAPhone();
+    tour.Walk();
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "korvel-tour: %s\n", error.what());

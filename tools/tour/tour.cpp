@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#include <fmt/ranges.h>
+
+#include "engine/core/screen.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout_report.h"
 #include "foundation/data/preference_keys.h"
 #include "match/team/game_team.h"
 #include "presentation/match_panels/match_pause_panel.h"
@@ -35,6 +40,7 @@ void Tour::Walk() {
     WinTheClubCup();
     Press({"Home", "Open Profile"});
     Shoot("profile-with-trophy", "Profile");
+    if (!shortfalls_.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(shortfalls_, "\n")));
 }
 
 void Tour::StartUp() {
@@ -152,6 +158,29 @@ void Tour::Shoot(const std::string& name) {
     const std::string path = fmt::format("{}/{:02}-{}.png", folder_, taken_.size(), name);
     SaveScreenshot(path);
     std::puts(path.c_str());
+    if (checksPhoneFit_) MeasureForAPhone(name);
+}
+
+void Tour::MeasureForAPhone(const std::string& name) {
+    constexpr float kLeastTextPoints = 10.0f;
+    const float pixelsPerPoint = Screen::PixelsPerPoint();
+    const LayoutReport::Layout layout = LayoutReport::Take();
+    for (const LayoutReport::ShownText& text : layout.texts) {
+        const float points = text.pixels / pixelsPerPoint;
+        if (points < kLeastTextPoints - 0.01f || !text.isWhole) {
+            shortfalls_.push_back(fmt::format("{}: \"{}\" at {:.1f} points{}", name, text.text, points,
+                                              text.isWhole ? "" : ", not whole"));
+        }
+    }
+    for (const LayoutReport::Control& control : layout.controls) {
+        const Vec2 points = control.touchArea.Size() / pixelsPerPoint;
+        // One half scrolled out of its list is whole once it is scrolled in.
+        const bool isWhole = control.isReachable && !control.isCut;
+        if (isWhole && std::min(points.x, points.y) < EventSystem::kLeastTouchPoints - 0.01f) {
+            shortfalls_.push_back(
+                fmt::format("{}: {} is hit over {:.0f}×{:.0f} points", name, control.name, points.x, points.y));
+        }
+    }
 }
 
 void Tour::Shoot(const std::string& name, std::string_view path) {

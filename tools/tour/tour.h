@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "harness/menu_driver.h"
 
@@ -11,6 +12,11 @@ namespace korvel::tour {
 class Tour : private harness::MenuDriver {
 public:
     Tour(std::string folder, Int2 size);
+
+    /// Also measures every screen as it is shot against what a phone in the hand needs, and throws at the end of the
+    /// walk with whatever falls short: a text under 10 points or not whole, a control that a finger can hit over less
+    /// than 44 points either way.
+    void CheckFitsAPhone() { checksPhoneFit_ = true; }
 
     void Walk();
 
@@ -28,8 +34,12 @@ private:
     /// The same, once the object at that path is shown.
     void Shoot(const std::string& name, std::string_view path);
 
+    void MeasureForAPhone(const std::string& name);
+
     std::string folder_;
     std::set<std::string> taken_;
+    bool checksPhoneFit_ = false;
+    std::vector<std::string> shortfalls_;
 };
 
 }  // namespace korvel::tour

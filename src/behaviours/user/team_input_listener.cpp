@@ -3,6 +3,7 @@
 #include "behaviours/offball/ball_chasing.h"
 #include "behaviours/offball/tackling.h"
 #include "behaviours/user/input_pointer.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "foundation/input/game_input.h"
 #include "match/ball/ball.h"
@@ -38,13 +39,21 @@ auto IsRunning(BehaviourId id) {
     return [id](const PlayerBase& player) { return player.Decisions().IsRunning(id); };
 }
 
-class GeneralUserInput : public InputListener, public IPauseInput {
+class GeneralUserInput : public InputListener, public IPauseInput, public Trackable {
 public:
     GeneralUserInput() : InputListener(GameInput::kMatchEngineMap) {
         RegisterAction("Pause", [](const InputContext&) {
             MatchPause::Pause();
             return true;
         });
+        Device::PutAside().Connect(*this, &PauseWhilePlaying);
+    }
+
+private:
+    /// Nobody plays a match that nobody can see: it pauses wherever the pause button would, and waits in the pause
+    /// menu for the player to come back and resume it.
+    static void PauseWhilePlaying() {
+        if (GameInput::ActiveMap() == GameInput::kMatchEngineMap && !MatchPause::IsPaused()) MatchPause::Pause();
     }
 };
 

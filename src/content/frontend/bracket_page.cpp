@@ -103,14 +103,37 @@ std::vector<Image*> AddLinesOnward(RectTransform& parent, int round, int place) 
     return AddPath(parent, {from, {x, from.y}, {x, to.y}, to});
 }
 
+/// A phone sets the names larger (`Canvas::LeastTextSize`), and there the crest shrinks to leave the longest of them
+/// room beside it.
+class RoomForTheName : public UiComponent {
+public:
+    RoomForTheName(RectTransform& crest, RectTransform& name, float scale)
+        : crest_(crest), name_(name), scale_(scale) {}
+
+    void OnPreDraw() override {
+        const bool isOnAPhone = Canvas::LeastTextSize() > 0.0f;
+        const Vec2 crest = (isOnAPhone ? Vec2(21, 20) : Vec2(34, 32)) * scale_;
+        const float gap = (isOnAPhone ? 2 : 4) * scale_;
+        crest_.Place(Anchor::kLeft, {7 * scale_, 0}, crest);
+        name_.Stretch({.left = 7 * scale_ + crest.x + gap});
+    }
+
+private:
+    RectTransform& crest_;
+    RectTransform& name_;
+    float scale_;
+};
+
 TeamSlot FillSlot(RectTransform& slot, int round) {
     if (round == kFinalRound) {
         return {&Label(slot, Fill({4, 66, 4, 6}), "", Styled(kBody).Size(18)),
                 &Picture(slot, At(Anchor::kTop, {0, -10}, {72, 54}))};
     }
     const float scale = SlotSize(round).y / kSlotSize.y;
-    return {&Label(slot, Fill({.left = 48 * scale, .right = 4}), "", Styled(kBody).Size(18 * scale).Left()),
-            &Picture(slot, At(Anchor::kLeft, {7 * scale, 0}, Vec2(34, 32) * scale))};
+    Text& name = Label(slot, Fill(), "", Styled(kBody).Size(18 * scale).Left());
+    Image& crest = Picture(slot, Sized(0, 0));
+    slot.Add<RoomForTheName>(crest.GetRect(), name.GetRect(), scale);
+    return {&name, &crest};
 }
 
 void AddSlots(RectTransform& bracket, TournamentScreen& screen, BracketMarks& marks) {
@@ -132,8 +155,9 @@ void AddCaptions(RectTransform& bracket) {
     const TextStyle style = Styled(kCaption).Size(15);
     for (int round = 0; round < kFinalRound; ++round) {
         for (const float side : {-1.0f, 1.0f}) {
-            Label(bracket, At(Anchor::kCenter, {side * kColumns[round], 244}, {kSlotSize.x, 20}), kRoundNames[round],
-                  style);
+            // As wide as the gap between columns, for the larger type of a phone.
+            const Vec2 size{kColumns[0] - kColumns[1], 20};
+            Label(bracket, At(Anchor::kCenter, {side * kColumns[round], 244}, size), kRoundNames[round], style);
         }
     }
     Label(bracket, At(Anchor::kCenter, {0, kChampionY - 48}, {200, 20}), "Champion", Styled(style).In(kGold));

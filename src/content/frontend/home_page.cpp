@@ -69,7 +69,7 @@ void AddTournamentCard(RectTransform& row, TournamentScreen& screen) {
     RectTransform& summary = Group(card.status, "Summary");
     RectTransform& tag = Slab(summary, At(Anchor::kRight, {2, 0}, {84, 26}), kAccent).GetRect();
     screen.summary = {&summary.Owner(),
-                      &Label(tag, Fill(Insets::Sides(6)), "", Styled(kHeading).Size(16).In(kNight).AsWritten()),
+                      &Label(tag, Fill(Insets::Sides(2)), "", Styled(kHeading).Size(16).In(kNight).AsWritten()),
                       AddSummaryLine(summary, 13), AddSummaryLine(summary, -13)};
 }
 

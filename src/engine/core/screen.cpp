@@ -5,6 +5,7 @@
 namespace korvel {
 
 Int2 Screen::Size() { return Service<IScreen>::Get().Size(); }
+float Screen::PixelsPerPoint() { return Service<IScreen>::Get().PixelsPerPoint(); }
 void Screen::Resize(Int2 size) { Service<IScreen>::Get().Resize(size); }
 
 }  // namespace korvel

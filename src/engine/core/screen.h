@@ -12,6 +12,8 @@ public:
 
     /// In pixels, never smaller than one each way.
     virtual Int2 Size() const = 0;
+    /// How many pixels make one of the window's points, the unit in which a finger's size is known.
+    virtual float PixelsPerPoint() const = 0;
     virtual void Resize(Int2 size) = 0;
     /// Whether there is a drawing context, current on this thread.
     virtual bool HasContext() const = 0;
@@ -26,6 +28,7 @@ namespace Screen {
 
 /// Never smaller than one pixel each way. There is a size even when nothing is drawn.
 Int2 Size();
+float PixelsPerPoint();
 /// Resizes the window, as the user dragging its corner would.
 void Resize(Int2 size);
 

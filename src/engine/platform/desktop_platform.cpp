@@ -37,6 +37,16 @@ bool IsAnyNetworkConnected() {
 
 int InstalledMemoryMegabytes() { return SDL_GetSystemRAM(); }
 
+// A minimised window plays on, as a desktop game does; only a phone's page is ever put aside.
+bool WasPutAside() { return false; }
+
+float PixelsPerPoint(SDL_Window* window, Int2 drawableSize) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return width > 0 ? static_cast<float>(drawableSize.x) / static_cast<float>(width) : 1.0f;
+}
+
 Int2 DrawableSize(SDL_Window* window) {
     Int2 size;
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/platform/engine.h"
 #include "engine/platform/platform_specific.h"
 
@@ -20,6 +21,8 @@ bool IsWebAddress(std::string_view url) {
            std::all_of(url.begin(), url.end(), isVisible);
 }
 
+struct PutAsideSignal : Signal<> {};
+
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
     const passwd* account = getpwuid(getuid());
@@ -29,6 +32,8 @@ std::string HomeFolder() {
 }  // namespace
 
 void Quit() { Engine::Current().RequestQuit(); }
+
+Signal<>& PutAside() { return RunState<PutAsideSignal>(); }
 
 bool OpenLink(const std::string& url) {
     if (!IsWebAddress(url)) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/signal.h"
+
 /// What the machine offers besides a screen, sound and input.
 namespace korvel::Device {
 
@@ -10,6 +12,10 @@ inline constexpr std::string_view kAppIdentifier = "org.korvel.Korvel";
 
 /// Ends the program once this frame is over.
 void Quit();
+
+/// Raised before each frame that follows a moment when nobody could play: in a browser, while the page is hidden or
+/// the phone is held upright behind the card that asks for it to be turned. A desktop window never raises it.
+Signal<>& PutAside();
 
 /// Hands an http or https address to the browser; anything else is refused with a warning. True if it was handed over.
 bool OpenLink(const std::string& url);

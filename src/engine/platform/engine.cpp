@@ -16,7 +16,9 @@
 #include "engine/core/time.h"
 #include "engine/input/devices.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/device.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/platform_specific.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
@@ -98,6 +100,8 @@ void Engine::Run() {
 
 void Engine::Step(double seconds) {
     World& world = World::Get();
+    // Before the frame's time is counted, so that what pauses on it loses none of the game's time.
+    if (platform::WasPutAside()) Device::PutAside()();
     Time::BeginFrame(seconds);
     PollEvents();
     EventSystem::Update();

@@ -15,8 +15,13 @@ bool OpenInBrowser(const std::string& url);
 bool IsAnyNetworkConnected();
 int InstalledMemoryMegabytes();
 
+/// Whether the player has put the game aside since this was last asked, or has it aside still.
+bool WasPutAside();
+
 /// In pixels.
 Int2 DrawableSize(SDL_Window* window);
+/// Of a window whose drawable has that size.
+float PixelsPerPoint(SDL_Window* window, Int2 drawableSize);
 
 enum class ProgressAccess { Own, Unreadable, HeldElsewhere };
 

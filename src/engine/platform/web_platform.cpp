@@ -16,6 +16,8 @@ EM_JS(int, DeviceMemoryMegabytes, (), { return navigator.deviceMemory ? navigato
 // 0 when this page keeps the progress, 1 when the browser's storage could not be read, 2 when another page keeps it.
 EM_JS(int, StoredProgressAccess, (), { return Module.storedProgressAccess(); });
 EM_JS(bool, IsProgressStored, (), { return Module.isProgressStored(); });
+// The page keeps track of when it was hidden or turned upright.
+EM_JS(bool, TakePutAside, (), { return Module.takePutAside(); });
 
 namespace korvel {
 
@@ -34,6 +36,18 @@ bool IsAnyNetworkConnected() { return IsOnline(); }
 int InstalledMemoryMegabytes() {
     const int stated = DeviceMemoryMegabytes();
     return stated > 0 ? stated : SDL_GetSystemRAM();
+}
+
+bool WasPutAside() { return TakePutAside(); }
+
+// The frame loop gives the canvas as many pixels to each of the page's points as the quality level allows.
+float PixelsPerPoint(SDL_Window*, Int2 drawableSize) {
+    double width = 0.0;
+    double height = 0.0;
+    if (emscripten_get_element_css_size("#canvas", &width, &height) != EMSCRIPTEN_RESULT_SUCCESS || width <= 0.0) {
+        return 1.0f;
+    }
+    return static_cast<float>(drawableSize.x / width);
 }
 
 // SDL works the canvas's size out from the density of the screen; the frame loop gives it fewer pixels than that.

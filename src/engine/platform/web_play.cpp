@@ -6,9 +6,11 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "engine/core/run_state.h"
 #include "engine/platform/play.h"
 #include "engine/platform/window.h"
 #include "engine/render/quality.h"
+#include "engine/ui/layout_report.h"
 
 namespace korvel {
 namespace {
@@ -58,7 +60,18 @@ struct BrowserLoop {
     }
 };
 
+struct LastLayoutReport {
+    std::string json;
+};
+
 }  // namespace
+
+/// What the screen shows, for the browser test to measure; the page reads it with UTF8ToString.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* korvel_describe_layout() {
+    std::string& report = RunState<LastLayoutReport>().json;
+    report = LayoutReport::Describe();
+    return report.c_str();
+}
 
 void PlayUntilQuit(std::unique_ptr<Engine> engine) {
     // The browser calls each frame, once for every refresh of the display, long after this has returned.

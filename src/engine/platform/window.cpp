@@ -100,6 +100,7 @@ void Window::Resize(Int2 size) {
 void Window::FollowSize() {
     if (!isOnScreen_) return;
     size_ = glm::max(platform::DrawableSize(window_), 1);
+    pixelsPerPoint_ = platform::PixelsPerPoint(window_, size_);
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

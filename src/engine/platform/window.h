@@ -31,6 +31,7 @@ public:
 
     /// In pixels, of which a dense display has several to each of the window's points.
     Int2 Size() const override { return size_; }
+    float PixelsPerPoint() const override { return pixelsPerPoint_; }
     void Resize(Int2 size) override;
     /// Takes over the size that the user has given the window.
     void FollowSize();
@@ -43,6 +44,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     Int2 size_{1};
+    float pixelsPerPoint_ = 1.0f;
     bool isOnScreen_ = false;
 };
 

@@ -80,6 +80,14 @@ float Canvas::Scale() {
 
 Vec2 Canvas::Size() { return Vec2(Screen::Size()) / Scale(); }
 
+float Canvas::LeastTextSize() {
+    constexpr float kShortScreenPoints = 500.0f;
+    constexpr float kLeastTextPoints = 10.0f;
+    const float pixelsPerPoint = Screen::PixelsPerPoint();
+    if (static_cast<float>(Screen::Size().y) >= kShortScreenPoints * pixelsPerPoint) return 0.0f;
+    return kLeastTextPoints * pixelsPerPoint / Scale();
+}
+
 const std::vector<Canvas*>& Canvas::All() { return RunState<EnabledCanvases>(); }
 
 Canvas::Canvas(int sortOrder) : sortOrder_(sortOrder) { Owner().Add<CanvasPainter>(*this, sortOrder); }

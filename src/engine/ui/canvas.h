@@ -14,6 +14,10 @@ public:
 
     /// Screen pixels per canvas unit.
     static float Scale();
+    /// The smallest em, in canvas units, that any text is set at. Where the screen is under 500 points high, as a
+    /// phone's held sideways is, the reference area shrinks the most, and no text may fall under 10 points. Elsewhere
+    /// there is no such floor: 0.
+    static float LeastTextSize();
     /// The screen in canvas units.
     static Vec2 Size();
     /// The enabled canvases, back to front.

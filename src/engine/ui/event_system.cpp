@@ -1,9 +1,11 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "engine/core/run_state.h"
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -38,21 +40,57 @@ void Send(const Handle<Object>& object, void (Handler::*notify)(Parameters...), 
     }
 }
 
-Object* Hit(const RectTransform& rect, const Placement& placement, Vec2 point) {
-    if (rect.Group() != nullptr && !rect.Group()->blocksRaycasts) return nullptr;
-    const bool isInside = placement.local.Contains(placement.ToLocal(point));
-    if (rect.ClipsChildren() && !isInside) return nullptr;
+/// Where a pointer lands. A finger also finds the nearest control that it is within reach of and that lies in front of
+/// what it landed on: that is the one it meant, unless it landed right on another control.
+struct Probe {
+    Vec2 point;
+    bool isFinger = false;
+    Object* nearControl = nullptr;
+    float nearest = std::numeric_limits<float>::max();
 
-    rect.ArrangeChildren(placement);
-    const std::vector<RectTransform*>& children = rect.Children();
-    for (auto each = children.rbegin(); each != children.rend(); ++each) {
-        const RectTransform* child = *each;
-        if (!child->Owner().IsActiveInHierarchy()) continue;
-        if (Object* hit = Hit(*child, child->PlaceWithin(placement), point)) return hit;
+    Object* Hit(const RectTransform& rect, const Placement& placement) {
+        if (rect.Group() != nullptr && !rect.Group()->blocksRaycasts) return nullptr;
+        const bool isInside = placement.local.Contains(placement.ToLocal(point));
+        if (rect.ClipsChildren() && !isInside) return nullptr;
+
+        rect.ArrangeChildren(placement);
+        const std::vector<RectTransform*>& children = rect.Children();
+        for (auto each = children.rbegin(); each != children.rend(); ++each) {
+            const RectTransform* child = *each;
+            if (!child->Owner().IsActiveInHierarchy()) continue;
+            if (Object* hit = Hit(*child, child->PlaceWithin(placement))) return hit;
+        }
+        const auto stopsPointers = [](const Graphic* graphic) {
+            return graphic->raycastTarget && graphic->IsEnabled();
+        };
+        if (!std::any_of(rect.Graphics().begin(), rect.Graphics().end(), stopsPointers)) return nullptr;
+        if (isInside) return &rect.Owner();
+        const Rect bounds = placement.ScreenBounds();
+        if (isFinger && EventSystem::TouchArea(bounds).Contains(point)) {
+            const float distance = Distance(glm::clamp(point, bounds.min, bounds.max), point);
+            Object* control = NearestWith<IPointerHandler>(&rect.Owner());
+            if (control != nullptr && distance < nearest) {
+                nearControl = control;
+                nearest = distance;
+            }
+        }
+        return nullptr;
     }
-    const auto stopsPointers = [](const Graphic* graphic) { return graphic->raycastTarget && graphic->IsEnabled(); };
-    return isInside && std::any_of(rect.Graphics().begin(), rect.Graphics().end(), stopsPointers) ? &rect.Owner()
-                                                                                                  : nullptr;
+
+    Object* Cast() {
+        const std::vector<Canvas*>& canvases = Canvas::All();
+        Object* hit = nullptr;
+        for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && hit == nullptr; ++canvas) {
+            hit = Hit((*canvas)->GetRect(), (*canvas)->GetRect().Resolve());
+        }
+        // Whatever the finger came near lies in front of what it landed on, such as a backdrop.
+        if (nearControl != nullptr && NearestWith<IPointerHandler>(hit) == nullptr) return nearControl;
+        return hit;
+    }
+};
+
+Object* HitBy(int pointerId, Vec2 position) {
+    return pointerId == kMousePointer ? EventSystem::Raycast(position) : EventSystem::FingerRaycast(position);
 }
 
 /// The mouse or one finger.
@@ -63,7 +101,7 @@ public:
         data_.delta = isNew ? Vec2(0.0f) : event.position - data_.position;
         data_.position = event.position;
         data_.scroll = event.scroll;
-        Object* hit = event.kind == PointerEvent::Kind::Cancel ? nullptr : EventSystem::Raycast(event.position);
+        Object* hit = event.kind == PointerEvent::Kind::Cancel ? nullptr : HitBy(event.pointerId, event.position);
         Hover(hit);
 
         switch (event.kind) {
@@ -78,10 +116,12 @@ public:
 
     /// Screens come and go under a mouse that lies still, and what it had entered must hear that it has left.
     void LeaveIfCovered() {
-        if (hovered_ && NearestWith<IPointerHandler>(EventSystem::Raycast(data_.position)) != hovered_.Get()) {
+        if (hovered_ && NearestWith<IPointerHandler>(HitBy(data_.pointerId, data_.position)) != hovered_.Get()) {
             Hover(nullptr);
         }
     }
+
+    bool IsPressing(const Object& object) const { return pressed_ == &object || dragged_ == &object; }
 
     void Hover(Object* hit) {
         Object* target = NearestWith<IPointerHandler>(hit);
@@ -175,12 +215,20 @@ void EventSystem::Move(Vec2 direction) {
     Send(NearestWith<IMoveHandler>(Selected()), &IMoveHandler::OnMove, direction);
 }
 
-Object* EventSystem::Raycast(Vec2 screenPoint) {
-    const std::vector<Canvas*>& canvases = Canvas::All();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        if (Object* hit = Hit((*canvas)->GetRect(), (*canvas)->GetRect().Resolve(), screenPoint)) return hit;
-    }
-    return nullptr;
+Object* EventSystem::Raycast(Vec2 screenPoint) { return Probe{.point = screenPoint}.Cast(); }
+
+Object* EventSystem::FingerRaycast(Vec2 screenPoint) { return Probe{.point = screenPoint, .isFinger = true}.Cast(); }
+
+Rect EventSystem::TouchArea(const Rect& screenBounds) {
+    const Vec2 least(kLeastTouchPoints * Screen::PixelsPerPoint());
+    const Vec2 growth = glm::max(least - screenBounds.Size(), 0.0f) / 2.0f;
+    return {screenBounds.min - growth, screenBounds.max + growth};
+}
+
+bool EventSystem::IsHeld(const Object& object) {
+    const auto& pointers = RunState<State>().pointers;
+    return std::any_of(pointers.begin(), pointers.end(),
+                       [&](const auto& each) { return each.second.IsPressing(object); });
 }
 
 void EventSystem::Update() {

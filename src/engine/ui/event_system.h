@@ -74,8 +74,19 @@ void SetSelected(Object* object);
 /// Sends keyboard or gamepad navigation to the selection.
 void Move(Vec2 direction);
 
-/// The object that a pointer at that pixel would hit, or null.
+/// The least size, each way, of what a finger can hit: a fingertip's breadth, in the screen's points.
+inline constexpr float kLeastTouchPoints = 44.0f;
+
+/// The object that the mouse at that pixel would hit, or null.
 Object* Raycast(Vec2 screenPoint);
+/// The same for a finger, which also hits a control that it misses by a little: each control answers anywhere in its
+/// touch area, unless the finger lands on another control.
+Object* FingerRaycast(Vec2 screenPoint);
+/// What a finger can hit of something that stops pointers there: at least `kLeastTouchPoints` each way, about its
+/// middle.
+Rect TouchArea(const Rect& screenBounds);
+/// Whether a pointer that went down on the object, or drags it, is still down.
+bool IsHeld(const Object& object);
 
 /// Delivers this frame's pointer and text input. For the frame loop.
 void Update();

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/painter.h"
 
 namespace korvel {
@@ -31,17 +32,30 @@ std::u32string Spell(const std::string& text, const TextStyle& style) {
 /// Breaks, shrinks and aligns. Lines are measured in ems.
 class Typesetter {
 public:
-    Typesetter(const std::string& text, const TextStyle& style, Vec2 room)
-        : text_(Spell(text, style)), style_(style), room_(room), typeface_(Typeface::Get(style.font)) {}
+    /// No letter is set smaller than `leastSize`, whatever the style asks for.
+    Typesetter(const std::string& text, const TextStyle& style, Vec2 room, float leastSize = 0.0f)
+        : text_(Spell(text, style)),
+          style_(style),
+          room_(room),
+          leastSize_(leastSize),
+          tracking_(style.tracking),
+          typeface_(Typeface::Get(style.font)) {}
 
     TextBlock Set() {
         constexpr float kShrinkStep = 0.04f;
         TextBlock block;
         for (float share = 1.0f;; share = std::max(share - kShrinkStep, style_.minShrink)) {
-            block.size = style_.size * share;
+            block.size = std::max(style_.size * share, leastSize_);
             BreakLines(room_.x / block.size);
             block.overflows = !Fits(room_ / block.size);
-            if (!block.overflows || share <= std::max(style_.minShrink, 2 * kShrinkStep)) break;
+            const bool isSmallest = share <= std::max(style_.minShrink, 2 * kShrinkStep) || block.size <= leastSize_;
+            if (!block.overflows || isSmallest) break;
+        }
+        // Text that cannot be set smaller gives up its letter spacing before it loses letters.
+        if (block.overflows && tracking_ > 0.0f) {
+            tracking_ = 0.0f;
+            BreakLines(room_.x / block.size);
+            block.overflows = !Fits(room_ / block.size);
         }
         if (block.overflows) Truncate(room_ / block.size);
         Place(block);
@@ -51,7 +65,7 @@ public:
 private:
     /// The pen's travel from one letter to the next.
     float Stride(std::u32string_view line, std::size_t i) const {
-        const float gap = i + 1 < line.size() ? typeface_.Kerning(line[i], line[i + 1]) + style_.tracking : 0.0f;
+        const float gap = i + 1 < line.size() ? typeface_.Kerning(line[i], line[i + 1]) + tracking_ : 0.0f;
         return typeface_.Advance(line[i]) + gap;
     }
 
@@ -113,6 +127,8 @@ private:
     std::u32string text_;
     const TextStyle& style_;
     Vec2 room_;
+    float leastSize_;
+    float tracking_;
     Typeface& typeface_;
     std::vector<std::u32string> lines_;
 };
@@ -153,6 +169,7 @@ struct Text::Setting {
     std::string text;
     TextStyle style;
     Vec2 room;
+    float leastSize;
     TextBlock block;
 };
 
@@ -163,8 +180,11 @@ Text::Text(std::string content, const TextStyle& textStyle) : text(std::move(con
 Text::~Text() = default;
 
 const Text::Setting& Text::Set(Vec2 room) const {
-    if (!setting_ || setting_->text != text || setting_->style != style || Distance(setting_->room, room) > 0.01f) {
-        setting_ = std::make_unique<Setting>(Setting{text, style, room, Typesetter(text, style, room).Set()});
+    const float least = Canvas::LeastTextSize();
+    if (!setting_ || setting_->text != text || setting_->style != style || Distance(setting_->room, room) > 0.01f ||
+        setting_->leastSize != least) {
+        setting_ =
+            std::make_unique<Setting>(Setting{text, style, room, least, Typesetter(text, style, room, least).Set()});
     }
     return *setting_;
 }
@@ -172,6 +192,8 @@ const Text::Setting& Text::Set(Vec2 room) const {
 float Text::Width() const { return Set(GetRect().Size()).block.width; }
 
 bool Text::Overflows() const { return Set(GetRect().Size()).block.overflows; }
+
+float Text::FittedSize() const { return Set(GetRect().Size()).block.size; }
 
 void Text::Paint(Painter& painter) const {
     if (text.empty()) return;

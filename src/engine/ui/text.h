@@ -45,6 +45,8 @@ public:
     float Width() const;
     /// Whether it is cut short or spills over even at its smallest size. Loads the font.
     bool Overflows() const;
+    /// The height of the em as it is set now, after any shrinking to fit, in canvas units. Loads the font.
+    float FittedSize() const;
 
     void Paint(Painter& painter) const override;
 

@@ -1,5 +1,6 @@
 #include "frontend/ads/ads_manager.h"
 
+#include "engine/core/run_state.h"
 #include "engine/platform/device.h"
 
 namespace korvel::frontend {
@@ -9,6 +10,24 @@ namespace {
 constexpr auto kLeadIn = 2s;
 /// A device with no more memory than this (MB) gets interstitials without video.
 constexpr int kLittleMemory = 3072;
+
+/// A full-screen ad that came while the consent form is up would lie over it and take the tap meant for the answer.
+struct ConsentForm {
+    bool isUp = false;
+};
+
+/// Marks the form as up for as long as it lives, however the showing ends.
+class ShowingConsentForm {
+public:
+    ShowingConsentForm() { RunState<ConsentForm>().isUp = true; }
+    ShowingConsentForm(const ShowingConsentForm&) = delete;
+    ShowingConsentForm& operator=(const ShowingConsentForm&) = delete;
+    ~ShowingConsentForm() { RunState<ConsentForm>().isUp = false; }
+};
+
+Task<> UntilConsentIsAnswered() {
+    while (RunState<ConsentForm>().isUp) co_await NextFrame();
+}
 
 IFirstAdNetwork& FirstNetwork() { return Service<IFirstAdNetwork>::Get(); }
 ISecondAdNetwork& SecondNetwork() { return Service<ISecondAdNetwork>::Get(); }
@@ -109,6 +128,7 @@ Task<> AdsManager::ShowInterstitialAd() {
 Task<> AdsManager::ShowInterstitialAdNow() {
     Log::Info("ShowInterstitialAd ACTIVATED");
     isScreenTaken_ = true;
+    co_await UntilConsentIsAnswered();
     loadingADCanvas->SetActive(true);
     co_await Delay(kLeadIn);
     co_await Show(interstitialAd_);
@@ -129,6 +149,7 @@ Task<> AdsManager::ShowFirstRewardedAd() {
 
 Task<AdEnding> AdsManager::Show(std::shared_ptr<IFullScreenAd> ad) {
     isScreenTaken_ = true;
+    co_await UntilConsentIsAnswered();
     const AdEnding ending = co_await ad->Show();
     isScreenTaken_ = false;
     co_return ending;
@@ -137,6 +158,7 @@ Task<AdEnding> AdsManager::Show(std::shared_ptr<IFullScreenAd> ad) {
 Task<> AdsManager::ShowPlacement(Placement& placement) {
     if (!CanShow(placement)) co_return;
     isScreenTaken_ = true;
+    co_await UntilConsentIsAnswered();
     co_await SecondNetwork().Show(placement.name);
     isScreenTaken_ = false;
     Run(LoadPlacement(placement));
@@ -152,6 +174,7 @@ Task<> GDPRScript::GatherConsent() {
     while (!error) {
         error = co_await consent.LoadForm();
         if (error || consent.ConsentStatus() != IConsentService::Status::Required) break;
+        const ShowingConsentForm showing;
         error = co_await consent.ShowForm();
     }
     if (error) Log::Error("{}", *error);

@@ -31,8 +31,9 @@ struct AdSettings : SerializedSingletonScriptable<AdSettings> {
 
 void ReadData(const Data& data, AdSettings& settings);
 
-/// Loads the ads of both networks and shows them, one full-screen ad at a time. A kind whose load fails stays
-/// unavailable. Each `Task` ends when its ad is over, however it ended, and at once when there is none to show.
+/// Loads the ads of both networks and shows them, one full-screen ad at a time, never over the consent form: one that
+/// comes while the form is up waits for the answer. A kind whose load fails stays unavailable. Each `Task` ends when
+/// its ad is over, however it ended, and at once when there is none to show.
 class AdsManager : public LastingService<AdsManager> {
 public:
     /// Up from the start of an interstitial's lead-in to the end of that ad.
@@ -89,7 +90,8 @@ private:
     bool isScreenTaken_ = false;
 };
 
-/// Asks for consent for as long as the consent service requires it. Ads do not wait for the answer.
+/// Asks for consent for as long as the consent service requires it. Nothing waits for the answer but a full-screen ad,
+/// which would otherwise cover the form.
 class GDPRScript : public Component {
 public:
     void Start() override { Run(GatherConsent()); }
