@@ -195,10 +195,11 @@ TEST_F(DrawnLooks, TwoNamesSideBySideBothShowOnlyWithRoomBetweenThem) {
     };
 
     bool wereApart = false;
-    // Far enough away for the names to be wider than the men.
+    // Far enough away for the names to be wider than the men. On this small a screen names are set at a phone's
+    // least size, so the other one starts far enough off for the two to stand clear of each other.
     constexpr float kDistance = 25.0f;
     body.SetPosition({0.0f, 0.0f, kDistance});
-    for (float offset = 8.0f; offset > 1.0f; offset -= 0.02f) {
+    for (float offset = 20.0f; offset > 1.0f; offset -= 0.02f) {
         otherBody.SetPosition({-offset, 0.0f, kDistance});
         // Labels are laid out as the frame is drawn.
         for (int frame = 0; frame < 2; ++frame) {
