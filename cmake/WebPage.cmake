@@ -57,3 +57,30 @@ add_custom_target(korvel_web_page ALL
     COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${page_sources}/manifest.webmanifest"
             "${PROJECT_SOURCE_DIR}/assets/Pictures/Icon.png" "${KORVEL_WEB_FOLDER}"
     COMMENT "Copying the web page's manifest and icon")
+
+# What the page downloads. The service worker keeps all of it for play with no network.
+set(web_files index.html index.js index.wasm index.data manifest.webmanifest Icon.png)
+list(JOIN web_files "|" web_file_list)
+add_custom_target(korvel_web_offline ALL DEPENDS korvel korvel_web_page
+    COMMAND "${CMAKE_COMMAND}" "-Dfolder=${KORVEL_WEB_FOLDER}" "-Dtemplate=${page_sources}/service-worker.js"
+            "-Dfiles=${web_file_list}" -P "${PROJECT_SOURCE_DIR}/cmake/ServiceWorker.cmake"
+    COMMENT "Listing the build's files for its service worker" VERBATIM)
+
+# Each file that compresses is also served already compressed, by brotli and by gzip at their best, so that the server
+# spends nothing on it and a phone downloads a third less than gzip on the fly gave. The pictures and sounds inside the
+# package are compressed already, but its tables and models are not.
+find_program(KORVEL_BROTLI brotli REQUIRED)
+find_program(KORVEL_GZIP gzip REQUIRED)
+set(compressed_files "")
+foreach(file IN LISTS web_files)
+    if(file MATCHES "[.]png$")
+        continue()
+    endif()
+    set(original "${KORVEL_WEB_FOLDER}/${file}")
+    add_custom_command(OUTPUT "${original}.br" "${original}.gz" DEPENDS korvel korvel_web_page
+                       COMMENT "Compressing ${file} for the web server"
+                       COMMAND "${KORVEL_BROTLI}" --force --keep --best "${original}"
+                       COMMAND "${KORVEL_GZIP}" --force --keep --best "${original}")
+    list(APPEND compressed_files "${original}.br" "${original}.gz")
+endforeach()
+add_custom_target(korvel_web_compressed ALL DEPENDS ${compressed_files})

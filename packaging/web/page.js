@@ -1,4 +1,5 @@
-// The page's side of the game: the stored progress, the first touch, the loading and closing cards.
+// The page's side of the game: the stored progress, the first touch, the loading and closing cards, and keeping the
+// game for play with no network.
 
 // The folder the game writes its progress to (see Device::DataFolder), kept in IndexedDB across visits.
 var dataFolder = '/home/web_user/.local/share/korvel';
@@ -45,7 +46,21 @@ Module.setStatus = function (text) {
 };
 Module.onRuntimeInitialized = function () {
   document.getElementById('loading').classList.remove('shown');
+  keepTheGameForOffline();
 };
+Module.onAbort = function (what) {
+  Module.showFailure('The game could not be loaded: ' + what);
+};
+
+// Once the game has arrived and runs, the service worker keeps its files (see service-worker.js), from the browser's
+// own cache where it can, and each start looks for a new build. Browsers offer it only on https and on this machine's
+// own address.
+function keepTheGameForOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js')
+    .then(function (registration) { return registration.active && registration.update(); })
+    .catch(function (error) { console.warn('The game is not kept for play with no network this time:', error); });
+}
 
 Module.showGameOver = function () {
   if (document.fullscreenElement) document.exitFullscreen().catch(function () {});

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the browser test on build/web (scripts/build.sh web makes it), in the system's Chromium, headless.
+# Runs the browser tests on build/web (scripts/build.sh web makes it), in the system's Chromium, headless.
 # Usage: tests/web/run.sh [FOLDER FOR THE SCREENSHOTS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -9,4 +9,7 @@ if [ ! -e node_modules/.package-lock.json ] || [ package-lock.json -nt node_modu
     PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 fi
 command -v chromium >/dev/null || { echo "The browser test needs chromium (see packages.txt)." >&2; exit 1; }
-exec node tests/web/play_test.mjs "$@"
+failed=0
+node tests/web/play_test.mjs "$@" || failed=1
+node tests/web/package_test.mjs || failed=1
+exit "$failed"
