@@ -38,6 +38,31 @@ Module.keepDataFolder = function () {
   });
 };
 
+// What only a match reads (its models, sounds and textures) comes in a package of its own, which the game asks for
+// once the home screen is up, so that the first download holds only what the screens before it need. Its loader,
+// written by the build, fetches it and writes its files into the game's file system when the whole of it is in.
+var matchFiles = { asked: false, arrived: false };
+Module.fetchMatchFiles = function () {
+  if (matchFiles.asked) return;
+  matchFiles.asked = true;
+  var remove = Module.removeRunDependency;
+  Module.removeRunDependency = function (what) {
+    remove(what);
+    if (what !== 'datafile_match.data') return;
+    matchFiles.arrived = true;
+    keepTheGameForOffline();
+  };
+  var loader = document.createElement('script');
+  loader.src = 'match.js';
+  document.body.appendChild(loader);
+};
+// Short of 1 until the files are written, whatever the download's count says.
+Module.matchFilesArrived = function () {
+  if (matchFiles.arrived) return 1;
+  var download = Module.dataFileDownloads && Module.dataFileDownloads['match.data'];
+  return download && download.total > 0 ? Math.min(download.loaded / download.total, 0.99) : 0;
+};
+
 Module.setStatus = function (text) {
   var status = document.getElementById('status');
   if (status && text) status.textContent = text.replace(/\(([\d.]+)\/([\d.]+)\)/, function (_, done, total) {
@@ -46,14 +71,14 @@ Module.setStatus = function (text) {
 };
 Module.onRuntimeInitialized = function () {
   document.getElementById('loading').classList.remove('shown');
-  keepTheGameForOffline();
 };
 Module.onAbort = function (what) {
   Module.showFailure('The game could not be loaded: ' + what);
 };
 
-// Once the game has arrived and runs, the service worker keeps its files (see service-worker.js), from the browser's
-// own cache where it can, and each start looks for a new build. Browsers offer it only on https and on this machine's
+// Once the whole game has arrived, the match's files too, the service worker keeps its files (see service-worker.js),
+// from the browser's own cache where it can, and each start looks for a new build. Asked for sooner, it would fetch
+// them all again beside the first download. Browsers offer it only on https and on this machine's
 // own address.
 function keepTheGameForOffline() {
   if (!('serviceWorker' in navigator)) return;

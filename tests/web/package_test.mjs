@@ -50,10 +50,10 @@ function markBuild(folder, mark) {
     `-Dfiles=${files.join('|')}`, '-P', path.join(root, 'cmake/ServiceWorker.cmake')]);
 }
 
-/// Where a packed asset lies inside index.data, as the loader in index.js lists it.
-function packedAt(folder, asset) {
-  const script = readFileSync(path.join(folder, 'index.js'), 'utf8');
-  const entry = script.match(new RegExp(`"filename":"/assets/${asset}","start":(\\d+),"end":(\\d+)`));
+/// Where a packed asset lies inside a package (index.data, or match.data), as the package's loader lists it.
+function packedAt(folder, asset, loader = 'index.js') {
+  const script = readFileSync(path.join(folder, loader), 'utf8');
+  const entry = script.match(new RegExp(`"filename": ?"/assets/${asset}", ?"start": ?(\\d+)`));
   if (!entry) throw new Error(`${asset} is not in the package`);
   return Number(entry[1]);
 }
@@ -162,8 +162,6 @@ try {
     ['index.js is damaged', /index\.js/, (folder) => truncateSync(path.join(folder, 'index.js'), 100_000)],
     ['a table in the package is broken', /EngineSettings\.json/, (folder) => overwrite(path.join(folder, 'index.data'),
       packedAt(folder, 'Singletons/EngineSettings.json'), [...Buffer.from('#')])],
-    ['a model in the package is broken', /Footballer\.glb/, (folder) => overwrite(path.join(folder, 'index.data'),
-      packedAt(folder, 'Models/Footballer.glb'), [...Buffer.from('XXXX')])],
     ['the server stops in the middle of index.data', /index\.data/, () => {}, 'index.data'],
   ];
   for (const [what, line, damage, cutFile] of damages) {
@@ -192,6 +190,65 @@ try {
       }
     });
   }
+
+  await check('the match\'s files come after the home screen, and a match waits for them on its loading screen', async () => {
+    const server = await startServer();
+    const { context, faults } = await openPhone(browser, server.url);
+    try {
+      const page = await context.newPage();
+      const log = collectLog(page);
+      const requested = [];
+      page.on('request', (request) => requested.push([path.basename(new URL(request.url()).pathname), log.length]));
+      // The match's package is held back for a while, as a slow network would.
+      await context.route('**/match.data', async (route) => {
+        await new Promise((resolve) => setTimeout(resolve, 8000));
+        await route.continue();
+      });
+      await page.goto(`${server.url}?log=info`);
+      const fingers = await playToHome(page, log);
+      const home = log.findIndex((line) => line.endsWith('=> Home Page'));
+      await waitUntil('match.data to be asked for', () => requested.some(([file]) => file === 'match.data'), 10);
+      if (requested.some(([file, at]) => file === 'match.data' && at <= home)) {
+        throw new Error('match.data was asked for before the home screen');
+      }
+      await fingers.tap(at.friendly);
+      await waitUntil('the team pickers', screenShown(log, 'Team Selection'));
+      await fingers.tap(at.play);
+      await waitUntil('the line-ups', screenShown(log, 'Upcoming Match'));
+      await fingers.tap(at.kickOff);
+      await waitUntil('the loading screen', logged(log, 'Big loading : True'), 30);
+      const counted = await page.evaluate(() => Module.matchFilesArrived());
+      if (counted >= 1) throw new Error('the match\'s files were all there already');
+      await waitUntil('the kick-off', logged(log, 'Big loading : False'), 120);
+      if (faults.length > 0) throw new Error(faults.join('; '));
+    } finally {
+      await context.close();
+      server.stop();
+    }
+  });
+
+  await check('a broken model in the match\'s files is said when the match cannot start', async () => {
+    const folder = copyOfTheBuild('broken-model');
+    overwrite(path.join(folder, 'match.data'), packedAt(folder, 'Models/Footballer.glb', 'match.js'), [...Buffer.from('XXXX')]);
+    const server = await serveFolder(folder);
+    const { context } = await openPhone(browser, server.url);
+    try {
+      const page = await context.newPage();
+      const log = collectLog(page);
+      await page.goto(`${server.url}?log=info`);
+      const fingers = await playToHome(page, log);
+      await fingers.tap(at.friendly);
+      await waitUntil('the team pickers', screenShown(log, 'Team Selection'));
+      await fingers.tap(at.play);
+      await waitUntil('the line-ups', screenShown(log, 'Upcoming Match'));
+      await fingers.tap(at.kickOff);
+      await waitUntil('the reason on the screen', logged(log, 'Models/Footballer.glb'), 120);
+      await waitUntil('the home screen again', screenShown(log, 'Home Page', log.findIndex((line) => line.includes('Footballer.glb'))));
+    } finally {
+      await context.close();
+      server.stop();
+    }
+  });
 
   await check('once opened, the game starts and plays a friendly with no network', async () => {
     const server = await startServer();
@@ -237,16 +294,17 @@ try {
     const buildOf = (page) => page.evaluate(() => [document.querySelector('meta[name=build]')?.content, window.testBuild]);
     try {
       let page = await context.newPage();
-      await page.goto(server.url);
-      await waitUntil('the old build to run', async () => (await buildOf(page))[1] === 'old', 60);
+      await page.goto(`${server.url}?log=info`);
+      await playToHome(page, collectLog(page));
       const oldName = await keptBuild(page);
       await page.close();
 
       rmSync(served);
       symlinkSync(renewed, served);
       page = await context.newPage();
-      await page.goto(server.url);
-      await waitUntil('the old build to run', async () => (await buildOf(page))[1] === 'old', 60);
+      const oldLog = collectLog(page);
+      await page.goto(`${server.url}?log=info`);
+      await playToHome(page, oldLog);
       if ((await buildOf(page)).join() !== 'old,old') throw new Error(`a page of ${await buildOf(page)} builds`);
       // This browser fetches the service worker again a minute after it last did, not sooner.
       await waitUntil('the new build to arrive', () => page.evaluate(async () =>
@@ -262,7 +320,7 @@ try {
         return (await buildOf(page))[1] === 'new';
       }, 60);
       if ((await buildOf(page)).join() !== 'new,new') throw new Error(`a page of ${await buildOf(page)} builds`);
-      await waitUntil('the privacy dialog of the new build', screenShown(log, 'Consent'), 90);
+      await playToHome(page, log);
       const kept = await page.evaluate(() => caches.keys());
       if (kept.length !== 1 || kept[0] === oldName) throw new Error(`the kept builds are ${kept}, after ${oldName}`);
       if (faults.length > 0) throw new Error(faults.join('; '));

@@ -40,3 +40,7 @@ Int2 DrawableSize(SDL_Window* window) {
 
 // What is written is on the disk already.
 void korvel::Device::KeepDataFolder() {}
+
+void korvel::Device::FetchMatchFiles() {}
+
+float korvel::Device::MatchFilesArrived() { return 1.0f; }
