@@ -78,8 +78,7 @@ Module.onAbort = function (what) {
 
 // Once the whole game has arrived, the match's files too, the service worker keeps its files (see service-worker.js),
 // from the browser's own cache where it can, and each start looks for a new build. Asked for sooner, it would fetch
-// them all again beside the first download. Browsers offer it only on https and on this machine's
-// own address.
+// them all again beside the first download. Browsers offer it only on https and on this machine's own address.
 function keepTheGameForOffline() {
   if (!('serviceWorker' in navigator)) return;
   navigator.serviceWorker.register('sw.js')

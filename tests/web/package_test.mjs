@@ -114,6 +114,15 @@ async function playToHome(page, log) {
   return fingers;
 }
 
+/// From the home screen through the team pickers and the line-ups to the tap on kick-off.
+async function startAFriendly(fingers, log) {
+  await fingers.tap(at.friendly);
+  await waitUntil('the team pickers', screenShown(log, 'Team Selection'));
+  await fingers.tap(at.play);
+  await waitUntil('the line-ups', screenShown(log, 'Upcoming Match'));
+  await fingers.tap(at.kickOff);
+}
+
 /// Resolves once the page's service worker is active and has kept its build, to the build's name.
 async function keptBuild(page) {
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -211,11 +220,7 @@ try {
       if (requested.some(([file, at]) => file === 'match.data' && at <= home)) {
         throw new Error('match.data was asked for before the home screen');
       }
-      await fingers.tap(at.friendly);
-      await waitUntil('the team pickers', screenShown(log, 'Team Selection'));
-      await fingers.tap(at.play);
-      await waitUntil('the line-ups', screenShown(log, 'Upcoming Match'));
-      await fingers.tap(at.kickOff);
+      await startAFriendly(fingers, log);
       await waitUntil('the loading screen', logged(log, 'Big loading : True'), 30);
       const counted = await page.evaluate(() => Module.matchFilesArrived());
       if (counted >= 1) throw new Error('the match\'s files were all there already');
@@ -237,11 +242,7 @@ try {
       const log = collectLog(page);
       await page.goto(`${server.url}?log=info`);
       const fingers = await playToHome(page, log);
-      await fingers.tap(at.friendly);
-      await waitUntil('the team pickers', screenShown(log, 'Team Selection'));
-      await fingers.tap(at.play);
-      await waitUntil('the line-ups', screenShown(log, 'Upcoming Match'));
-      await fingers.tap(at.kickOff);
+      await startAFriendly(fingers, log);
       await waitUntil('the reason on the screen', logged(log, 'Models/Footballer.glb'), 120);
       await waitUntil('the home screen again', screenShown(log, 'Home Page', log.findIndex((line) => line.includes('Footballer.glb'))));
     } finally {
@@ -250,7 +251,7 @@ try {
     }
   });
 
-  await check('once opened, the game starts and plays a friendly with no network', async () => {
+  await check('once opened, the game can be installed, and starts and plays a friendly with no network', async () => {
     const server = await startServer();
     const { context, faults } = await openPhone(browser, server.url);
     try {
@@ -259,6 +260,10 @@ try {
       await page.goto(`${server.url}?log=info`);
       await playToHome(page, firstLog);
       await keptBuild(page);
+      // The test's browser keeps nothing once it closes, which is the one thing that keeps it from installing.
+      const { installabilityErrors } = await (await context.newCDPSession(page)).send('Page.getInstallabilityErrors');
+      const errors = installabilityErrors.map((error) => error.errorId).filter((error) => error !== 'in-incognito');
+      if (errors.length > 0) throw new Error(`it cannot be installed: ${errors.join(', ')}`);
       await page.close();
 
       server.stop();
@@ -268,11 +273,7 @@ try {
       const log = collectLog(page);
       await page.goto(`${server.url}?log=info`);
       const fingers = await playToHome(page, log);
-      await fingers.tap(at.friendly);
-      await waitUntil('the team pickers', screenShown(log, 'Team Selection'));
-      await fingers.tap(at.play);
-      await waitUntil('the line-ups', screenShown(log, 'Upcoming Match'));
-      await fingers.tap(at.kickOff);
+      await startAFriendly(fingers, log);
       await waitUntil('the kick-off', logged(log, 'Big loading : False'), 120);
       const unexpected = faults.filter((fault) => !fault.includes('sw.js'));
       if (unexpected.length > 0) throw new Error(unexpected.join('; '));
