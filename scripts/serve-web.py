@@ -21,33 +21,99 @@ class StaticFiles(http.server.SimpleHTTPRequestHandler):
         ".js": "text/javascript",
     }
 
+    # What a file may also be served as, best first, by the name of its precompressed copy beside it.
+    encodings = (("br", ".br"), ("gzip", ".gz"))
+
     def send_head(self):
-        # Only regular files that really lie inside the folder: no listings, nothing reached through a link.
-        path = self.translate_path(self.path)
+        path = self.file_in_folder(self.translate_path(self.path))
+        if path is None:
+            self.send_error(404)
+            return None
+        encoding, served = self.best_copy(path)
+        try:
+            file = open(served, "rb")
+        except OSError:
+            self.send_error(404)
+            return None
+        status = os.fstat(file.fileno())
+        tag = f'"{status.st_mtime_ns:x}-{status.st_size:x}{"-" + encoding if encoding else ""}"'
+        if tag in (each.strip() for each in self.headers.get("If-None-Match", "").split(",")):
+            file.close()
+            self.send_response(304)
+            self.send_validators(tag, status)
+            self.end_headers()
+            return None
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(status.st_size))
+        self.send_validators(tag, status)
+        self.end_headers()
+        return file
+
+    def file_in_folder(self, path):
+        """The path if it names a regular file that really lies inside the folder, else None: no listings, nothing
+        reached through a link."""
         # An address may spell a byte that no file name can hold.
         if "\0" in path:
-            self.send_error(404)
             return None
         path = os.path.realpath(path)
         root = os.path.realpath(self.directory)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
         if os.path.commonpath([root, path]) != root or not os.path.isfile(path):
-            self.send_error(404)
             return None
-        return super().send_head()
+        return path
+
+    def best_copy(self, path):
+        """The encoding and the file to send for path: its precompressed copy in the best encoding that the browser
+        takes, or the file itself."""
+        accepted = self.accepted_encodings()
+        for encoding, suffix in self.encodings:
+            copy = self.file_in_folder(path + suffix)
+            if encoding in accepted and copy is not None:
+                return encoding, copy
+        return None, path
+
+    def accepted_encodings(self):
+        """The encodings that the request's Accept-Encoding takes: those it names, less those it weighs at 0."""
+        accepted = set()
+        for offer in self.headers.get("Accept-Encoding", "").split(","):
+            name, *parameters = (part.strip() for part in offer.split(";"))
+            if not any(refuses(parameter) for parameter in parameters):
+                accepted.add(name.lower())
+        return {encoding for encoding, _ in self.encodings} if "*" in accepted else accepted
+
+    def send_validators(self, tag, status):
+        # A file keeps its name from one build to the next, so the browser asks each time whether it is still the same:
+        # an unchanged one costs a round trip and no download. The game's service worker keeps the files offline.
+        self.send_header("Cache-Control", "no-cache")
+        self.send_header("ETag", tag)
+        self.send_header("Last-Modified", self.date_time_string(status.st_mtime))
+        self.send_header("Vary", "Accept-Encoding")
 
     def list_directory(self, path):
         self.send_error(404)
         return None
 
     def end_headers(self):
-        self.send_header("Cache-Control", "no-cache")
         self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
 
     def log_message(self, format, *args):
         pass
+
+
+def refuses(parameter):
+    """Whether an Accept-Encoding offer's parameter is a weight of 0 (or one that cannot be read)."""
+    key, _, value = parameter.partition("=")
+    if key.strip() != "q":
+        return False
+    try:
+        return float(value) == 0
+    except ValueError:
+        return True
 
 
 def local_network_address():

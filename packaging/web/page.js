@@ -1,4 +1,5 @@
-// The page's side of the game: the first touch, the loading and closing cards. The stored progress is storage.js's.
+// The page's side of the game: the first touch, the loading and closing cards, and keeping the game for play with no
+// network. The stored progress is storage.js's.
 
 Module.preRun = (Module.preRun || []).concat(function () {
   ENV.SDL_VIDEODRIVER = 'emscripten';
@@ -6,6 +7,31 @@ Module.preRun = (Module.preRun || []).concat(function () {
   var logLevel = new URLSearchParams(location.search).get('log');
   if (/^[a-z]+$/.test(logLevel || '')) ENV.SPDLOG_LEVEL = logLevel;
 });
+
+// What only a match reads (its models, sounds and textures) comes in a package of its own, which the game asks for
+// once the home screen is up, so that the first download holds only what the screens before it need. Its loader,
+// written by the build, fetches it and writes its files into the game's file system when the whole of it is in.
+var matchFiles = { asked: false, arrived: false };
+Module.fetchMatchFiles = function () {
+  if (matchFiles.asked) return;
+  matchFiles.asked = true;
+  var remove = Module.removeRunDependency;
+  Module.removeRunDependency = function (what) {
+    remove(what);
+    if (what !== 'datafile_match.data') return;
+    matchFiles.arrived = true;
+    keepTheGameForOffline();
+  };
+  var loader = document.createElement('script');
+  loader.src = 'match.js';
+  document.body.appendChild(loader);
+};
+// Short of 1 until the files are written, whatever the download's count says.
+Module.matchFilesArrived = function () {
+  if (matchFiles.arrived) return 1;
+  var download = Module.dataFileDownloads && Module.dataFileDownloads['match.data'];
+  return download && download.total > 0 ? Math.min(download.loaded / download.total, 0.99) : 0;
+};
 
 Module.setStatus = function (text) {
   var status = document.getElementById('status');
@@ -16,6 +42,19 @@ Module.setStatus = function (text) {
 Module.onRuntimeInitialized = function () {
   document.getElementById('loading').classList.remove('shown');
 };
+Module.onAbort = function (what) {
+  Module.showFailure('The game could not be loaded: ' + what);
+};
+
+// Once the whole game has arrived, the match's files too, the service worker keeps its files (see service-worker.js),
+// from the browser's own cache where it can, and each start looks for a new build. Asked for sooner, it would fetch
+// them all again beside the first download. Browsers offer it only on https and on this machine's own address.
+function keepTheGameForOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js')
+    .then(function (registration) { return registration.active && registration.update(); })
+    .catch(function (error) { console.warn('The game is not kept for play with no network this time:', error); });
+}
 
 Module.showGameOver = function () {
   if (document.fullscreenElement) document.exitFullscreen().catch(function () {});

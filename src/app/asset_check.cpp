@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input_actions.h"
+#include "engine/platform/device.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -90,7 +91,11 @@ void ReadSettings() {
 }  // namespace
 
 void CheckAssets() {
-    for (const std::string_view path : kAssetPaths) ReadFile(path);
+    // A browser has the match's own files only once the home screen has asked for them: it checks the others.
+    const bool matchFilesHere = Device::MatchFilesArrived() >= 1.0f;
+    for (const std::string_view path : kAssetPaths) {
+        if (matchFilesHere || Assets::Exists(path)) ReadFile(path);
+    }
 
     ReadSettings<AdSettings, AttackerCornerPositioning, BootColors, CountryFlags, DefenderCornerPositioning,
                  EngineOptions_BallDropPrediction, EngineOptions_BallDropPredictionForCrosses,
@@ -105,6 +110,7 @@ void CheckAssets() {
             throw AssetError("Input/engine.json", fmt::format("maps: there is no \"{}\"", map));
     }
     for (const Font font : {Font::Regular, Font::Medium, Font::Bold, Font::BoldItalic}) Typeface::Get(font);
+    if (!matchFilesHere) return;
     // The ball's tuning is read by the builder of the match object.
     Scene::Instantiate(MatchEngineLoader::kMatchTemplate).Destroy();
     // Everybody on the pitch is dressed from the footballer model, which is otherwise first opened at kick-off.

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -21,6 +20,6 @@ int main(int argc, char** argv) try {
     korvel::PlayUntilQuit(std::move(engine));
     return 0;
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "korvel: %s\n", error.what());
+    korvel::ReportStartFailure(error.what());
     return 1;
 }

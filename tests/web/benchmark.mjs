@@ -1,19 +1,18 @@
 // The web build's figures, on a phone's screen of 844×390 points in the system's Chromium: frames a second on the home
-// screen and in a match (median, mean, and the 1st percentile, the rate of the slowest frames), seconds from opening the page
-// to the home screen, what the page downloads, gzipped, the WebGL calls and draws of a match frame, the compressed
-// texture formats that the browser offers and how many compressed levels the page uploaded, and the smallest text and
-// touch area on the home screen and in a match, in points. Not a test: it prints one JSON line per run. Each run also
-// starts the page twice more, as it comes and on a phone network (9 Mbit/s, 150 ms), for the seconds to the game's
-// first frame and to the first screen that takes a touch (the privacy dialog), and says what the page's own processes
-// (renderer and GPU) hold in a match, with the game's heap inside them.
+// screen and in a match (median, mean, and the 1st percentile, the rate of the slowest frames), and from opening the
+// page to the home screen, on this machine's own network and on a phone's (9 Mbit/s, 150 ms each way), the seconds and
+// the megabytes as the server sent them; the WebGL calls and draws of a match frame, the compressed texture formats
+// that the browser offers and how many compressed levels the page uploaded, and the smallest text and touch area on the
+// home screen and in a match, in points. Each run also starts the page twice more, as it comes and on a phone network,
+// for the seconds to the game's first frame and to the first screen that takes a touch (the privacy dialog), and says
+// what the page's own processes (renderer and GPU) hold in a match, with the game's heap inside them. Not a test: it
+// prints one JSON line per run, then the medians.
 //
 // Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT] [--png]
 // --png hides the compressed texture formats from the page, which then draws its PNGs: what the compressed ones save.
 import { readdirSync, readFileSync } from 'node:fs';
-import path from 'node:path';
-import { gzipSync } from 'node:zlib';
 import {
-  root, at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown, drawnLayout,
+  at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown, drawnLayout,
 } from './browser.mjs';
 
 const numbers = process.argv.slice(2).filter((each) => !each.startsWith('--'));
@@ -181,30 +180,46 @@ async function smallestParts(page) {
   };
 }
 
-function gzippedMegabytes() {
-  const folder = path.join(root, 'build/web');
-  const bytes = readdirSync(folder).reduce((sum, file) => sum + gzipSync(readFileSync(path.join(folder, file))).length, 0);
-  return round(bytes / 1e6);
+/// Counts what the page receives, as sent: bodies as compressed, and headers.
+async function countBytes(page, network) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  if (network) await cdp.send('Network.emulateNetworkConditions', network);
+  const counter = { bytes: 0 };
+  cdp.on('Network.loadingFinished', (event) => { counter.bytes += event.encodedDataLength; });
+  return counter;
 }
+
+/// Opens the page on a fresh phone and goes through the privacy dialog and the ad to the home screen.
+async function openToHome(network) {
+  const { context, faults } = await openPhone(browser, server.url);
+  await context.addInitScript(countWebGlCalls);
+  if (onlyPngs) await context.addInitScript(hideCompressedFormats);
+  const page = await context.newPage();
+  const log = collectLog(page);
+  const fingers = new Fingers(page);
+  const received = await countBytes(page, network);
+  const opened = Date.now();
+  await page.goto(`${server.url}?log=info`);
+  await waitUntil('the privacy dialog', screenShown(log, 'Consent'), 120);
+  await fingers.tap(at.accept);
+  await waitUntil('the test ad', screenShown(log, 'Ad'));
+  await fingers.tap(at.closeAd);
+  await waitUntil('the home screen', screenShown(log, 'Home Page'));
+  const toHome = { seconds: round((Date.now() - opened) / 1000), megabytes: round(received.bytes / 1e6) };
+  return { context, page, log, fingers, faults, toHome };
+}
+
+const median = (values) => [...values].sort((first, second) => first - second)[Math.floor(values.length / 2)];
 
 const server = await startServer();
 const browser = await launchBrowser();
 try {
+  const figures = [];
   for (let run = 0; run < runs; run++) {
-    const { context, faults } = await openPhone(browser, server.url);
-    await context.addInitScript(countWebGlCalls);
-    if (onlyPngs) await context.addInitScript(hideCompressedFormats);
-    const page = await context.newPage();
-    const log = collectLog(page);
-    const fingers = new Fingers(page);
-    const opened = Date.now();
-    await page.goto(`${server.url}?log=info`);
-    await waitUntil('the privacy dialog', screenShown(log, 'Consent'), 120);
-    await fingers.tap(at.accept);
-    await waitUntil('the test ad', screenShown(log, 'Ad'));
-    await fingers.tap(at.closeAd);
-    await waitUntil('the home screen', screenShown(log, 'Home Page'));
-    const toHome = round((Date.now() - opened) / 1000);
+    const onPhone = await openToHome(phoneNetwork);
+    await onPhone.context.close();
+    const { context, page, log, fingers, faults, toHome } = await openToHome(null);
     const home = await smallestParts(page);
     const menus = await frameRates(page);
 
@@ -229,11 +244,28 @@ try {
     const secondsToStart = {
       here: await startUp(browser, server.url), phoneNetwork: await startUp(browser, server.url, phoneNetwork),
     };
-    console.log(JSON.stringify({
-      run, secondsToHome: toHome, secondsToStart, menus, match, matchFrame, memoryInAMatch: memory, smallest,
-      textureFormats, compressedLevels, gzippedMegabytes: gzippedMegabytes(), faults,
-    }));
+    const figure = {
+      run, toHome, toHomeOnAPhoneNetwork: onPhone.toHome, secondsToStart, menus, match, matchFrame,
+      memoryInAMatch: memory, smallest, textureFormats, compressedLevels, faults: [...onPhone.faults, ...faults],
+    };
+    console.log(JSON.stringify(figure));
+    figures.push(figure);
   }
+  const medianOf = (read) => median(figures.map(read));
+  console.log(JSON.stringify({
+    medians: {
+      secondsToHome: medianOf((each) => each.toHome.seconds),
+      megabytesToHome: medianOf((each) => each.toHome.megabytes),
+      secondsToHomeOnAPhoneNetwork: medianOf((each) => each.toHomeOnAPhoneNetwork.seconds),
+      megabytesToHomeOnAPhoneNetwork: medianOf((each) => each.toHomeOnAPhoneNetwork.megabytes),
+      menuFrames: medianOf((each) => each.menus.median),
+      matchFrames: medianOf((each) => each.match.median),
+      secondsToTouchable: medianOf((each) => each.secondsToStart.here.toTouchable),
+      secondsToTouchableOnAPhoneNetwork: medianOf((each) => each.secondsToStart.phoneNetwork.toTouchable),
+      megabytesInAMatch: medianOf((each) => each.memoryInAMatch.megabytes),
+      webGlCallsAFrame: medianOf((each) => each.matchFrame.calls),
+    },
+  }));
 } finally {
   await browser.close();
   server.stop();

@@ -29,9 +29,9 @@ export const at = {
   closeSettings: [0.706, 0.264],
 };
 
-/// Serves build/web on 127.0.0.1 at a free port. The server ends when this process does.
-export async function startServer() {
-  const server = spawn('python3', [path.join(root, 'scripts/serve-web.py'), path.join(root, 'build/web'),
+/// Serves a folder, build/web unless told, on 127.0.0.1 at a free port. The server ends when this process does.
+export async function startServer(folder = path.join(root, 'build/web')) {
+  const server = spawn('python3', [path.join(root, 'scripts/serve-web.py'), folder,
     '--port', '0', '--until-input-closes'], { stdio: ['pipe', 'pipe', 'inherit'] });
   const firstLine = await new Promise((resolve, reject) => {
     server.once('exit', (code) => reject(new Error(`the server stopped at once (${code})`)));
@@ -39,7 +39,8 @@ export async function startServer() {
   });
   const address = firstLine.match(/http:\/\/127\.0\.0\.1:\d+\//);
   if (!address) throw new Error(`the server said "${firstLine}", not an address`);
-  return { url: address[0], stop: () => server.stdin.end() };
+  const stopped = new Promise((resolve) => server.once('exit', resolve));
+  return { url: address[0], stop: () => server.stdin.end(), stopped };
 }
 
 /// Debian's Chromium, from the PATH: the driver never downloads a browser of its own.

@@ -13,4 +13,5 @@ status=0
 node tests/web/play_test.mjs "$@" || status=$?
 node tests/web/storage_test.mjs || status=$?
 node tests/web/server_test.mjs || status=$?
+node tests/web/package_test.mjs || status=$?
 exit "$status"

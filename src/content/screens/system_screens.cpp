@@ -51,7 +51,7 @@ void AddBigLoading(RectTransform& canvas) {
     Backdrop(body);
     PageShade(body);
     AddSpinner(body, {0, 30}, 170);
-    Label(body, At(Anchor::kCenter, {0, -96}, {240, 40}), "Loading", Styled(kCaption).Size(22));
+    panel.loadingText = &Label(body, At(Anchor::kCenter, {0, -96}, {240, 40}), "Loading", Styled(kCaption).Size(22));
     // On the way to a match it shows the fixture.
     for (const Side side : kSides) {
         auto& badge = body.Add<presentation::TeamBadge>(side.id);

@@ -77,3 +77,7 @@ bool IsDataFolderKept() { return true; }
 
 // What is written is on the disk already.
 void korvel::Device::KeepDataFolder() {}
+
+void korvel::Device::FetchMatchFiles() {}
+
+float korvel::Device::MatchFilesArrived() { return 1.0f; }

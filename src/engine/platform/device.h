@@ -32,4 +32,10 @@ std::string DataFolder();
 /// copies it into the browser's own storage.
 void KeepDataFolder();
 
+/// The files that only a match reads. A browser downloads them once asked, in the background; the desktop has them
+/// from the start.
+void FetchMatchFiles();
+/// How much of them has arrived, from 0 to 1.
+float MatchFilesArrived();
+
 }  // namespace korvel::Device

@@ -24,6 +24,10 @@ namespace korvel {
 // The data folder lives in memory; the page copies it into IndexedDB.
 void Device::KeepDataFolder() { EM_ASM(Module.keepDataFolder();); }
 
+void Device::FetchMatchFiles() { EM_ASM(Module.fetchMatchFiles();); }
+
+float Device::MatchFilesArrived() { return static_cast<float>(EM_ASM_DOUBLE(return Module.matchFilesArrived();)); }
+
 namespace platform {
 
 bool OpenInBrowser(const std::string& url) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -11,6 +12,10 @@
 #include "engine/platform/window.h"
 #include "engine/render/quality.h"
 #include "engine/ui/layout_report.h"
+
+// The page says it in a line and offers to try again.
+EM_JS(void, ShowFailure, (const char* what),
+      { Module.showFailure('The game could not start: ' + UTF8ToString(what)); });
 
 namespace korvel {
 namespace {
@@ -77,6 +82,11 @@ void PlayUntilQuit(std::unique_ptr<Engine> engine) {
     // The browser calls each frame, once for every refresh of the display, long after this has returned.
     auto* loop = new BrowserLoop{std::move(engine)};
     emscripten_set_main_loop_arg(&BrowserLoop::PlayFrame, loop, 0, false);
+}
+
+void ReportStartFailure(const char* what) {
+    std::fprintf(stderr, "korvel: %s\n", what);
+    ShowFailure(what);
 }
 
 }  // namespace korvel

@@ -97,6 +97,8 @@ void MyHome::OnCreate() {
 }
 
 void MyHome::Start() {
+    // Now that the home screen is up, a browser fetches what only a match reads.
+    Device::FetchMatchFiles();
     MyAudioManager::TurnGameplayMusic(false);
     MyAudioManager::TurnMenuMusic(true);
     MyAudioManager::ApplySwitches();

@@ -1,5 +1,6 @@
 #include "match/flow/match_engine_loader.h"
 
+#include "engine/platform/device.h"
 #include "foundation/input/game_input.h"
 #include "match/ball/ball.h"
 #include "match/flow/match_manager.h"
@@ -37,6 +38,9 @@ Task<> MatchEngineLoader::Load(const MatchDetails& details) {
     EventManager::Trigger(MatchKitsEvent{.HomeTeamKit = details.HomeKit(), .AwayTeamKit = details.AwayKit()});
     EventManager::Trigger(CloseAllPanelsEvent{});
     EventManager::Trigger(BigLoadingEvent{});
+    // In a browser the match's own files may still be on their way: the loading screen counts them in.
+    Device::FetchMatchFiles();
+    while (Device::MatchFilesArrived() < 1.0f) co_await NextFrame();
 
     GraphicLoaders& graphics = GraphicLoaders::Current();
     graphics_ = &graphics;

@@ -1,6 +1,7 @@
 #include "ui/panels/status_panels.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
 #include "foundation/startup/front_end_services.h"
 #include "ui/navigation/snap_manager.h"
 #include "ui/widgets/interactive_element.h"
@@ -16,6 +17,18 @@ void BigLoadingPanel::OnEventCalled(const BigLoadingEvent* eventObject) {
     }
     Ads().HideBanner();
     Appear();
+    Run(CountMatchFiles());
+}
+
+Task<> BigLoadingPanel::CountMatchFiles() {
+    float arrived = Device::MatchFilesArrived();
+    if (arrived >= 1.0f) co_return;
+    while (arrived < 1.0f) {
+        loadingText->text = fmt::format("Loading {} %", static_cast<int>(arrived * 100.0f));
+        co_await NextFrame();
+        arrived = Device::MatchFilesArrived();
+    }
+    loadingText->text = "Loading";
 }
 
 Task<> BigLoadingPanel::DisappearSoon() {

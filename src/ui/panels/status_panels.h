@@ -9,12 +9,17 @@ namespace korvel::ui {
 class InteractiveUIElement;
 
 /// Covers the screen while a match loads, and stays for a second more so that the stadium has settled when it lifts.
+/// While the match's own files are still arriving, it says how much of them has.
 class BigLoadingPanel : public EventPanel<BigLoadingEvent> {
+public:
+    Text* loadingText = nullptr;
+
 protected:
     void OnEventCalled(const BigLoadingEvent* eventObject) override;
 
 private:
     Task<> DisappearSoon();
+    Task<> CountMatchFiles();
 };
 
 class ErrorPanel : public EventPanel<ErrorEvent> {

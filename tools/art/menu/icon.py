@@ -22,5 +22,12 @@ def icon():
 </svg>"""
 
 
+def draw(width, path):
+    subprocess.run(["rsvg-convert", "-w", str(width), "-o", path], input=icon().encode(), check=True)
+
+
 if __name__ == "__main__":
-    subprocess.run(["rsvg-convert", "-w", "256", "-o", OUTPUT.parent / "Icon.png"], input=icon().encode(), check=True)
+    draw(256, OUTPUT.parent / "Icon.png")
+    # A browser installs the web page as an app only with icons of these two sizes.
+    for width in (192, 512):
+        draw(width, OUTPUT.parents[2] / "packaging" / "web" / f"Icon-{width}.png")
