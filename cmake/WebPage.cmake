@@ -32,8 +32,7 @@ foreach(folder IN LISTS asset_folders)
 endforeach()
 # (SHELL: keeps CMake from merging the repeated option.)
 list(APPEND packed_assets "SHELL:--preload-file ${KORVEL_WEB_FONTS}@/assets/Fonts"
-     "SHELL:--preload-file ${KORVEL_ASSET_DIR}/Flags@/assets/Flags"
-     "SHELL:--preload-file ${KORVEL_ASSET_DIR}/Compressed@/assets/Compressed")
+     "SHELL:--preload-file ${KORVEL_ASSET_DIR}/Flags@/assets/Flags")
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
 
 # What only a match reads goes into a package of its own, match.data with its loader match.js, which the page fetches
@@ -48,14 +47,33 @@ foreach(folder IN LISTS match_folders)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/${folder}/*")
     list(APPEND match_files ${files})
 endforeach()
-# Written from the web folder, so that the loader names its package by the name that the page is served it under.
-add_custom_command(OUTPUT "${KORVEL_WEB_FOLDER}/match.data" "${KORVEL_WEB_FOLDER}/match.js" DEPENDS ${match_files}
-                   COMMAND "${CMAKE_COMMAND}" -E make_directory "${KORVEL_WEB_FOLDER}"
-                   COMMAND "${CMAKE_COMMAND}" -E chdir "${KORVEL_WEB_FOLDER}" "${CMAKE_COMMAND}" -E env
-                           NODE_PATH=/usr/share/nodejs "${KORVEL_FILE_PACKAGER}" match.data --preload ${match_packed}
-                           --js-output=match.js
-                   COMMENT "Packing what only a match reads")
-add_custom_target(korvel_web_match_files DEPENDS "${KORVEL_WEB_FOLDER}/match.data" "${KORVEL_WEB_FOLDER}/match.js")
+# Writes the package NAME.data, with its loader NAME.js, into the web folder: the FOLDERS, each given as
+# "folder@where the game finds it", packed again when one of the FILES changes. Written from the web folder, so that
+# the loader names its package by the name that the page is served it under.
+function(korvel_web_package name)
+    cmake_parse_arguments(PARSE_ARGV 1 package "" "" "FOLDERS;FILES")
+    add_custom_command(OUTPUT "${KORVEL_WEB_FOLDER}/${name}.data" "${KORVEL_WEB_FOLDER}/${name}.js"
+                       DEPENDS ${package_FILES}
+                       COMMAND "${CMAKE_COMMAND}" -E make_directory "${KORVEL_WEB_FOLDER}"
+                       COMMAND "${CMAKE_COMMAND}" -E chdir "${KORVEL_WEB_FOLDER}" "${CMAKE_COMMAND}" -E env
+                               NODE_PATH=/usr/share/nodejs "${KORVEL_FILE_PACKAGER}" ${name}.data --preload
+                               ${package_FOLDERS} --js-output=${name}.js
+                       COMMENT "Packing ${name}.data")
+    set_property(GLOBAL APPEND PROPERTY KORVEL_WEB_PACKAGES "${KORVEL_WEB_FOLDER}/${name}.data"
+                                                           "${KORVEL_WEB_FOLDER}/${name}.js")
+endfunction()
+
+korvel_web_package(match FOLDERS ${match_packed} FILES ${match_files})
+# The match's GPU-compressed pictures, one package for each format; the page fetches the one its browser draws from.
+foreach(format ETC2 ASTC)
+    string(TOLOWER "${format}" package)
+    set(compressed_for_format "${compressed}")
+    list(FILTER compressed_for_format INCLUDE REGEX "/Compressed/${format}/")
+    korvel_web_package(textures-${package} FOLDERS "${KORVEL_ASSET_DIR}/Compressed/${format}@/assets/Compressed/${format}"
+                       FILES ${compressed_for_format})
+endforeach()
+get_property(web_packages GLOBAL PROPERTY KORVEL_WEB_PACKAGES)
+add_custom_target(korvel_web_match_files DEPENDS ${web_packages})
 
 target_link_options(korvel PRIVATE
     -sENVIRONMENT=web
@@ -83,8 +101,8 @@ add_custom_target(korvel_web_page ALL
     COMMENT "Copying the web page's manifest and icon")
 
 # What the page downloads. The service worker keeps all of it for play with no network.
-set(web_files index.html index.js index.wasm index.data match.data match.js manifest.webmanifest Icon.png Icon-192.png
-              Icon-512.png)
+set(web_files index.html index.js index.wasm index.data match.data match.js textures-etc2.data textures-etc2.js
+              textures-astc.data textures-astc.js manifest.webmanifest Icon.png Icon-192.png Icon-512.png)
 list(JOIN web_files "|" web_file_list)
 add_custom_target(korvel_web_offline ALL DEPENDS korvel korvel_web_page korvel_web_match_files
     COMMAND "${CMAKE_COMMAND}" "-Dfolder=${KORVEL_WEB_FOLDER}" "-Dtemplate=${page_sources}/service-worker.js"
@@ -103,7 +121,7 @@ foreach(file IN LISTS web_files)
     endif()
     set(original "${KORVEL_WEB_FOLDER}/${file}")
     add_custom_command(OUTPUT "${original}.br" "${original}.gz"
-                       DEPENDS korvel korvel_web_page "${KORVEL_WEB_FOLDER}/match.data"
+                       DEPENDS korvel korvel_web_page ${web_packages}
                        COMMENT "Compressing ${file} for the web server"
                        COMMAND "${KORVEL_BROTLI}" --force --keep --best "${original}"
                        COMMAND "${KORVEL_GZIP}" --force --keep --best "${original}")

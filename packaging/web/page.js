@@ -9,29 +9,53 @@ Module.preRun = (Module.preRun || []).concat(function () {
 });
 
 // What only a match reads (its models, sounds and textures) comes in a package of its own, which the game asks for
-// once the home screen is up, so that the first download holds only what the screens before it need. Its loader,
-// written by the build, fetches it and writes its files into the game's file system when the whole of it is in.
-var matchFiles = { asked: false, arrived: false };
+// once the home screen is up, so that the first download holds only what the screens before it need. The match's
+// pictures also come GPU-compressed, one package for each format: the page takes the one that the game will draw from,
+// as the game chooses it (ASTC, else ETC2, else the PNGs). Each loader, written by the build, fetches its package and
+// writes its files into the game's file system when the whole of it is in.
+var matchFiles = { asked: false, packages: [], waiting: 0 };
 Module.fetchMatchFiles = function () {
   if (matchFiles.asked) return;
   matchFiles.asked = true;
+  var textures = compressedTextureFormat();
+  matchFiles.packages = ['match'].concat(textures ? ['textures-' + textures] : []);
+  matchFiles.waiting = matchFiles.packages.length;
   var remove = Module.removeRunDependency;
   Module.removeRunDependency = function (what) {
     remove(what);
-    if (what !== 'datafile_match.data') return;
-    matchFiles.arrived = true;
-    keepTheGameForOffline();
+    if (!matchFiles.packages.some(function (name) { return what === 'datafile_' + name + '.data'; })) return;
+    if (--matchFiles.waiting === 0) keepTheGameForOffline(textures);
   };
-  var loader = document.createElement('script');
-  loader.src = 'match.js';
-  document.body.appendChild(loader);
+  matchFiles.packages.forEach(function (name) {
+    var loader = document.createElement('script');
+    loader.src = name + '.js';
+    document.body.appendChild(loader);
+  });
 };
-// Short of 1 until the files are written, whatever the download's count says.
+// Short of 1 until the files are written, whatever the downloads' counts say.
 Module.matchFilesArrived = function () {
-  if (matchFiles.arrived) return 1;
-  var download = Module.dataFileDownloads && Module.dataFileDownloads['match.data'];
-  return download && download.total > 0 ? Math.min(download.loaded / download.total, 0.99) : 0;
+  if (matchFiles.asked && matchFiles.waiting === 0) return 1;
+  var loaded = 0;
+  var total = 0;
+  matchFiles.packages.forEach(function (name) {
+    var download = Module.dataFileDownloads && Module.dataFileDownloads[name + '.data'];
+    if (download) {
+      loaded += download.loaded;
+      total += download.total;
+    }
+  });
+  return total > 0 ? Math.min(loaded / total, 0.99) : 0;
 };
+
+// The compressed format whose package the match needs: the one that the game's Texture::Load picks from the same
+// browser's WebGL 2, or none.
+function compressedTextureFormat() {
+  var gl = document.createElement('canvas').getContext('webgl2');
+  if (!gl) return null;
+  if (gl.getExtension('WEBGL_compressed_texture_astc')) return 'astc';
+  if (gl.getExtension('WEBGL_compressed_texture_etc')) return 'etc2';
+  return null;
+}
 
 Module.setStatus = function (text) {
   var status = document.getElementById('status');
@@ -49,9 +73,10 @@ Module.onAbort = function (what) {
 // Once the whole game has arrived, the match's files too, the service worker keeps its files (see service-worker.js),
 // from the browser's own cache where it can, and each start looks for a new build. Asked for sooner, it would fetch
 // them all again beside the first download. Browsers offer it only on https and on this machine's own address.
-function keepTheGameForOffline() {
+function keepTheGameForOffline(textures) {
   if (!('serviceWorker' in navigator)) return;
-  navigator.serviceWorker.register('sw.js')
+  // The worker keeps the build's files, of the compressed pictures only the package that this browser draws from.
+  navigator.serviceWorker.register(textures ? 'sw.js?textures=' + textures : 'sw.js')
     .then(function (registration) { return registration.active && registration.update(); })
     .catch(function (error) { console.warn('The game is not kept for play with no network this time:', error); });
 }

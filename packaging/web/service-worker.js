@@ -6,6 +6,9 @@ const build = '@KORVEL_BUILD@';
 const files = @KORVEL_FILES@;
 const kept = `korvel-${build}`;
 const folder = new URL('./', self.location).pathname;
+// Of the compressed pictures' packages, one for each format, only the one that the page draws from is kept.
+const textures = new URL(self.location).searchParams.get('textures');
+const isKept = ({ name }) => !/^textures-/.test(name) || name.startsWith(`textures-${textures}.`);
 
 self.addEventListener('install', (event) => event.waitUntil(keepTheBuild()));
 self.addEventListener('activate', (event) => event.waitUntil(dropOtherBuilds()));
@@ -20,7 +23,8 @@ self.addEventListener('fetch', (event) => {
 async function keepTheBuild() {
   try {
     const cache = await caches.open(kept);
-    await Promise.all(files.map(async ({ name, sha256 }) => cache.put(name, await download(name, sha256))));
+    const keep = async ({ name, sha256 }) => cache.put(name, await download(name, sha256));
+    await Promise.all(files.filter(isKept).map(keep));
   } catch (error) {
     await caches.delete(kept);
     throw error;

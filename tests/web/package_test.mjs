@@ -169,8 +169,10 @@ try {
     ['index.data is cut short', /could not/, (folder) => truncateSync(path.join(folder, 'index.data'), 2_000_000)],
     ['index.wasm is damaged', /wasm|WebAssembly/, (folder) => overwrite(path.join(folder, 'index.wasm'), 8, new Array(64).fill(0xff))],
     ['index.js is damaged', /index\.js/, (folder) => truncateSync(path.join(folder, 'index.js'), 100_000)],
-    ['a table in the package is broken', /EngineSettings\.json/, (folder) => overwrite(path.join(folder, 'index.data'),
-      packedAt(folder, 'Singletons/EngineSettings.json'), [...Buffer.from('#')])],
+    // The browser checks no file at start that it does not read then: a table that only a match reads is reported by
+    // the game's own dialog when the match starts.
+    ['a table that the start reads is broken', /engine\.json/, (folder) => overwrite(path.join(folder, 'index.data'),
+      packedAt(folder, 'Input/engine.json'), [...Buffer.from('#')])],
     ['the server stops in the middle of index.data', /index\.data/, () => {}, 'index.data'],
   ];
   for (const [what, line, damage, cutFile] of damages) {
