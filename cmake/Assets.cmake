@@ -25,11 +25,13 @@ math(EXPR last_country "${country_count} - 1")
 file(MAKE_DIRECTORY "${KORVEL_ASSET_DIR}/Flags")
 foreach(index RANGE ${last_country})
     string(JSON code MEMBER "${countries}" ${index})
-    find_file(KORVEL_FLAG_${code} NAMES ${code}.svg _${code}.svg REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
-              PATHS "${PROJECT_SOURCE_DIR}/assets/Pictures/Flags" /usr/share/iso-flags-svg/country-4x3)
+    # Not cached, so that a drawing which moves is found where it is now.
+    unset(drawing)
+    find_file(drawing NAMES ${code}.svg _${code}.svg REQUIRED NO_CACHE NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+              PATHS "${PROJECT_SOURCE_DIR}/tools/art/flags" /usr/share/iso-flags-svg/country-4x3)
     set(picture "${KORVEL_ASSET_DIR}/Flags/${code}.png")
-    add_custom_command(OUTPUT "${picture}" DEPENDS "${KORVEL_FLAG_${code}}" COMMENT "Rasterising flag ${code}"
-                       COMMAND "${KORVEL_RSVG_CONVERT}" -w 320 -h 240 -o "${picture}" "${KORVEL_FLAG_${code}}")
+    add_custom_command(OUTPUT "${picture}" DEPENDS "${drawing}" COMMENT "Rasterising flag ${code}"
+                       COMMAND "${KORVEL_RSVG_CONVERT}" -w 320 -h 240 -o "${picture}" "${drawing}")
     list(APPEND flags "${picture}")
 endforeach()
 

@@ -32,7 +32,9 @@ foreach(folder IN LISTS asset_folders)
 endforeach()
 # (SHELL: keeps CMake from merging the repeated option.)
 list(APPEND packed_assets "SHELL:--preload-file ${KORVEL_WEB_FONTS}@/assets/Fonts"
-     "SHELL:--preload-file ${KORVEL_ASSET_DIR}/Flags@/assets/Flags")
+     "SHELL:--preload-file ${KORVEL_ASSET_DIR}/Flags@/assets/Flags"
+     "SHELL:--preload-file ${KORVEL_ASSET_DIR}/LateFiles.txt@/assets/LateFiles.txt")
+korvel_web_late_files()
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
 
 # What only a match reads goes into a package of its own, match.data with its loader match.js, which the page fetches
@@ -47,23 +49,55 @@ foreach(folder IN LISTS match_folders)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/${folder}/*")
     list(APPEND match_files ${files})
 endforeach()
+# The front end's sounds that home does not play at once: what it plays in a match goes with the match's files, and
+# the menu music, which starts when it arrives, in a package of its own that comes first.
+set(match_front_end_sounds goal_1 goal_2 goal_kick long_pass_1 long_pass_2 long_pass_3 match_crowd save_1 save_2 save_3
+                           throw_in)
+foreach(sound IN LISTS match_front_end_sounds)
+    set(file "Sounds/Frontend/${sound}.ogg")
+    list(APPEND packed_assets "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/assets/${file}")
+    list(APPEND match_packed "${PROJECT_SOURCE_DIR}/assets/${file}@/assets/${file}")
+    list(APPEND match_files "${PROJECT_SOURCE_DIR}/assets/${file}")
+endforeach()
+set(menu_music "Sounds/Frontend/menu_music.ogg")
+list(APPEND packed_assets "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/assets/${menu_music}")
 # Writes the package NAME.data, with its loader NAME.js, into the web folder: the FOLDERS, each given as
-# "folder@where the game finds it", packed again when one of the FILES changes. Written from the web folder, so that
+# "folder@where the game finds it", but for the EXCLUDED files, packed again when one of the FILES changes. Written from the web folder, so that
 # the loader names its package by the name that the page is served it under.
 function(korvel_web_package name)
-    cmake_parse_arguments(PARSE_ARGV 1 package "" "" "FOLDERS;FILES")
+    cmake_parse_arguments(PARSE_ARGV 1 package "" "" "FOLDERS;FILES;EXCLUDED")
+    set(excluded "")
+    if(package_EXCLUDED)
+        set(excluded --exclude ${package_EXCLUDED})
+    endif()
     add_custom_command(OUTPUT "${KORVEL_WEB_FOLDER}/${name}.data" "${KORVEL_WEB_FOLDER}/${name}.js"
                        DEPENDS ${package_FILES}
                        COMMAND "${CMAKE_COMMAND}" -E make_directory "${KORVEL_WEB_FOLDER}"
                        COMMAND "${CMAKE_COMMAND}" -E chdir "${KORVEL_WEB_FOLDER}" "${CMAKE_COMMAND}" -E env
                                NODE_PATH=/usr/share/nodejs "${KORVEL_FILE_PACKAGER}" ${name}.data --preload
-                               ${package_FOLDERS} --js-output=${name}.js
+                               ${package_FOLDERS} ${excluded} --js-output=${name}.js
                        COMMENT "Packing ${name}.data")
     set_property(GLOBAL APPEND PROPERTY KORVEL_WEB_PACKAGES "${KORVEL_WEB_FOLDER}/${name}.data"
                                                            "${KORVEL_WEB_FOLDER}/${name}.js")
 endfunction()
 
-korvel_web_package(match FOLDERS ${match_packed} FILES ${match_files})
+# The PNGs of the pictures that also come GPU-compressed are a package of their own, which the page fetches only where
+# the browser offers neither format: elsewhere they would be downloaded, and held in memory, never to be drawn. Not the
+# kits', which the team pickers check are there when they read the teams, before the match's files may have arrived.
+set(png_packed "")
+set(png_files "")
+set(png_fallbacks "${compressed_pictures}")
+list(FILTER png_fallbacks EXCLUDE REGEX "^Kits/")
+foreach(name IN LISTS png_fallbacks)
+    set(file "${PROJECT_SOURCE_DIR}/assets/Pictures/${name}.png")
+    list(APPEND packed_assets "SHELL:--exclude-file ${file}")
+    list(APPEND png_packed "${file}@/assets/Pictures/${name}.png")
+    list(APPEND png_files "${file}")
+endforeach()
+korvel_web_package(textures-png FOLDERS ${png_packed} FILES ${png_files})
+korvel_web_package(match FOLDERS ${match_packed} FILES ${match_files} EXCLUDED ${png_files})
+korvel_web_package(music FOLDERS "${PROJECT_SOURCE_DIR}/assets/${menu_music}@/assets/${menu_music}"
+                   FILES "${PROJECT_SOURCE_DIR}/assets/${menu_music}")
 # The match's GPU-compressed pictures, one package for each format; the page fetches the one its browser draws from.
 foreach(format ETC2 ASTC)
     string(TOLOWER "${format}" package)
@@ -102,9 +136,11 @@ add_custom_target(korvel_web_page ALL
 
 # What the page downloads. The service worker keeps all of it for play with no network.
 set(web_files index.html index.js index.wasm index.data match.data match.js textures-etc2.data textures-etc2.js
-              textures-astc.data textures-astc.js manifest.webmanifest Icon.png Icon-192.png Icon-512.png)
+              textures-astc.data textures-astc.js manifest.webmanifest Icon.png Icon-192.png Icon-512.png
+              ${web_late_files})
+list(APPEND web_files music.data music.js textures-png.data textures-png.js)
 list(JOIN web_files "|" web_file_list)
-add_custom_target(korvel_web_offline ALL DEPENDS korvel korvel_web_page korvel_web_match_files
+add_custom_target(korvel_web_offline ALL DEPENDS korvel korvel_web_page korvel_web_match_files korvel_web_late_files
     COMMAND "${CMAKE_COMMAND}" "-Dfolder=${KORVEL_WEB_FOLDER}" "-Dtemplate=${page_sources}/service-worker.js"
             "-Dfiles=${web_file_list}" -P "${PROJECT_SOURCE_DIR}/cmake/ServiceWorker.cmake"
     COMMENT "Listing the build's files for its service worker" VERBATIM)

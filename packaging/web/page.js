@@ -8,17 +8,19 @@ Module.preRun = (Module.preRun || []).concat(function () {
   if (/^[a-z]+$/.test(logLevel || '')) ENV.SPDLOG_LEVEL = logLevel;
 });
 
-// What only a match reads (its models, sounds and textures) comes in a package of its own, which the game asks for
-// once the home screen is up, so that the first download holds only what the screens before it need. The match's
-// pictures also come GPU-compressed, one package for each format: the page takes the one that the game will draw from,
-// as the game chooses it (ASTC, else ETC2, else the PNGs). Each loader, written by the build, fetches its package and
-// writes its files into the game's file system when the whole of it is in.
+// What only a match reads (its models, sounds and textures) comes in a package of its own, and the menu music in
+// another: the game asks for them once the home screen is up, so that the first download holds only what the screens
+// before it need. The pictures that the match draws come in three packages, GPU-compressed as ASTC, as ETC2, and as
+// PNGs: the page takes the one that the game will draw from, as the game chooses it (ASTC, else ETC2, else the PNGs).
+// Each loader, written by the build, fetches its package and writes its files into the game's file system when the
+// whole of it is in.
 var matchFiles = { asked: false, packages: [], waiting: 0 };
 Module.fetchMatchFiles = function () {
   if (matchFiles.asked) return;
   matchFiles.asked = true;
-  var textures = compressedTextureFormat();
-  matchFiles.packages = ['match'].concat(textures ? ['textures-' + textures] : []);
+  var textures = compressedTextureFormat() || 'png';
+  // The menu music first, which home starts as soon as it is in.
+  matchFiles.packages = ['music', 'match', 'textures-' + textures];
   matchFiles.waiting = matchFiles.packages.length;
   var remove = Module.removeRunDependency;
   Module.removeRunDependency = function (what) {
@@ -48,7 +50,7 @@ Module.matchFilesArrived = function () {
 };
 
 // The compressed format whose package the match needs: the one that the game's Texture::Load picks from the same
-// browser's WebGL 2, or none.
+// browser's WebGL 2, or none, where the PNGs serve.
 function compressedTextureFormat() {
   var gl = document.createElement('canvas').getContext('webgl2');
   if (!gl) return null;
@@ -75,8 +77,8 @@ Module.onAbort = function (what) {
 // them all again beside the first download. Browsers offer it only on https and on this machine's own address.
 function keepTheGameForOffline(textures) {
   if (!('serviceWorker' in navigator)) return;
-  // The worker keeps the build's files, of the compressed pictures only the package that this browser draws from.
-  navigator.serviceWorker.register(textures ? 'sw.js?textures=' + textures : 'sw.js')
+  // The worker keeps the build's files, of the match's pictures only the package that this browser draws from.
+  navigator.serviceWorker.register('sw.js?textures=' + textures)
     .then(function (registration) { return registration.active && registration.update(); })
     .catch(function (error) { console.warn('The game is not kept for play with no network this time:', error); });
 }

@@ -6,7 +6,7 @@ const build = '@KORVEL_BUILD@';
 const files = @KORVEL_FILES@;
 const kept = `korvel-${build}`;
 const folder = new URL('./', self.location).pathname;
-// Of the compressed pictures' packages, one for each format, only the one that the page draws from is kept.
+// Of the match's pictures' packages, one for each format, only the one that the page draws from is kept.
 const textures = new URL(self.location).searchParams.get('textures');
 const isKept = ({ name }) => !/^textures-/.test(name) || name.startsWith(`textures-${textures}.`);
 

@@ -19,9 +19,9 @@
 #include "frontend/ads/ads_manager.h"
 #include "frontend/home/my_home.h"
 #include "match/ball/ball_options.h"
+#include "match/behaviours/goalkeeper/gk_settings.h"
 #include "match/flow/match_engine_loader.h"
 #include "match/players/engine_settings.h"
-#include "match/team/gk_settings.h"
 #include "match/team/tactics.h"
 #include "presentation/cameras/match_camera.h"
 #include "presentation/graphics/color_lists.h"
@@ -44,12 +44,12 @@ void ReadAs(std::string_view path) {
     Data::Load(path).As<T>();
 }
 
-template <auto load>
+template <auto Load>
 void ReadWith(std::string_view path) {
-    load(path);
+    Load(path);
 }
 
-void ReadCompressed(std::string_view path) { Texture::FromKtx(Assets::ReadFile(path), path); }
+void ReadCompressed(std::string_view path) { Texture::FromKtx(assets::ReadFile(path), path); }
 
 struct AssetKind {
     std::string_view folder;
@@ -63,7 +63,7 @@ constexpr AssetKind kAssetKinds[] = {
     {"Cameras/", ".json", ReadAs<MatchCamera>},
     {"Lighting/", ".json", ReadAs<TimeOfDayTemplate>},
     {"Materials/", ".json", ReadAs<Material>},
-    {"Shaders/Include/", "", ReadWith<Assets::DiskPath>},
+    {"Shaders/Include/", "", ReadWith<assets::DiskPath>},
     {"Shaders/", "", Shader::Verify},
     {"Sounds/", ".json", ReadWith<AudioCollection::Load>},
     {"Tactics/Formations/", ".json", ReadAs<TeamTactics>},
@@ -73,7 +73,7 @@ constexpr AssetKind kAssetKinds[] = {
     {"Compressed/", ".ktx", ReadCompressed},
     {"", ".png", Bitmap::Verify},
     {"", ".svg", Bitmap::Verify},
-    {"", "", ReadWith<Assets::DiskPath>},
+    {"", "", ReadWith<assets::DiskPath>},
 };
 
 void ReadFile(std::string_view path) {
@@ -92,9 +92,9 @@ void ReadSettings() {
 
 void CheckAssets() {
     // A browser has the match's own files only once the home screen has asked for them: it checks the others.
-    const bool matchFilesHere = Device::MatchFilesArrived() >= 1.0f;
+    const bool matchFilesHere = device::MatchFilesArrived() >= 1.0f;
     for (const std::string_view path : kAssetPaths) {
-        if (matchFilesHere || Assets::Exists(path)) ReadFile(path);
+        if (matchFilesHere || assets::Exists(path)) ReadFile(path);
     }
 
     ReadSettings<AdSettings, AttackerCornerPositioning, BootColors, CountryFlags, DefenderCornerPositioning,
@@ -104,17 +104,17 @@ void CheckAssets() {
                  KickOffPositioning_Starter, LinkSettings, PlayableFormations, PlayerControllerTemplate,
                  PlayerHairColors, PlayerSkillCurves, PositionSkillRules, SkinColors, SockAccessoryColors,
                  TeamLogoMaterial, UILargeKitMaterial>();
-    DatabaseService::LoadTeamsInternationl();
-    for (const std::string_view map : {GameInput::kMatchEngineMap, GameInput::kUIMap}) {
-        if (!GameInput::Player().HasMap(map))
+    database_service::LoadTeamsInternationl();
+    for (const std::string_view map : {game_input::kMatchEngineMap, game_input::kUIMap}) {
+        if (!game_input::Player().HasMap(map))
             throw AssetError("Input/engine.json", fmt::format("maps: there is no \"{}\"", map));
     }
     for (const Font font : {Font::Regular, Font::Medium, Font::Bold, Font::BoldItalic}) Typeface::Get(font);
     if (!matchFilesHere) return;
     // The ball's tuning is read by the builder of the match object.
-    Scene::Instantiate(MatchEngineLoader::kMatchTemplate).Destroy();
+    scene::Instantiate(MatchEngineLoader::kMatchTemplate).Destroy();
     // Everybody on the pitch is dressed from the footballer model, which is otherwise first opened at kick-off.
-    Scene::Instantiate("PlayerController").Destroy();
+    scene::Instantiate("PlayerController").Destroy();
 }
 
 }  // namespace korvel::app

@@ -1,7 +1,5 @@
 #include "app/game.h"
 
-#include "behaviours/roles/roles.h"
-#include "behaviours/user/team_input_listener.h"
 #include "content/body/body.h"
 #include "content/body/looks.h"
 #include "content/frontend/frontend.h"
@@ -16,6 +14,8 @@
 #include "frontend/ads/ads_manager.h"
 #include "frontend/ads/local_ads.h"
 #include "frontend/home/my_audio_manager.h"
+#include "match/behaviours/roles/roles.h"
+#include "match/behaviours/user/team_input_listener.h"
 #include "match/flow/match_pause.h"
 #include "presentation/audio/game_audio.h"
 #include "presentation/scenes/match_stage.h"
@@ -45,17 +45,17 @@ void ProvideServices() {
 }
 
 Task<> LoadFirstScene() {
-    co_await Scene::Load(content::kPreloadSceneIndex);
+    co_await scene::Load(content::kPreloadSceneIndex);
     InputMobile::Load();
 }
 
 }  // namespace
 
 void WireGame() {
-    Time::SetScale(match::MatchPause::kRunningTimeScale);
+    Time::SetScale(match::match_pause::kRunningTimeScale);
     RegisterContent();
     ProvideServices();
-    Scene::Instantiate(content::kRigTemplate);
+    scene::Instantiate(content::kRigTemplate);
 }
 
 void LaunchGame() { RunState<TaskOwner>().Run(LoadFirstScene()); }

@@ -9,7 +9,7 @@
 namespace korvel {
 namespace {
 
-using namespace VirtualDevices;
+using namespace virtual_devices;
 
 constexpr Key kPlayKeys[] = {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::W, Key::A,
                              Key::S,       Key::D,         Key::Q,         Key::X,          Key::Z};
@@ -31,7 +31,7 @@ double Monkey::Act() {
 
     constexpr void (Monkey::*kActs[])() = {&Monkey::UseKeyboard, &Monkey::UseMouse, &Monkey::UseFingers,
                                            &Monkey::UseGamepad};
-    const bool isPlaying = mood_.onlyPlays && GameInput::ActiveMap() == GameInput::kMatchEngineMap;
+    const bool isPlaying = mood_.onlyPlays && game_input::ActiveMap() == game_input::kMatchEngineMap;
     for (float acts = mood_.actsPerFrame; Chance(acts); acts -= 1.0f) {
         (this->*(isPlaying ? &Monkey::Play : Pick(kActs)))();
     }
@@ -90,15 +90,15 @@ void Monkey::UseGamepad() {
 
 void Monkey::UseWindow() {
     if (Chance(0.5f)) return SetFocus(Chance(0.5f));
-    Screen::Resize(Chance(0.5f) ? kWindowSizes[0] : Pick(kWindowSizes));
+    screen::Resize(Chance(0.5f) ? kWindowSizes[0] : Pick(kWindowSizes));
 }
 
 Vec2 Monkey::SomePoint() {
-    const Vec2 anywhere = Vec2{random_.Range(-0.1f, 1.1f), random_.Range(-0.1f, 1.1f)} * Vec2(Screen::Size());
+    const Vec2 anywhere = Vec2{random_.Range(-0.1f, 1.1f), random_.Range(-0.1f, 1.1f)} * Vec2(screen::Size());
     if (Chance(0.5f)) return anywhere;
 
     std::vector<const RectTransform*> controls;
-    for (const Component* component : Scene::AllComponents()) {
+    for (const Component* component : scene::AllComponents()) {
         if (!component->IsActiveAndEnabled() || dynamic_cast<const IPointerHandler*>(component) == nullptr) continue;
         controls.push_back(component->Owner().Get<RectTransform>());
     }

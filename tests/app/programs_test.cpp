@@ -32,7 +32,7 @@ class Programs : public testing::Test {
 protected:
     Finished Start(std::string_view programAndFlags, std::string_view environment = "") const {
         const std::string command = fmt::format("cd '{0}' && env {1} XDG_DATA_HOME='{0}' timeout 240 '{2}'/{3} 2>&1",
-                                                scratch.Path(), environment, kBuildFolder.string(), programAndFlags);
+                                                scratch_.Path(), environment, kBuildFolder.string(), programAndFlags);
         std::FILE* output = popen(command.c_str(), "r");
         std::vector<std::string> lines;
         for (std::array<char, 2048> line; std::fgets(line.data(), line.size(), output) != nullptr;) {
@@ -44,7 +44,7 @@ protected:
 
     /// Starts the game on assets in which one file has other contents, or is missing.
     Finished StartWithChanged(const std::string& path, std::optional<std::string> contents) const {
-        const fs::path assets = fs::path(scratch.Path()) / "assets";
+        const fs::path assets = fs::path(scratch_.Path()) / "assets";
         fs::remove_all(assets);
         fs::copy(kBuildFolder / "assets", assets, fs::copy_options::recursive);
         EXPECT_TRUE(fs::remove(assets / path)) << path << " is no asset";
@@ -58,7 +58,7 @@ protected:
         return StartWithChanged(path, edit({std::istreambuf_iterator<char>(original), {}}));
     }
 
-    TemporaryFolder scratch;
+    TemporaryFolder scratch_;
 };
 
 /// The text with its first `from` made `to`.

@@ -38,7 +38,7 @@ long Setting(const char* name, long fallback) {
 /// Counts the events of a type, to show how far the random input gets.
 template <class Event>
 struct Tally : Trackable {
-    void Listen() { EventManager::Subscribe(*this, &Tally::Count); }
+    void Listen() { event_manager::Subscribe(*this, &Tally::Count); }
     void Count(const Event&) { ++count; }
 
     int count = 0;
@@ -55,10 +55,10 @@ protected:
     void Relaunch() {
         Restart();
         Launch();
-        matches.Listen();
-        goals.Listen();
-        pauses.Listen();
-        finalWhistles.Listen();
+        matches_.Listen();
+        goals_.Listen();
+        pauses_.Listen();
+        finalWhistles_.Listen();
     }
 
     void LetTheMonkeyPlay(std::uint64_t seed) {
@@ -73,9 +73,9 @@ protected:
     }
 
     void CheckFrame() const {
-        const bool isPaused = match::MatchPause::IsPaused();
-        ASSERT_EQ(Time::Scale(), isPaused ? 0.0f : match::MatchPause::kRunningTimeScale);
-        ASSERT_THAT(log.lines, testing::IsEmpty());
+        const bool isPaused = match::match_pause::IsPaused();
+        ASSERT_EQ(Time::Scale(), isPaused ? 0.0f : match::match_pause::kRunningTimeScale);
+        ASSERT_THAT(log_.lines, testing::IsEmpty());
         if (isPaused) {
             ASSERT_NE(FindShown("Resume"), nullptr) << "paused without a way to resume";
         }
@@ -95,7 +95,7 @@ protected:
 
     /// Backs out of wherever the game has been left.
     void GoHome(InputMethod method) {
-        Screen::Resize(EngineOptions{}.size);
+        screen::Resize(EngineOptions{}.size);
         Use(method);
         for (int attempt = 0; attempt < 20; ++attempt) {
             // Longer than an ad's lead-in, or a loading screen.
@@ -107,7 +107,7 @@ protected:
                 hands->Press("Accept");
             } else if (FindShown("Leave Match") != nullptr) {
                 hands->Press("Leave Match");
-            } else if (GameInput::ActiveMap() == GameInput::kMatchEngineMap) {
+            } else if (game_input::ActiveMap() == game_input::kMatchEngineMap) {
                 hands->Pause();
             } else {
                 hands->GoBack("");
@@ -116,11 +116,11 @@ protected:
         FAIL() << "The home screen cannot be reached";
     }
 
-    LogCapture log;
-    Tally<MatchInitializationCompletedEvent> matches;
-    Tally<GoalScoredEvent> goals;
-    Tally<MatchPauseEvent> pauses;
-    Tally<FinalWhistleEvent> finalWhistles;
+    LogCapture log_;
+    Tally<MatchInitializationCompletedEvent> matches_;
+    Tally<GoalScoredEvent> goals_;
+    Tally<MatchPauseEvent> pauses_;
+    Tally<FinalWhistleEvent> finalWhistles_;
 };
 
 TEST_F(Soak, AfterRandomInputTheHomeScreenCanBeReachedAndAMatchPlayed) {
@@ -132,7 +132,7 @@ TEST_F(Soak, AfterRandomInputTheHomeScreenCanBeReachedAndAMatchPlayed) {
         ASSERT_NO_FATAL_FAILURE(GoHome(round % 2 == 0 ? InputMethod::Keyboard : InputMethod::Gamepad));
     }
     std::printf("%ld random frames: %d matches, %d goals, %d pauses, %d final whistles\n", rounds * kRoundFrames,
-                matches.count, goals.count, pauses.count, finalWhistles.count);
+                matches_.count, goals_.count, pauses_.count, finalWhistles_.count);
 
     frameSeconds = 1.0 / 30.0;
     Press({"Friendly"});
@@ -141,7 +141,7 @@ TEST_F(Soak, AfterRandomInputTheHomeScreenCanBeReachedAndAMatchPlayed) {
     PlayUntil([] { return Status() == MatchStatus::Special; });
     WaitForStatistics();
     QuitToHome();
-    EXPECT_THAT(log.lines, testing::IsEmpty());
+    EXPECT_THAT(log_.lines, testing::IsEmpty());
 }
 
 }  // namespace

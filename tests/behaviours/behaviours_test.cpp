@@ -50,14 +50,14 @@ TEST_F(Behaviours, APresserSlidesAtAHolderWhoComesAtHimAndFollowsOneWhoRunsAway)
 }
 
 TEST_F(Behaviours, APlayerThroughOnAnEmptyGoalRunsInAndScores) {
-    EngineSettings::Current().IsDirectionErrorEnabled = false;
+    EngineSettings::Current().isDirectionErrorEnabled = false;
     GiveBall(Place(Home(kStriker), {55, 0, 24}));
-    EXPECT_TRUE(StepUntil([] { return Match().homeTeamScore == 1; }, 8s));
+    EXPECT_TRUE(StepUntil([] { return Match().Score(0) == 1; }, 8s));
 }
 
 TEST_F(Behaviours, OnlyAKeeperWellOffHisLineIsChipped) {
     PlayerBase& striker = GiveBall(Place(Home(kStriker), {60, 0, 30}));
-    for (PlayerBase* opponent : Match().GameTeam2->GamePlayers) Place(*opponent, {30, 0, 5});
+    for (PlayerBase* opponent : Match().AwaySide().gamePlayers) Place(*opponent, {30, 0, 5});
     Place(Away(kKeeper), {80, 0, 30});
     EXPECT_FALSE(Starts(striker, BehaviourId::ChipShootingBehaviour));
 
@@ -73,7 +73,7 @@ TEST_F(Behaviours, AWingerOnTheBylineCrossesToTheMiddle) {
     const Heard<PlayerCrossEvent> crosses;
     ASSERT_TRUE(StepUntilHolder(nullptr));
     EXPECT_EQ(crosses.Count(), 1);
-    EXPECT_EQ(Ball().LastHolder, &winger);
+    EXPECT_EQ(Ball().lastHolder, &winger);
     EXPECT_TRUE(striker.Decisions().IsRunning(BehaviourId::BallChasingWithoutCondition));
 }
 
@@ -145,7 +145,7 @@ TEST_F(Keepers, DiveTowardAShotOnEitherSideButNotAtOneGoingWellWide) {
 
 TEST_F(Keepers, WhoWereRunningDoNotSlidePastTheBallInADive) {
     PlayerBase& keeper = Place(Home(kKeeper), {1, 0, 30}, kForward);
-    Skills(keeper).ActualReaction = 100;
+    Skills(keeper).actualReaction = 100;
     keeper.MoveTo(0.0f, {1, 0, 40});
     PlayFrom(Away(kStriker), {12, 4, 30.5f}, {-20, 5, 0});
     ASSERT_TRUE(Starts(keeper, BehaviourId::GKShieldBehaviour) && keeper.IsOnJump());

@@ -13,13 +13,13 @@ class DefensiveActionsCounted : public TrainingGround {
 protected:
     void SetUp() override {
         Begin();
-        counted.emplace(Match());
+        counted_.emplace(Match());
     }
 
     bool StepCountingUntil(const std::function<bool()>& condition, Seconds limit) {
         return StepUntil(
             [&] {
-                counted->Sample();
+                counted_->Sample();
                 return condition();
             },
             limit);
@@ -27,17 +27,17 @@ protected:
 
     /// The count of both sides, home first.
     std::pair<int, int> Count(int (harness::DefensiveActions::*count)(int) const) const {
-        return {(*counted.*count)(0), (*counted.*count)(1)};
+        return {(*counted_.*count)(0), (*counted_.*count)(1)};
     }
 
-    std::optional<harness::DefensiveActions> counted;
+    std::optional<harness::DefensiveActions> counted_;
 };
 
 using Counts = std::pair<int, int>;
 
 TEST_F(DefensiveActionsCounted, ADiveOnceForTheKeepersSideHoweverLongHeIsInTheAir) {
     PlayerBase& keeper = Place(Home(kKeeper), {1, 0, 30});
-    Skills(keeper).ActualReaction = 100;
+    Skills(keeper).actualReaction = 100;
     GiveBall(Away(kStriker));
     LaunchBall({12, 0.5f, 30}, {-20, 2, 5});
     ASSERT_TRUE(StepCountingUntil([&] { return keeper.IsOnJump(); }, 0.5s));
@@ -48,7 +48,7 @@ TEST_F(DefensiveActionsCounted, ADiveOnceForTheKeepersSideHoweverLongHeIsInTheAi
 
 TEST_F(DefensiveActionsCounted, EverySlideForTheTacklersSideWhetherItWinsTheBallOrNot) {
     // Frozen, nobody but the tacklers does anything, and they only what they are told.
-    Match().MatchFlags = MatchStatus::Freeze;
+    Match().StopPlay();
     struct Slide {
         PlayerBase& tackler;
         PlayerBase& holder;
@@ -57,7 +57,7 @@ TEST_F(DefensiveActionsCounted, EverySlideForTheTacklersSideWhetherItWinsTheBall
     for (const Slide& slide : {Slide{Home(kCentreBack), Away(kStriker), 100},
                                {Home(kCentreBack), Away(kStriker), 0},
                                {Away(kCentreBack), Home(kStriker), 100}}) {
-        Skills(slide.tackler).ActualTackling = slide.tackling;
+        Skills(slide.tackler).actualTackling = slide.tackling;
         GiveBall(Place(slide.holder, {40, 0, 30}));
         Place(slide.tackler, {38.5f, 0, 30}).Tackle();
         StepFor(1.6s);
@@ -66,7 +66,7 @@ TEST_F(DefensiveActionsCounted, EverySlideForTheTacklersSideWhetherItWinsTheBall
 }
 
 TEST_F(DefensiveActionsCounted, APassThatAnOpponentTakesFirstForHisSideAndNoOtherPass) {
-    EngineSettings::Current().IsDirectionErrorEnabled = false;
+    EngineSettings::Current().isDirectionErrorEnabled = false;
     for (const auto& [isCutOut, expected] : {std::pair{false, Counts(0, 0)}, {true, Counts(0, 1)}}) {
         ClearThePitch();
         PlayerBase& passer = GiveBall(Place(Home(kMidfielder), {40, 0, 30}));
@@ -74,7 +74,7 @@ TEST_F(DefensiveActionsCounted, APassThatAnOpponentTakesFirstForHisSideAndNoOthe
         PlayerBase* taker = &receiver;
         if (isCutOut) taker = &Place(Away(kCentreBack), {47, 0, 30});
         ASSERT_TRUE(Ball().Pass({55, 0, 30}, passer, 1.0f, false));
-        ASSERT_TRUE(StepCountingUntil([&] { return Ball().HolderPlayer == taker; }, 4s)) << isCutOut;
+        ASSERT_TRUE(StepCountingUntil([&] { return Ball().holderPlayer == taker; }, 4s)) << isCutOut;
 
         EXPECT_EQ(Count(&harness::DefensiveActions::Interceptions), expected) << isCutOut;
     }
@@ -84,15 +84,15 @@ TEST_F(DefensiveActionsCounted, NoPassThatWentOutOfPlayBeforeTheOtherSideTookThe
     PlayerBase& passer = GiveBall(Place(Home(kWinger), {40, 0, 2}));
     const Heard<ThrowInEvent> throwIns;
     ASSERT_TRUE(Ball().Pass({42, 0, -10}, passer, 1.0f, false));
-    ASSERT_TRUE(StepCountingUntil([&] { return Ball().HolderPlayer != nullptr; }, 4s));
+    ASSERT_TRUE(StepCountingUntil([&] { return Ball().holderPlayer != nullptr; }, 4s));
     ASSERT_EQ(throwIns.Count(), 1);
 
-    PlayerBase& thrower = *Ball().HolderPlayer;
-    ASSERT_EQ(thrower.Team(), Match().GameTeam2);
+    PlayerBase& thrower = *Ball().holderPlayer;
+    ASSERT_EQ(thrower.Team(), &Match().AwaySide());
     PlayerBase& teammate = Place(Away(kMidfielder), thrower.Position() + Vec3(0, 0, 8));
-    Match().MatchFlags = MatchStatus::Playing;
+    Match().PlayOn();
     ASSERT_TRUE(Ball().Pass(teammate.Position(), thrower, 1.0f, true));
-    ASSERT_TRUE(StepCountingUntil([&] { return Ball().HolderPlayer == &teammate; }, 3s));
+    ASSERT_TRUE(StepCountingUntil([&] { return Ball().holderPlayer == &teammate; }, 3s));
     EXPECT_EQ(Count(&harness::DefensiveActions::Interceptions), Counts(0, 0));
 }
 

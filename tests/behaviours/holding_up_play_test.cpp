@@ -1,7 +1,7 @@
 #include "behaviours/training_ground.h"
 #include "engine/core/time.h"
 #include "foundation/events/match_events.h"
-#include "match/team/gk_settings.h"
+#include "match/behaviours/goalkeeper/gk_settings.h"
 
 namespace korvel {
 namespace {
@@ -17,15 +17,15 @@ protected:
     PlayerBase& UsersPlayer(Vec3 position, std::optional<Vec3> facing = std::nullopt) {
         PlayerBase& me = GiveBall(Place(Home(kStriker), position, facing));
         Step();
-        EXPECT_TRUE(Match().GameTeam1->IsPlayerInputControlled(me));
+        EXPECT_TRUE(Match().HomeSide().IsPlayerInputControlled(me));
         return me;
     }
 
     /// Lets him put the ball out of play there, and steps until the restart waits for its taker.
     void PutBallOut(PlayerBase& toucher, Vec3 where) {
-        const Vec3 outward = Normalized(where - Pitch::KeepInside(where, 0.1f));
+        const Vec3 outward = Normalized(where - pitch::KeepInside(where, 0.1f));
         LaunchBall(where + kUp * 4.0f, outward * 10.0f);
-        Ball().LastTouchedPlayer = &toucher;
+        Ball().lastTouchedPlayer = &toucher;
         ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff, 6s));
     }
 };
@@ -80,12 +80,12 @@ TEST_F(UserInTheWay, APresserSlidesInFromBehindAtAUserWhoStandsOnTheBall) {
     StepFor(0.5s);
     EXPECT_TRUE(slides.empty()) << "at a holder who has only stopped for a moment";
     ASSERT_TRUE(StepUntil([&] { return !slides.empty(); }, 2s));
-    EXPECT_EQ(slides.back().Player, &presser);
+    EXPECT_EQ(slides.back().player, &presser);
     EXPECT_TRUE(StepUntil([&] { return !me.IsHoldingBall(); }, 15s));
 }
 
 TEST_F(UserInTheWay, TheComputersRestartsGoAheadWithTheUsersPlayerOnTheBall) {
-    PlayerBase& me = UsersPlayer(Pitch::kCentreSpot);
+    PlayerBase& me = UsersPlayer(pitch::kCentreSpot);
     for (PlayerBase* player : Match().AllPlayers()) player->Body().SetPhysicsEnabled(true);
     const struct {
         const char* restart;
@@ -105,19 +105,19 @@ TEST_F(UserInTheWay, TheComputersRestartsGoAheadWithTheUsersPlayerOnTheBall) {
          }},
         {"kick-off",
          [&] {
-             ScoreGoal(Match().GameTeam1->TeamId);
+             ScoreGoal(Match().HomeSide().teamId);
              ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
          }},
     };
     for (const auto& [restart, award] : cases) {
         SCOPED_TRACE(restart);
         award();
-        const PlayerBase& taker = *Ball().HolderPlayer;
-        ASSERT_EQ(taker.Team(), Match().GameTeam2);
-        Place(me, Ball().Position() + Normalized(Pitch::kCentreSpot - Ball().Position()));
+        const PlayerBase& taker = *Ball().holderPlayer;
+        ASSERT_EQ(taker.Team(), &Match().AwaySide());
+        Place(me, Ball().Position() + Normalized(pitch::kCentreSpot - Ball().Position()));
 
         EXPECT_TRUE(StepUntilStatus(MatchStatus::Playing, 3s));
-        EXPECT_NE(Ball().HolderPlayer, &taker);
+        EXPECT_NE(Ball().holderPlayer, &taker);
     }
 }
 

@@ -1,7 +1,7 @@
-#include "behaviours/roles/roles.h"
 #include "behaviours/training_ground.h"
 #include "engine/core/time.h"
 #include "match/ball/ball_options.h"
+#include "match/behaviours/roles/roles.h"
 #include "match/players/pass_search.h"
 #include "match/players/referees.h"
 #include "match/team/goal_net.h"
@@ -64,7 +64,7 @@ TEST_F(Players, WeakerLevelsDecideInFewerSteps) {
                                          {AILevel::Professional, 75},
                                          {AILevel::WorldClass, 95},
                                          {AILevel::Legendary, 100}}) {
-        player.Team()->Team.AILevel = level;
+        player.Team()->team.aiLevel = level;
         int decisions = 0;
         for (int step = 0; step < 1000; ++step) {
             player.Decisions().ResetBehaviours();
@@ -78,7 +78,7 @@ TEST_F(Players, WeakerLevelsDecideInFewerSteps) {
 TEST_F(Players, AnActivatedBehaviourOutlastsTheTimeOutAndAnUnknownOneChangesNothing) {
     PlayerBase& player = Place(Home(kMidfielder), {10, 0, 30});
     player.Decisions().ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
-    const LogCapture log(Log::Level::Info);
+    const LogCapture log(log::Level::Info);
     player.Decisions().ActivateBehaviour(BehaviourId::GKDegage);
     EXPECT_EQ(log.Count("Activate behaviour GKDegage but not found in behaviour list."), 1);
 
@@ -105,7 +105,7 @@ TEST_F(Players, APlayerStraysFromHisPlaceByNoMoreThanHisPositioningAllowsAndNotW
         return widest;
     };
     for (const auto& [positioning, limit] : {std::pair{99, 0.2f}, {60, 4.1f}}) {
-        Skills(player).ActualPositioning = positioning;
+        Skills(player).actualPositioning = positioning;
         const float widest = widestError();
         EXPECT_LE(widest, limit + 1e-4f) << positioning;
         EXPECT_GT(widest, limit / 2) << positioning;
@@ -131,13 +131,13 @@ TEST_F(Players, AKickLeavesAtItsContactFrameAndLosingTheBallCancelsIt) {
 }
 
 TEST_F(Players, AThrowCarriesNoFurtherThanFifteenMetres) {
-    EngineSettings::Current().IsDirectionErrorEnabled = false;
+    EngineSettings::Current().isDirectionErrorEnabled = false;
     const auto throwSpeed = [&](float distance) {
         PlayerBase& thrower = GiveBall(Place(Home(kWinger), {30, 0, 1}, kForward));
-        thrower.SetPiece().IsThrowHolder = true;
+        thrower.SetPiece().isThrowHolder = true;
         thrower.Pass({30, 0, 1 + distance}, 1.0f);
         thrower.BallHitEvent();
-        EXPECT_FALSE(thrower.SetPiece().IsThrowHolder);
+        EXPECT_FALSE(thrower.SetPiece().isThrowHolder);
         return Length(Ball().Velocity());
     };
     EXPECT_NEAR(throwSpeed(25.0f), throwSpeed(15.0f), 0.01f);
@@ -159,7 +159,7 @@ TEST_F(Players, ASlideWinsTheBallOnlyFromAnOutfieldOpponentInReachAndAlwaysCosts
         // Without physics he stays where he is put.
         PlayerBase& holder = GiveBall(Place(Away(slide.holder), {40, 0, 30}));
         holder.Body().SetPhysicsEnabled(false);
-        Skills(holder).ActualBallKeeping = slide.ballKeeping;
+        Skills(holder).actualBallKeeping = slide.ballKeeping;
         PlayerBase& tackler = Place(Home(kCentreBack), {40 - slide.distance, 0, 30});
         const Heard<PlayerWinTheBallEvent> won;
 
@@ -177,17 +177,17 @@ TEST_F(Players, ASlideWinsTheBallOnlyFromAnOutfieldOpponentInReachAndAlwaysCosts
 TEST_F(Players, ASlideWinsAsOftenAsTheTacklersRollBeatsTheHoldersKeepingRoll) {
     PlayerBase& holder = Away(kStriker);
     PlayerBase& tackler = Home(kCentreBack);
-    EngineSettings::Current().Tackling_Difficulty = 2.0f;  // the default, which the assets tune
+    EngineSettings::Current().tacklingDifficulty = 2.0f;  // the default, which the assets tune
     // Frozen, nobody but the tackler does anything, and he only what he is told.
-    Match().MatchFlags = MatchStatus::Freeze;
+    Match().StopPlay();
     struct Case {
         int tackling, ballKeeping;
         float percent;
     };
     // Tackling rolls from half the skill up to it, keeping likewise: [40, 80] against [50, 100] overlap on [50, 80].
     for (const Case& duel : {Case{80, 100, 22.5f}, {80, 80, 50}, {40, 100, 0}}) {
-        Skills(tackler).ActualTackling = duel.tackling;
-        Skills(holder).ActualBallKeeping = duel.ballKeeping;
+        Skills(tackler).actualTackling = duel.tackling;
+        Skills(holder).actualBallKeeping = duel.ballKeeping;
         const Heard<PlayerWinTheBallEvent> won;
         for (int slide = 0; slide < 400; ++slide) {
             GiveBall(Place(holder, {40, 0, 30}));
@@ -205,11 +205,11 @@ TEST_F(Players, AHeaderIsStruckSofterThanAVolleyAndKeepsTheLessAgileOutLonger) {
         int agility;
         float power, secondsOut;
     };
-    for (const Case& hit : {Case{1.8f, 100, 20 * hits.Header_VelMulti, hits.BlockForHeader},
-                            {1.8f, 50, 20 * hits.Header_VelMulti, 2 * hits.BlockForHeader},
-                            {1.2f, 100, 20, hits.BlockForVolley}}) {
+    for (const Case& hit : {Case{1.8f, 100, 20 * hits.headerVelMulti, hits.blockForHeader},
+                            {1.8f, 50, 20 * hits.headerVelMulti, 2 * hits.blockForHeader},
+                            {1.2f, 100, 20, hits.blockForVolley}}) {
         PlayerBase& striker = Place(Home(kStriker), {40, 0, 30});
-        Skills(striker).ActualAgility = hit.agility;
+        Skills(striker).actualAgility = hit.agility;
         Ball().Owner().SetPosition(striker.Position() + striker.Forward() * 0.5f + kUp * hit.ballHeight);
         Ball().Hold(striker);
         const Heard<PlayerShootEvent> shots;
@@ -220,7 +220,7 @@ TEST_F(Players, AHeaderIsStruckSofterThanAVolleyAndKeepsTheLessAgileOutLonger) {
         ASSERT_TRUE(StepUntil([&] { return striker.IsPhysicsEnabled(); }, 3s));
         EXPECT_NEAR(Time::Now() - start, hit.secondsOut, 0.05f) << hit.ballHeight << ", agility " << hit.agility;
         ASSERT_TRUE(StepUntil([&] { return shots.Count() == 1; }, 1s));
-        EXPECT_FLOAT_EQ(shots[0].Power, hit.power) << hit.ballHeight;
+        EXPECT_FLOAT_EQ(shots[0].power, hit.power) << hit.ballHeight;
         ClearThePitch();
     }
 }
@@ -228,9 +228,9 @@ TEST_F(Players, AHeaderIsStruckSofterThanAVolleyAndKeepsTheLessAgileOutLonger) {
 TEST_F(Players, TheStrongerManWinsAShoulderChargeAndEqualsFourInTen) {
     PlayerBase& holder = Home(kStriker);
     PlayerBase& challenger = Place(Away(kCentreBack), {41, 0, 30});
-    Skills(holder).ActualBallKeeping = 0;
+    Skills(holder).actualBallKeeping = 0;
     for (const auto& [advantage, percent] : {std::pair{0, 40}, {31, 100}}) {
-        Skills(challenger).ActualStrength = Skills(holder).ActualStrength + advantage;
+        Skills(challenger).actualStrength = Skills(holder).actualStrength + advantage;
         const Heard<PlayerWinTheBallEvent> won;
         for (int charge = 0; charge < 500; ++charge) {
             GiveBall(Place(holder, {40, 0, 30}));
@@ -259,23 +259,23 @@ TEST_F(Players, APassGoesToTheMostAdvancedTeammateWhoIsOpen) {
 TEST_F(Players, ASixteenthPassOptionIsReportedInsteadOfOverflowing) {
     const PlayerBase& passer = Place(Home(kMidfielder), {40, 0, 30});
     const PlayerBase& receiver = Place(Home(kStriker), {52, 0, 30});
-    auto& options = EngineSettings::Current().ThroughtPassOptions;
-    options.assign(15, {.IsEnabled = true});
+    auto& options = EngineSettings::Current().throughtPassOptions;
+    options.assign(15, {.isEnabled = true});
     EXPECT_EQ(FindPassPositions(passer, receiver).size(), 15u);
 
-    options.push_back({.IsEnabled = true});
+    options.push_back({.isEnabled = true});
     const LogCapture log;
     EXPECT_TRUE(FindPassPositions(passer, receiver).empty());
     EXPECT_EQ(log.Count("Pass points has 16"), 1);
 }
 
 TEST_F(Players, AKeeperIsRankedForAChallengeAsIfTenMetresNearer) {
-    EngineSettings::Current().BestOptionToTargetGKAddition = -10.0f;  // the default, which the assets tune
+    EngineSettings::Current().bestOptionToTargetGkAddition = -10.0f;  // the default, which the assets tune
     const PlayerBase& target = Place(Home(kStriker), {70, 0, 30});
     PlayerBase& keeper = Place(Away(kKeeper), {84, 0, 30});
     PlayerBase& back = Away(kCentreBack);
-    Skills(back).ActualAcceleration = Skills(keeper).ActualAcceleration;
-    Skills(back).ActualTopSpeed = Skills(keeper).ActualTopSpeed;
+    Skills(back).actualAcceleration = Skills(keeper).actualAcceleration;
+    Skills(back).actualTopSpeed = Skills(keeper).actualTopSpeed;
     for (const auto& [backDistance, first] : {std::pair{5.0f, &keeper}, {3.0f, &back}}) {
         Place(back, {70 - backDistance, 0, 30});
         const PlayerList ranked = PlayerBase::BestOptionsToTargetPlayer(target, target.Context().opponents, 0.5f, 2);

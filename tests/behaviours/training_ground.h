@@ -22,23 +22,23 @@ protected:
     void Begin(std::optional<UserTeam> user = std::nullopt) {
         StartMatch({.home = 3, .away = 3, .user = user});
         ASSERT_TRUE(StepUntilStatus(match::MatchStatus::WaitingForKickOff));
-        Match().MatchFlags = match::MatchStatus::Playing;
+        Match().PlayOn();
         ClearThePitch();
     }
 
     /// The away side waits on its own goal line, so nobody is offside.
     void ClearThePitch() {
         for (PlayerBase* player : Match().AllPlayers()) {
-            Place(*player, {player->Team()->TeamId * 85.0f, 0.0f, -3.0f});
+            Place(*player, {player->Team()->teamId * 85.0f, 0.0f, -3.0f});
             player->Body().SetPhysicsEnabled(false);
             player->Marks().ClearMarkers();
         }
-        Ball().ResetBall(match::Pitch::kCentreSpot);
+        Ball().ResetBall(match::pitch::kCentreSpot);
         StepFor(0.3s);
     }
 
-    static PlayerBase& Home(int slot) { return *Match().GameTeam1->GamePlayers[slot]; }
-    static PlayerBase& Away(int slot) { return *Match().GameTeam2->GamePlayers[slot]; }
+    static PlayerBase& Home(int slot) { return *Match().HomeSide().gamePlayers[slot]; }
+    static PlayerBase& Away(int slot) { return *Match().AwaySide().gamePlayers[slot]; }
 
     /// Stands him there, facing that way or else up the pitch.
     static PlayerBase& Place(PlayerBase& player, Vec3 position, std::optional<Vec3> facing = std::nullopt) {
@@ -63,7 +63,7 @@ protected:
     }
 
     bool StepUntilHolder(const PlayerBase* holder, Seconds limit = 3s) {
-        return StepUntil([holder] { return Ball().HolderPlayer == holder; }, limit);
+        return StepUntil([holder] { return Ball().holderPlayer == holder; }, limit);
     }
 };
 

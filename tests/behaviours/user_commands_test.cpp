@@ -36,13 +36,13 @@ TEST_F(UserCommands, TheStickPicksTheReceiverEvenWhenAnotherIsNearer) {
     Place(Home(kWinger), {45, 0, 33});
     PlayerBase& aimedAt = Place(Home(kStriker), {60, 0, 30});
     Press(GamepadButton::South, kRight);
-    EXPECT_EQ(passer.Plan().PassingTarget, &aimedAt);
+    EXPECT_EQ(passer.Plan().passingTarget, &aimedAt);
 }
 
 TEST_F(UserCommands, APassThatWasNeverPlayedDoesNotDecideTheNextOne) {
     PlayerBase& passer = Control({40, 0, 30}, kRight);
     Place(Home(kCentreBack), {28, 0, 30}).Body().SetPhysicsEnabled(false);
-    Skills(passer).ActualAgility = 20;
+    Skills(passer).actualAgility = 20;
     Press(GamepadButton::South, -kRight);
     ASSERT_TRUE(passer.Decisions().IsRunning(BehaviourId::InputShortPassBehaviour));
     ASSERT_FALSE(passer.HasPendingHit()) << "he should still be turning";
@@ -52,19 +52,19 @@ TEST_F(UserCommands, APassThatWasNeverPlayedDoesNotDecideTheNextOne) {
     Control({40, 0, 30}, kRight);
     PlayerBase& ahead = Place(Home(kStriker), {55, 0, 30});
     Press(GamepadButton::South, kRight);
-    EXPECT_EQ(passer.Plan().PassingTarget, &ahead);
+    EXPECT_EQ(passer.Plan().passingTarget, &ahead);
 }
 
 TEST_F(UserCommands, LettingGoOfTheTackleButtonInMidSlideGivesTheStickBack) {
     PlayerBase& defender = Control({40, 0, 30}, kRight);
     GiveBall(Place(Away(kStriker), {60, 0, 30})).Body().SetPhysicsEnabled(false);
     Step(2);
-    VirtualDevices::PressKey(Key::A);
+    virtual_devices::PressKey(Key::A);
     Step(2);
     ASSERT_TRUE(defender.Decisions().IsRunning(BehaviourId::InputTackleBehaviour));
 
     defender.Tackle();
-    VirtualDevices::ReleaseKey(Key::A);
+    virtual_devices::ReleaseKey(Key::A);
     ASSERT_TRUE(StepUntil([&] { return defender.IsPhysicsEnabled(); }, 3s));
     Step(2);
     EXPECT_FALSE(defender.Decisions().IsRunning(BehaviourId::InputTackleBehaviour));
@@ -72,7 +72,7 @@ TEST_F(UserCommands, LettingGoOfTheTackleButtonInMidSlideGivesTheStickBack) {
 
 TEST_F(UserCommands, NobodySlidesInOnHimWhileTheGameIsPaused) {
     const PlayerBase& holder = Control({40, 0, 30}, kRight);
-    MatchPause::Pause();
+    match_pause::Pause();
     Place(Away(kMidfielder), {41.2f, 0, 30});
     const Heard<PlayerSlideTackleEvent> slides;
     StepFor(2s);
@@ -84,7 +84,7 @@ TEST_F(UserCommands, AManWhoStandsOnTheBallIsChallengedWhereverHeIs) {
     for (const Vec3& spot : {Vec3(2, 0, 2), Vec3(8, 0, 21), Vec3(20, 0, 58), Vec3(42, 0, 1), Vec3(83, 0, 58)}) {
         ClearThePitch();
         const PlayerBase& idler = Control(spot, kRight);
-        for (PlayerBase* opponent : Match().GameTeam2->GamePlayers) {
+        for (PlayerBase* opponent : Match().AwaySide().gamePlayers) {
             Place(*opponent, opponent->GetFieldPosition(TeamBehaviour::Defending, spot, nullptr, 14.0f));
         }
         EXPECT_TRUE(StepUntil([&] { return !idler.IsHoldingBall(); }, 15s)) << spot.x << ", " << spot.z;

@@ -1,16 +1,16 @@
 #include <functional>
 
-#include "behaviours/user/input_pointer.h"
 #include "engine/core/time.h"
 #include "engine/input/virtual_devices.h"
 #include "foundation/events/match_events.h"
 #include "harness/hands.h"
+#include "match/behaviours/goalkeeper/gk_settings.h"
 #include "match/flow/match_events.h"
 #include "match/flow/match_pause.h"
 #include "match/players/player_base.h"
 #include "match/team/game_team.h"
-#include "match/team/gk_settings.h"
 #include "presentation/cameras/camera_system.h"
+#include "presentation/graphics/input_pointer.h"
 #include "support/game_test.h"
 #include "support/heard.h"
 
@@ -18,23 +18,23 @@ namespace korvel::behaviours {
 namespace {
 
 using namespace match;
-using VirtualDevices::PressKey;
-using VirtualDevices::ReleaseKey;
-using VirtualDevices::TapKey;
+using virtual_devices::PressKey;
+using virtual_devices::ReleaseKey;
+using virtual_devices::TapKey;
 
 /// The user plays the home side, which attacks to the right of the screen.
 class UserControl : public GameTest {
 protected:
     UserControl() { StartMatch({.user = UserTeam::Home}); }
 
-    static GameTeam& Us() { return *Match().GameTeam1; }
-    static GameTeam& Them() { return *Match().GameTeam2; }
-    static PlayerBase& Mate(int slot) { return *Us().GamePlayers[slot]; }
+    static GameTeam& Us() { return Match().HomeSide(); }
+    static GameTeam& Them() { return Match().AwaySide(); }
+    static PlayerBase& Mate(int slot) { return *Us().gamePlayers[slot]; }
 
     static PlayerBase* Controlled() {
         const auto found =
-            std::ranges::find_if(Us().GamePlayers, [](auto* p) { return Us().IsPlayerInputControlled(*p); });
-        return found != Us().GamePlayers.end() ? *found : nullptr;
+            std::ranges::find_if(Us().gamePlayers, [](auto* p) { return Us().IsPlayerInputControlled(*p); });
+        return found != Us().gamePlayers.end() ? *found : nullptr;
     }
 
     static void Put(PlayerBase& player, Vec3 position, Vec3 facing = kRight) {
@@ -47,13 +47,13 @@ protected:
     /// Open play with the ball at the holder's feet, our other players behind him and theirs out of the game.
     void GiveBallTo(PlayerBase& holder, Vec3 position, Vec3 facing = kRight) {
         ASSERT_TRUE(StepUntil([] { return Status() != MatchStatus::NotPlaying; }, 5s));
-        Match().MatchFlags = MatchStatus::Playing;
+        Match().PlayOn();
         for (int slot = 1; slot < kSquadSize; ++slot) {
             Put(Mate(slot), {2.0f, 0.0f, 5.0f * static_cast<float>(slot)});
-            Put(*Them().GamePlayers[slot], {84.0f, 0.0f, static_cast<float>(slot)});
-            Them().GamePlayers[slot]->Body().SetPhysicsEnabled(false);
+            Put(*Them().gamePlayers[slot], {84.0f, 0.0f, static_cast<float>(slot)});
+            Them().gamePlayers[slot]->Body().SetPhysicsEnabled(false);
         }
-        Them().GamePlayers[0]->Body().SetPhysicsEnabled(false);
+        Them().gamePlayers[0]->Body().SetPhysicsEnabled(false);
         Put(holder, position, facing);
         holder.Body().SetPhysicsEnabled(true);
         Ball().ResetBall(position + facing * 0.5f);
@@ -63,43 +63,43 @@ protected:
 
     /// Gives us a kick-off, a throw-in and a corner in turn, from open play, and hands each to `meanwhile` by name.
     void AwardUsEachRestart(const std::function<void(const char*)>& meanwhile) {
-        PlayerBase& opponent = *Them().GamePlayers[2];
-        GiveBallTo(opponent, Pitch::kCentreSpot);
+        PlayerBase& opponent = *Them().gamePlayers[2];
+        GiveBallTo(opponent, pitch::kCentreSpot);
         ScoreGoal(1);
         meanwhile("kick-off");
 
-        GiveBallTo(opponent, Pitch::kCentreSpot);
+        GiveBallTo(opponent, pitch::kCentreSpot);
         LaunchBall({40.0f, 0.2f, 0.5f}, {0.0f, 0.0f, -8.0f});
         meanwhile("throw-in");
 
-        GiveBallTo(opponent, Pitch::kCentreSpot);
+        GiveBallTo(opponent, pitch::kCentreSpot);
         LaunchBall({84.5f, 0.2f, 45.0f}, {8.0f, 0.0f, 0.0f});
         meanwhile("corner");
     }
 
     void PushStick(Vec3 worldDirection) {
         const Vec3 onScreen = glm::conjugate(presentation::CameraSystem::Current()->Heading()) * worldDirection;
-        pad.MoveStick({onScreen.x, onScreen.z});
+        pad_.MoveStick({onScreen.x, onScreen.z});
     }
 
     template <class Event>
     bool Causes(const PlayerBase& player, Seconds limit = 1s) {
         const Heard<Event> events;
-        return StepUntil([&] { return !events.empty() && events.back().Player == &player; }, limit);
+        return StepUntil([&] { return !events.empty() && events.back().player == &player; }, limit);
     }
 
-    VirtualGamepad pad;
+    VirtualGamepad pad_;
 };
 
 TEST_F(UserControl, TheArrowKeysRunHimAcrossTheScreenAndLettingGoStopsHim) {
     PlayerBase& me = Mate(9);
-    GiveBallTo(me, Pitch::kCentreSpot);
+    GiveBallTo(me, pitch::kCentreSpot);
     ASSERT_EQ(Controlled(), &me);
 
     PressKey(Key::UpArrow);
     StepFor(1500ms);
-    EXPECT_GT(me.Position().z, Pitch::kCentreSpot.z + 5.0f);
-    EXPECT_NEAR(me.Position().x, Pitch::kCentreSpot.x, 2.0f);
+    EXPECT_GT(me.Position().z, pitch::kCentreSpot.z + 5.0f);
+    EXPECT_NEAR(me.Position().x, pitch::kCentreSpot.x, 2.0f);
     EXPECT_LT(Distance(Ball().Position(), me.Position()), 1.5f);
 
     ReleaseKey(Key::UpArrow);
@@ -109,7 +109,7 @@ TEST_F(UserControl, TheArrowKeysRunHimAcrossTheScreenAndLettingGoStopsHim) {
 
 TEST_F(UserControl, AKeyPressedWhileHeIsDownCountsOnceHeIsUp) {
     PlayerBase& me = Mate(9);
-    GiveBallTo(me, Pitch::kCentreSpot);
+    GiveBallTo(me, pitch::kCentreSpot);
     me.Body().SetPhysicsEnabled(false);
     PressKey(Key::RightArrow);
     StepFor(500ms);
@@ -128,7 +128,7 @@ TEST_F(UserControl, EachButtonPlaysItsKickWithinAQuarterOfASecond) {
         Put(Mate(10), {72.0f, 0.0f, 31.0f});
         PushStick(kRight * 0.25f);
         StepFor(300ms);
-        pad.Tap(button);
+        pad_.Tap(button);
     };
     prepare(GamepadButton::South);
     EXPECT_TRUE(Causes<PlayerPassEvent>(me, 250ms));
@@ -152,11 +152,11 @@ TEST_F(UserControl, APassFindsTheFreeManThatTheStickPointsAt) {
             // Past the dead zone and far enough to aim, but not to walk.
             PushStick(direction * 0.34f);
             Step(2);
-            pad.Tap(GamepadButton::South);
+            pad_.Tap(GamepadButton::South);
 
             ++tried;
             ASSERT_TRUE(Causes<PlayerPassEvent>(Mate(9))) << distance << " m at " << bearing;
-            received += StepUntil([] { return Ball().HolderPlayer != nullptr; }, 4s) && receiver.IsHoldingBall();
+            received += StepUntil([] { return Ball().holderPlayer != nullptr; }, 4s) && receiver.IsHoldingBall();
             StepFor(1s);
         }
     }
@@ -165,18 +165,18 @@ TEST_F(UserControl, APassFindsTheFreeManThatTheStickPointsAt) {
 
 TEST_F(UserControl, AShotFromTheHalfwayLineComesDownInFrontOfTheKeeperNotBehindHim) {
     for (int shot = 0; shot < 5; ++shot) {
-        GiveBallTo(Mate(9), Pitch::kCentreSpot);
+        GiveBallTo(Mate(9), pitch::kCentreSpot);
         StepFor(1s);
-        pad.Tap(GamepadButton::West);
+        pad_.Tap(GamepadButton::West);
         ASSERT_TRUE(StepUntil([] { return Ball().Position().y > 2.0f; }, 2s));
         ASSERT_TRUE(StepUntil([] { return Ball().Position().y < 0.5f; }, 4s));
-        EXPECT_LT(Ball().Position().x, Pitch::kLength - 6.0f);
+        EXPECT_LT(Ball().Position().x, pitch::kLength - 6.0f);
     }
 }
 
 TEST_F(UserControl, HeSwitchesToTheManNearestTheBallAndSlidesIn) {
     GiveBallTo(Mate(9), {70.0f, 0.0f, 50.0f});
-    PlayerBase& attacker = *Them().GamePlayers[9];
+    PlayerBase& attacker = *Them().gamePlayers[9];
     GiveBallTo(attacker, {60.0f, 0.0f, 30.0f}, -kRight);
     Put(Mate(3), {53.0f, 0.0f, 30.0f});
     ASSERT_TRUE(StepUntil([] { return Mate(3).Decisions().IsRunning(BehaviourId::TryToTackleBehaviour); }, 2s));
@@ -195,17 +195,17 @@ TEST_F(UserControl, HeTakesEverySetPieceAndNobodyTakesItForHim) {
         ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
         StepFor(3s);
         ASSERT_EQ(Status(), MatchStatus::WaitingForKickOff);
-        ASSERT_EQ(Controlled(), Ball().HolderPlayer);
+        ASSERT_EQ(Controlled(), Ball().holderPlayer);
         PushStick(Normalized(Vec3(30.0f, 0.0f, 30.0f) - Ball().Position()));
         StepFor(300ms);
-        pad.Tap(GamepadButton::South);
+        pad_.Tap(GamepadButton::South);
         EXPECT_TRUE(StepUntilStatus(MatchStatus::Playing, 2s));
         PushStick(Vec3(0.0f));
     };
     AwardUsEachRestart(takeRestart);
 
     // The keeper is never the user's, so he takes the goal kick by himself.
-    GiveBallTo(*Them().GamePlayers[2], Pitch::kCentreSpot);
+    GiveBallTo(*Them().gamePlayers[2], pitch::kCentreSpot);
     LaunchBall({0.5f, 0.2f, 42.0f}, {-8.0f, 0.0f, 0.0f});
     ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
     EXPECT_TRUE(StepUntilStatus(MatchStatus::Playing));
@@ -217,7 +217,7 @@ TEST_F(UserControl, ARestartThatHeLeavesStandingIsTakenForHimOnceItsTimeIsUp) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
         const float since = Time::Now();
-        PlayerBase& taker = *Ball().HolderPlayer;
+        PlayerBase& taker = *Ball().holderPlayer;
         ASSERT_EQ(Controlled(), &taker);
 
         ASSERT_TRUE(StepUntil([&] { return Time::Now() - since >= limit - 0.5f; }, 30s));
@@ -247,20 +247,20 @@ TEST_F(UserControl, TacticsWrapAroundAndThePauseKeyStopsTheGame) {
          {std::pair{Key::X, HighPressure}, {Key::X, Offensive}, {Key::X, ParkTheBus}, {Key::Z, Offensive}}) {
         TapKey(key);
         Step();
-        EXPECT_EQ(Us().Team.Preset(), preset);
+        EXPECT_EQ(Us().team.Preset(), preset);
     }
 
-    GiveBallTo(Mate(9), Pitch::kCentreSpot);
+    GiveBallTo(Mate(9), pitch::kCentreSpot);
     TapKey(Key::Escape);
     Step(2);
     const float minutes = Match().Minutes();
     StepFor(1s);
-    EXPECT_TRUE(MatchPause::IsPaused());
+    EXPECT_TRUE(match_pause::IsPaused());
     EXPECT_EQ(Match().Minutes(), minutes);
 }
 
 TEST_F(UserControl, TheArrowLeavesThePictureForACelebrationAndComesBack) {
-    GiveBallTo(Mate(9), Pitch::kCentreSpot);
+    GiveBallTo(Mate(9), pitch::kCentreSpot);
     Step(2);
     EXPECT_NE(harness::FindShown("Arrow"), nullptr);
     ScoreGoal(0);
@@ -279,7 +279,7 @@ TEST(InputPointerArrow, PointsDownAtAPlayerInViewAndFromTheEdgeTowardOneOutOfIt)
     for (const auto& [player, position, rotation] :
          {Case{{200.0f, 550.0f}, {200.0f, 550.0f}, -90.0f}, Case{{2000.0f, 300.0f}, {950.0f, 300.0f}, 0.0f},
           Case{{-500.0f, 1300.0f}, {250.0f, 550.0f}, 135.0f}}) {
-        const ArrowPlacement arrow = PlaceArrow(player, ball, {1000.0f, 600.0f});
+        const presentation::ArrowPlacement arrow = presentation::PlaceArrow(player, ball, {1000.0f, 600.0f});
         EXPECT_LT(Distance(arrow.position, position), 0.01f);
         EXPECT_NEAR(arrow.rotation, rotation, 0.01f);
     }

@@ -26,8 +26,8 @@ using match::MatchStatus;
 using namespace presentation;
 
 void ExpectTimeRuns() {
-    EXPECT_FALSE(match::MatchPause::IsPaused());
-    EXPECT_EQ(Time::Scale(), match::MatchPause::kRunningTimeScale);
+    EXPECT_FALSE(match::match_pause::IsPaused());
+    EXPECT_EQ(Time::Scale(), match::match_pause::kRunningTimeScale);
 }
 
 /// A user who has nothing but the one device, from the pre-match screen on.
@@ -38,37 +38,37 @@ protected:
     void KickOff() {
         for (int tries = 0; Status() != MatchStatus::Playing; ++tries) {
             ASSERT_LT(tries, 50);
-            hands.Pass();
+            hands_.Pass();
         }
     }
 
     void StartPlaying() {
-        hands.Press("Start Match");
+        hands_.Press("Start Match");
         ASSERT_TRUE(StepUntil([] { return match::MatchManager::Current() != nullptr; }, 1s));
         ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
         KickOff();
     }
 
     void ExpectBackAtTheMenu() {
-        EXPECT_EQ(menuOpenings.Count(), 1);
+        EXPECT_EQ(menuOpenings_.Count(), 1);
         EXPECT_EQ(match::MatchManager::Current(), nullptr);
         EXPECT_EQ(FindShown("MatchUI"), nullptr);
         EXPECT_NE(FindShown("GeneralUI"), nullptr);
-        EXPECT_EQ(GameInput::ActiveMap(), GameInput::kUIMap);
+        EXPECT_EQ(game_input::ActiveMap(), game_input::kUIMap);
         ExpectTimeRuns();
-        EXPECT_EQ(warnings.lines, std::vector<std::string>{});
+        EXPECT_EQ(warnings_.lines, std::vector<std::string>{});
     }
 
-    Hands hands{*this, GetParam()};
-    Heard<MainMenuEvent> menuOpenings;
-    LogCapture warnings;
+    Hands hands_{*this, GetParam()};
+    Heard<MainMenuEvent> menuOpenings_;
+    LogCapture warnings_;
 };
 
 TEST_P(MatchJourney, FromTheLineUpsThroughAGoalAPauseAndTheWhistleBackToTheMenu) {
-    Prefs::kDayTime.Set(DayTimes::Night);
-    hands.Press("Home Kit");
-    hands.Press("Away Kit");
-    hands.Press("Watch Ad");
+    prefs::kDayTime.Set(DayTimes::Night);
+    hands_.Press("Home Kit");
+    hands_.Press("Away Kit");
+    hands_.Press("Watch Ad");
     ASSERT_NO_FATAL_FAILURE(StartPlaying());
     const match::MatchDetails& details = Match().CurrentMatchDetails();
     EXPECT_TRUE(details.homeKitSelection && !details.awayKitSelection);
@@ -76,47 +76,47 @@ TEST_P(MatchJourney, FromTheLineUpsThroughAGoalAPauseAndTheWhistleBackToTheMenu)
 
     ScoreGoal(0);
     ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff, 30s));
-    EXPECT_EQ(The<LiveScoreboardPanel>().scoreTexts[0]->text, "1");
+    EXPECT_EQ(The<LiveScoreboardPanel>().Wiring().board.scoreTexts[0].get().text, "1");
     ASSERT_NO_FATAL_FAILURE(KickOff());
 
-    hands.Pause();
+    hands_.Pause();
     const float pausedAt = Match().Minutes();
     EXPECT_TRUE(AdsShown().isBannerUp);
-    hands.Press("Camera/Next");
-    hands.Press("Quality/Back");
+    hands_.Press("Camera/Next");
+    hands_.Press("Quality/Back");
     EXPECT_EQ(Match().Minutes(), pausedAt);
-    hands.GoBack("Resume");
+    hands_.GoBack("Resume");
     ExpectTimeRuns();
     EXPECT_FALSE(AdsShown().isBannerUp);
-    EXPECT_EQ(GameInput::ActiveMap(), GameInput::kMatchEngineMap);
-    EXPECT_EQ(Prefs::kCamera.Get(), 2);
-    EXPECT_EQ(Quality::Level(), 0);
+    EXPECT_EQ(game_input::ActiveMap(), game_input::kMatchEngineMap);
+    EXPECT_EQ(prefs::kCamera.Get(), 2);
+    EXPECT_EQ(quality::Level(), 0);
 
     ASSERT_NO_FATAL_FAILURE(KickOff());
     ASSERT_NO_FATAL_FAILURE(PlayToTheFinalWhistle());
     StepFor(3.5s);
-    EXPECT_EQ(The<MatchStatistics>().teams[0]->scoreText->text, "1");
+    EXPECT_EQ(The<MatchStatistics>().Wiring().teams[0].get().Wiring().scoreText.text, "1");
     EXPECT_EQ(AdsShown().interstitials, 3);
-    hands.Press("Quit Match");
+    hands_.Press("Quit Match");
     ExpectBackAtTheMenu();
 }
 
 TEST_P(MatchJourney, LeavingInMidMatchStoresNoResult) {
-    Prefs::kGameMode.Set(GameMode::International);
+    prefs::kGameMode.Set(GameMode::International);
     ASSERT_NO_FATAL_FAILURE(StartPlaying());
-    hands.Pause();
-    hands.Press("Leave Match");
+    hands_.Pause();
+    hands_.Press("Leave Match");
     ExpectBackAtTheMenu();
-    EXPECT_EQ(Prefs::kMatchesLost.Get(), 0);
+    EXPECT_EQ(prefs::kMatchesLost.Get(), 0);
 }
 
 TEST_P(MatchJourney, TheLineUpsCanBeLeftOnceAnErrorOverThemIsClosed) {
-    EventManager::Trigger(ErrorEvent{.Error = "No luck"});
+    event_manager::Trigger(ErrorEvent{.error = "No luck"});
     StepFor(300ms);
-    hands.GoBack("Error/Close");
+    hands_.GoBack("Error/Close");
     EXPECT_FALSE(The<ui::ErrorPanel>().IsActive());
-    EXPECT_EQ(menuOpenings.Count(), 0);
-    hands.GoBack("Back");
+    EXPECT_EQ(menuOpenings_.Count(), 0);
+    hands_.GoBack("Back");
     ExpectBackAtTheMenu();
 }
 
@@ -127,10 +127,10 @@ using PauseMenu = MatchScreensTest;
 
 TEST_F(PauseMenu, EveryWayOfClosingItResumesOnce) {
     StartMatch();
-    const std::function<void()> ways[] = {match::MatchPause::Pause, [] { The<MatchPausePanel>().MygameResume(); },
-                                          [] { EventManager::Trigger(CloseAllPanelsEvent{}); }};
+    const std::function<void()> ways[] = {match::match_pause::Pause, [] { The<MatchPausePanel>().MygameResume(); },
+                                          [] { event_manager::Trigger(CloseAllPanelsEvent{}); }};
     for (const auto& close : ways) {
-        match::MatchPause::Pause();
+        match::match_pause::Pause();
         Step(3);
         close();
         StepFor(500ms);
@@ -148,7 +148,7 @@ TEST_F(PauseMenu, AMatchPutAsideWaitsInItUntilThePlayerResumes) {
     const float minutes = Match().Minutes();
     // A phone held upright puts the game aside before every frame, and must not toggle the pause back off.
     for (int frame = 0; frame < 20; ++frame) {
-        Device::PutAside()();
+        device::PutAside()();
         StepFor(500ms);
     }
     EXPECT_EQ(Match().Minutes(), minutes);
@@ -159,17 +159,17 @@ TEST_F(PauseMenu, AMatchPutAsideWaitsInItUntilThePlayerResumes) {
     ExpectTimeRuns();
     EXPECT_TRUE(StepUntil([&] { return Match().Minutes() > minutes; }, 5s));
 
-    EventManager::Trigger(FinalWhistleEvent{});
-    Device::PutAside()();
+    event_manager::Trigger(FinalWhistleEvent{});
+    device::PutAside()();
     Step();
-    EXPECT_FALSE(match::MatchPause::IsPaused()) << "Nothing is left to pause once the whistle has gone.";
+    EXPECT_FALSE(match::match_pause::IsPaused()) << "Nothing is left to pause once the whistle has gone.";
 }
 
 TEST_F(PauseMenu, BehindTheLoadingScreenItCannotBeWorkedBlindButResumesOnceThatLifts) {
     StartMatch({.user = UserTeam::Home});
     Hands hands(*this, InputMethod::Gamepad);
     hands.Pause();
-    ASSERT_TRUE(match::MatchPause::IsPaused() && The<ui::BigLoadingPanel>().IsActive());
+    ASSERT_TRUE(match::match_pause::IsPaused() && The<ui::BigLoadingPanel>().IsActive());
     EXPECT_THROW(hands.Press("Leave Match"), std::runtime_error);
     StepFor(3s);
     EXPECT_EQ(FindShown("Big Loading/Body"), nullptr);
@@ -182,14 +182,14 @@ TEST_F(PauseMenu, BehindTheLoadingScreenItCannotBeWorkedBlindButResumesOnceThatL
 TEST_F(PauseMenu, ItNeverComesBetweenTheUserAndTheStatistics) {
     StartMatch({.user = UserTeam::Home});
     Hands hands(*this, InputMethod::Keyboard);
-    match::MatchPause::Pause();
-    EventManager::Trigger(FinalWhistleEvent{});
+    match::match_pause::Pause();
+    event_manager::Trigger(FinalWhistleEvent{});
     ExpectTimeRuns();
     hands.Pause();
     EXPECT_FALSE(The<MatchPausePanel>().IsActive());
 
     StepFor(3s);
-    match::MatchPause::Pause();
+    match::match_pause::Pause();
     StepFor(300ms);
     hands.Press("Resume");
     hands.Press("Quit Match");
@@ -201,12 +201,12 @@ TEST_F(PauseMenu, ACameraChosenWhileACornerIsArrangedIsKept) {
     StartMatch();
     ASSERT_TRUE(StepUntilStatus(MatchStatus::Playing));
     Ball().Release();
-    Ball().LastTouchedPlayer = Match().GameTeam1->GamePlayers[2];
+    Ball().lastTouchedPlayer = Match().HomeSide().gamePlayers[2];
     LaunchBall({0.5f, 3.0f, 8.0f}, {-15.0f, 0.0f, 0.0f});
     ASSERT_TRUE(StepUntil([] { return CameraSystem::Current()->CurrentCameraType() == "Corner"; }, 5s));
 
-    match::MatchPause::Pause();
-    The<MatchPausePanel>().matchCameraSelector->Next();
+    match::match_pause::Pause();
+    The<MatchPausePanel>().Wiring().matchCameraSelector.Next();
     ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
     Step(5);
     EXPECT_EQ(CameraSystem::Current()->CurrentCameraType(), "Tele");
@@ -225,13 +225,13 @@ TEST_F(PauseMenu, TheStoredCameraAndQualityHoldFromTheFirstFrameOrFallBack) {
                                                 {-2, 0, "Broadcast"}}) {
         Restart();
         if (stored) {
-            Prefs::kQuality.Set(*stored);
-            Prefs::kCamera.Set(*stored);
+            prefs::kQuality.Set(*stored);
+            prefs::kCamera.Set(*stored);
         }
         StartMatch();
         EXPECT_EQ(CameraSystem::Current()->CurrentCameraType(), camera);
-        EXPECT_EQ(Quality::Level(), level);
-        EXPECT_EQ(Preferences::GetInt("SETTING_QUALITY", -1), level);
+        EXPECT_EQ(quality::Level(), level);
+        EXPECT_EQ(preferences::GetInt("SETTING_QUALITY", -1), level);
         EXPECT_EQ(ShaderGlobals().GetFloat("_SHADER_LAYER_COUNT"), 4 * level + 2);
     }
 }

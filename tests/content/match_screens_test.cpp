@@ -37,8 +37,8 @@ std::vector<std::string> Reading(const RectTransform& rect) {
 
 void AnnounceGoal(bool isAway, std::string name, int minute) {
     PlayerEntry scorer;
-    scorer.Name = std::move(name);
-    EventManager::Trigger(GoalScoredEvent{.Side = isAway, .Scorer = &scorer, .Minute = minute});
+    scorer.name = std::move(name);
+    event_manager::Trigger(GoalScoredEvent{.homeOrAway = isAway, .scorer = &scorer, .minute = minute});
 }
 
 using Scoreboards = MatchScreensTest;
@@ -46,27 +46,27 @@ using Scoreboards = MatchScreensTest;
 TEST_F(Scoreboards, FollowTheMatchFromBlankToFullTime) {
     ShowFixture();
     const LiveScoreboardPanel& board = The<LiveScoreboardPanel>();
-    EventManager::Trigger(ShowScoreboardEvent{});
-    EXPECT_EQ(board.teamNames[0]->text, "BRAZIL");
-    EXPECT_EQ(board.scoreTexts[0]->text, "");
+    event_manager::Trigger(ShowScoreboardEvent{});
+    EXPECT_EQ(board.Wiring().board.teamNames[0].get().text, "BRAZIL");
+    EXPECT_EQ(board.Wiring().board.scoreTexts[0].get().text, "");
 
-    EventManager::Trigger(FirstWhistleEvent{});
+    event_manager::Trigger(FirstWhistleEvent{});
     AnnounceGoal(true, "Winger", 3);
-    EventManager::Trigger(GameTimeEvent{.GameTime = 12.5f});
-    EXPECT_EQ(board.scoreTexts[0]->text + board.scoreTexts[1]->text, "01");
-    EXPECT_EQ(board.timeCounter->text, "12:30");
+    event_manager::Trigger(GameTimeEvent{.gameTime = 12.5f});
+    EXPECT_EQ(board.Wiring().board.scoreTexts[0].get().text + board.Wiring().board.scoreTexts[1].get().text, "01");
+    EXPECT_EQ(board.Wiring().board.timeCounter.text, "12:30");
 
-    EventManager::Trigger(FinalWhistleEvent{});
+    event_manager::Trigger(FinalWhistleEvent{});
     EXPECT_FALSE(board.IsActive());
     EXPECT_TRUE(The<BigScorePanel>().IsActive());
-    EXPECT_EQ(The<BigScorePanel>().timeCounter->text, "FULL TIME");
+    EXPECT_EQ(The<BigScorePanel>().Wiring().board.timeCounter.text, "FULL TIME");
 }
 
 TEST_F(Scoreboards, TheStripsShowTheKitsThatAreWorn) {
     StartMatch();
-    const auto strip = [](int side) { return The<LiveScoreboardPanel>().teamColors[side]->material; };
-    EXPECT_EQ(strip(0)->GetColor("_FirstColor"), Match().CurrentMatchDetails().HomeTeam().HomeKit.Color1);
-    EXPECT_EQ(strip(1)->GetColor("_SecondColor"), Match().CurrentMatchDetails().AwayTeam().AwayKit.Color2);
+    const auto strip = [](int side) { return The<LiveScoreboardPanel>().Wiring().teamColors[side].get().material; };
+    EXPECT_EQ(strip(0)->GetColor("_FirstColor"), Match().CurrentMatchDetails().HomeTeam().homeKit.color1);
+    EXPECT_EQ(strip(1)->GetColor("_SecondColor"), Match().CurrentMatchDetails().AwayTeam().awayKit.color2);
 }
 
 TEST_F(Scoreboards, ScorersAreRevealedOneByOneOldestFirstUpToFiftyASide) {
@@ -76,26 +76,26 @@ TEST_F(Scoreboards, ScorersAreRevealedOneByOneOldestFirstUpToFiftyASide) {
     AnnounceGoal(false, "Late", 88);
     for (int minute = 1; minute <= 51; ++minute) AnnounceGoal(true, "Rout", minute);
 
-    EventManager::Trigger(InfoboardEvent{});
+    event_manager::Trigger(InfoboardEvent{});
     StepFor(300ms);
-    EXPECT_THAT(Reading(*board.scorerHolders[0]), ElementsAre("Early", "13'"));
+    EXPECT_THAT(Reading(board.Wiring().scorerHolders[0].get()), ElementsAre("Early", "13'"));
     StepFor(11s);
-    EXPECT_THAT(Reading(*board.scorerHolders[0]), ElementsAre("Early", "13'", "Late", "88'"));
-    EXPECT_EQ(Reading(*board.scorerHolders[1]).back(), "50'");
-    EXPECT_EQ(board.scoreTexts[1]->text, "51");
-    EXPECT_GT(board.scorerHolders[1]->Children().back()->ScreenRect().min.y, 0.0f);
+    EXPECT_THAT(Reading(board.Wiring().scorerHolders[0].get()), ElementsAre("Early", "13'", "Late", "88'"));
+    EXPECT_EQ(Reading(board.Wiring().scorerHolders[1].get()).back(), "50'");
+    EXPECT_EQ(board.Wiring().board.scoreTexts[1].get().text, "51");
+    EXPECT_GT(board.Wiring().scorerHolders[1].get().Children().back()->ScreenRect().min.y, 0.0f);
 }
 
 TEST_F(Scoreboards, AKickOffShowsTheBoardBrieflyButNeverTakesTheFinalOneAway) {
     ShowFixture();
-    EventManager::Trigger(KickOffEvent{});
+    event_manager::Trigger(KickOffEvent{});
     StepFor(2.9s);
     EXPECT_TRUE(The<BigScorePanel>().IsActive());
     StepFor(0.2s);
     EXPECT_FALSE(The<BigScorePanel>().IsActive());
 
-    EventManager::Trigger(KickOffEvent{});
-    EventManager::Trigger(InfoboardEvent{});
+    event_manager::Trigger(KickOffEvent{});
+    event_manager::Trigger(InfoboardEvent{});
     StepFor(4s);
     EXPECT_TRUE(The<BigScorePanel>().IsActive());
 }
@@ -104,19 +104,19 @@ using LineUps = MatchScreensTest;
 
 TEST_F(LineUps, ListEachSquadInOrderAlsoWhenTheFixtureChanges) {
     ShowFixture();
-    const auto& teams = DatabaseService::LoadTeamsInternationl();
-    EventManager::Trigger(UpcomingMatchEvent{.details = {*teams[20], *teams[50]}});
+    const auto& teams = database_service::LoadTeamsInternationl();
+    event_manager::Trigger(UpcomingMatchEvent{.details = {*teams[20], *teams[50]}});
     StepFor(1s);
 
     std::vector<std::string> expected;
-    for (const PlayerEntry& player : teams[50]->Players) {
-        expected.emplace_back(ToString(PositionRules::GetBasePosition(player.Position())));
-        expected.push_back(player.Name);
+    for (const PlayerEntry& player : teams[50]->players) {
+        expected.emplace_back(ToString(position_rules::GetBasePosition(player.Position())));
+        expected.push_back(player.name);
         expected.push_back(std::to_string(player.Overall()));
     }
-    const TeamVisual& card = *The<UpcomingMatchPanel>().teams[1];
-    EXPECT_EQ(Reading(*card.squadPresentation->holder), expected);
-    EXPECT_FLOAT_EQ(card.overallFiller->GetFloat(), Clamp01(StrengthBarFill(teams[50]->Overall())));
+    const TeamVisual& card = The<UpcomingMatchPanel>().Wiring()[1];
+    EXPECT_EQ(Reading(card.Wiring().squadPresentation.Holder()), expected);
+    EXPECT_FLOAT_EQ(card.Wiring().overallFiller.GetFloat(), Clamp01(StrengthBarFill(teams[50]->Overall())));
 }
 
 TEST(MatchFigures, AreWrittenAsTheyShouldBeRead) {
@@ -135,13 +135,13 @@ TEST_F(PopUps, ThePlayerToWatchOpensTheMatchAndOthersFollowAfterARest) {
     StartMatch();
     const LiveStatistics& popUp = The<LiveStatistics>();
     ASSERT_TRUE(StepUntil([&] { return popUp.IsActive(); }, 3s));
-    EXPECT_EQ(popUp.infoText->text, "Player to Watch");
-    EXPECT_THAT(popUp.sides[1].stats->text, testing::MatchesRegex("[0-9]{3} cm"));
+    EXPECT_EQ(popUp.Wiring().infoText.text, "Player to Watch");
+    EXPECT_THAT(popUp.Wiring().sides[1].stats.text, testing::MatchesRegex("[0-9]{3} cm"));
 
     ASSERT_TRUE(StepUntil([&] { return !popUp.IsActive(); }, 6s));
     EXPECT_FALSE(StepUntil([&] { return popUp.IsActive(); }, 8s));
     EXPECT_TRUE(StepUntil([&] { return popUp.IsActive(); }, 20s));
-    EXPECT_NE(popUp.infoText->text, "Player to Watch");
+    EXPECT_NE(popUp.Wiring().infoText.text, "Player to Watch");
 }
 
 TEST_F(PopUps, AStatisticWaitsUntilItHasSomethingToShow) {
@@ -149,25 +149,26 @@ TEST_F(PopUps, AStatisticWaitsUntilItHasSomethingToShow) {
     LiveStatistics& popUp = The<LiveStatistics>();
     const auto shown = [&](StatisticsType type) -> std::string {
         if (!popUp.OpenStatistics(type)) return "nothing";
-        return popUp.infoText->text + ": " + popUp.sides[0].stats->text + ", " + popUp.sides[1].stats->text;
+        return popUp.Wiring().infoText.text + ": " + popUp.Wiring().sides[0].stats.text + ", " +
+               popUp.Wiring().sides[1].stats.text;
     };
     const auto shoot = [](int player) {
-        EventManager::Trigger(match::PlayerShootEvent{{Match().AllPlayers()[player], 20.0f}});
+        event_manager::Trigger(match::PlayerShootEvent{{Match().AllPlayers()[player], 20.0f}});
     };
 
     shoot(9);
-    EventManager::Trigger(match::PlayerLossTheBallEvent{{Match().AllPlayers()[4]}});
+    event_manager::Trigger(match::PlayerLossTheBallEvent{{Match().AllPlayers()[4]}});
     EXPECT_EQ(shown(StatisticsType::TeamAttempts), "nothing");
     EXPECT_EQ(shown(StatisticsType::TeamBallLosing), "Ball Loss: 1, 0");
     EXPECT_EQ(shown(StatisticsType::TeamRunDistance), "Distance: 0 METERS, 0 METERS");
-    EXPECT_FALSE(popUp.sides[1].faceHolder->IsActiveSelf());
+    EXPECT_FALSE(popUp.Wiring().sides[1].faceHolder.IsActiveSelf());
 
     for (const int player : {19, 20, 20}) shoot(player);
     EXPECT_EQ(shown(StatisticsType::TeamAttempts), "Attempts: 1 / 0, 3 / 0");
     EXPECT_EQ(shown(StatisticsType::PlayerAttemps), "Player Attempts: 0/1, 0/2");
-    EXPECT_TRUE(popUp.sides[1].faceHolder->IsActiveSelf());
-    EXPECT_EQ(popUp.sides[1].generalFace.playerName->text,
-              "10 " + Match().CurrentMatchDetails().AwayTeam().Players[9].Name);
+    EXPECT_TRUE(popUp.Wiring().sides[1].faceHolder.IsActiveSelf());
+    EXPECT_EQ(popUp.Wiring().sides[1].generalFace.playerName.text,
+              "10 " + Match().CurrentMatchDetails().AwayTeam().players[9].name);
 }
 
 TEST_F(PopUps, WithEveryTypeAmongTheLastFiveNothingIsPicked) {
@@ -178,28 +179,28 @@ TEST_F(PopUps, WithEveryTypeAmongTheLastFiveNothingIsPicked) {
         return std::ranges::count_if(std::views::iota(0, 200), [&](int) { return popUp.CheckStatistics(); });
     };
     EXPECT_EQ(picks(), 0);
-    Match().MatchFlags = MatchStatus::Playing;
+    Match().PlayOn();
     EXPECT_EQ(picks(), 2);
 }
 
 TEST_F(PopUps, ATacticBannerFollowsItsSideAndHidesFourSecondsAfterTheLastChange) {
     StartMatch({.user = UserTeam::Away});
     StepFor(1s);
-    const TacticPresenter& banner = *The<TeamTacticsUI>().presenters[1];
+    const TacticPresenter& banner = The<TeamTacticsUI>().Wiring()[1];
     EXPECT_TRUE(banner.IsActive()) << "It opens the match on the balanced tactic.";
     for (const auto preset :
          {TacticPresetTypes::Offensive, TacticPresetTypes::Defensive, TacticPresetTypes::ParkTheBus}) {
         StepFor(100ms);
-        Match().GameTeam2->SetTacticPreset(preset);
+        Match().AwaySide().SetTacticPreset(preset);
     }
-    match::MatchPause::Pause();
+    match::match_pause::Pause();
     StepFor(5s);
-    EXPECT_EQ(banner.tacticText->text, "ParkTheBus");
-    EXPECT_EQ(banner.image->GetRect().anchoredPosition.x, banner.xPoints.front());
+    EXPECT_EQ(banner.Wiring().tacticText.text, "ParkTheBus");
+    EXPECT_EQ(banner.Wiring().image.GetRect().anchoredPosition.x, banner.xPoints.front());
     EXPECT_FLOAT_EQ(banner.GetFloat(), 1.0f / 6);
 
-    match::MatchPause::Pause();
-    StepFor(3.8s / match::MatchPause::kRunningTimeScale);
+    match::match_pause::Pause();
+    StepFor(3.8s / match::match_pause::kRunningTimeScale);
     EXPECT_TRUE(banner.IsActive());
     StepFor(0.4s);
     EXPECT_FALSE(banner.IsActive());
@@ -219,23 +220,23 @@ TEST_F(Results, ATournamentTieIsStoredOnceAndAFriendlyNever) {
                                                          {GameMode::Club, 3, 2, "334 won 1 lost 0 cups 1"},
                                                          {GameMode::Club, 4, 2, "444 won 1 lost 0 cups 0"}}) {
         Restart();
-        Prefs::kGameMode.Set(mode);
-        for (const auto& count : {Prefs::kMatchesWon, Prefs::kMatchesLost, Prefs::kTournamentsWon}) count.Set(0);
-        for (const auto& tournament : Prefs::kTournaments) tournament.round.Set(round);
+        prefs::kGameMode.Set(mode);
+        for (const auto& count : {prefs::kMatchesWon, prefs::kMatchesLost, prefs::kTournamentsWon}) count.Set(0);
+        for (const auto& tournament : prefs::kTournaments) tournament.round.Set(round);
         StartMatch();
-        Match().homeTeamScore = homeScore;
-        Match().awayTeamScore = 1;
+        for (int goal = 0; goal < homeScore; ++goal) Match().AwardGoal(0);
+        Match().AwardGoal(1);
 
-        EventManager::Trigger(MatchStatisticsEvent{});
-        EventManager::Trigger(MatchStatisticsEvent{});
+        event_manager::Trigger(MatchStatisticsEvent{});
+        event_manager::Trigger(MatchStatisticsEvent{});
         The<MatchStatistics>().GoToMatchRewards();
         EXPECT_FALSE(The<MatchStatistics>().IsActive());
-        EventManager::Trigger(MatchStatisticsEvent{});
+        event_manager::Trigger(MatchStatisticsEvent{});
 
         std::string rounds;
-        for (const auto& tournament : Prefs::kTournaments) rounds += std::to_string(tournament.round.Get());
-        EXPECT_EQ(fmt::format("{} won {} lost {} cups {}", rounds, Prefs::kMatchesWon.Get(), Prefs::kMatchesLost.Get(),
-                              Prefs::kTournamentsWon.Get()),
+        for (const auto& tournament : prefs::kTournaments) rounds += std::to_string(tournament.round.Get());
+        EXPECT_EQ(fmt::format("{} won {} lost {} cups {}", rounds, prefs::kMatchesWon.Get(), prefs::kMatchesLost.Get(),
+                              prefs::kTournamentsWon.Get()),
                   stored);
     }
 }
@@ -270,13 +271,13 @@ protected:
 };
 
 TEST_F(MatchLayout, TheLongestNamesFitAndNoOverlayCoversAnother) {
-    const auto& teams = DatabaseService::LoadTeamsInternationl();
-    const auto longest = std::ranges::max_element(teams, {}, [](const auto& team) { return team->TeamName.size(); });
+    const auto& teams = database_service::LoadTeamsInternationl();
+    const auto longest = std::ranges::max_element(teams, {}, [](const auto& team) { return team->teamName.size(); });
     const int id = static_cast<int>(longest - teams.begin());
     StartMatch({.home = id, .away = id, .user = UserTeam::Home});
     for (const auto& team : teams) {
-        const auto& player = std::ranges::max(team->Players, {}, [](const auto& each) { return each.Name.size(); });
-        if (player.Name.size() > 10) AnnounceGoal(true, player.Name, 90);
+        const auto& player = std::ranges::max(team->players, {}, [](const auto& each) { return each.name.size(); });
+        if (player.name.size() > 10) AnnounceGoal(true, player.name, 90);
     }
     The<UpcomingMatchPanel>().Appear();
     ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
@@ -286,7 +287,7 @@ TEST_F(MatchLayout, TheLongestNamesFitAndNoOverlayCoversAnother) {
     const std::vector<std::string> overlays{"Scoreboard",      "Home Tactic",       "Away Tactic",
                                             "Live Statistics", "Information Board", "TouchControls"};
     for (const Int2& window : kWindows) {
-        Screen::Resize(window);
+        screen::Resize(window);
         Step();
         for (auto one = overlays.begin(); one != overlays.end(); ++one) {
             ASSERT_FALSE(Drawn(*one).empty()) << *one;
@@ -295,11 +296,11 @@ TEST_F(MatchLayout, TheLongestNamesFitAndNoOverlayCoversAnother) {
             }
         }
     }
-    EventManager::Trigger(InfoboardEvent{});
+    event_manager::Trigger(InfoboardEvent{});
     StepFor(5s);
     ExpectEveryLabelWhole();
-    EventManager::Trigger(MatchStatisticsEvent{});
-    match::MatchPause::Pause();
+    event_manager::Trigger(MatchStatisticsEvent{});
+    match::match_pause::Pause();
     ExpectEveryLabelWhole();
 }
 
@@ -307,7 +308,7 @@ TEST_F(MatchLayout, EveryControlIsOnTheScreenFitsAThumbAndIsClearOfTheBanner) {
     using namespace content::theme;
     ShowFixture();
     for (const Int2& window : kWindows) {
-        Screen::Resize(window);
+        screen::Resize(window);
         Step();
         const Rect screen{Vec2(0.0f), Vec2(window)};
         const Rect banner{screen.max - kBannerArea * Canvas::Scale(), screen.max};

@@ -9,20 +9,20 @@
 namespace korvel::content::theme {
 namespace {
 
-using namespace VirtualDevices;
+using namespace virtual_devices;
 
 class Theme : public EngineTest {
 protected:
     Theme() : EngineTest({.display = Display::Offscreen, .size = {320, 180}}) {}
 
     static Object& Build(const std::function<void(RectTransform&)>& builder) {
-        return Scene::Instantiate("Screen", [&](Object& root) { builder(NewCanvas(root, "Canvas", Order::kMenus)); });
+        return scene::Instantiate("Screen", [&](Object& root) { builder(NewCanvas(root, "Canvas", order::kMenus)); });
     }
 
     /// Of a point on the face of a control in the middle of the screen, once the fades are over.
     int Brightness() {
         StepFor(300ms);
-        return Graphics::CaptureScreen().At(120, 90).g;
+        return graphics::CaptureScreen().At(120, 90).g;
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(Theme, AButtonLightsUnderThePointerDarkensWhenPressedAndComesBackAtRest) 
 TEST_F(Theme, ADropdownOpensOverWhatFollowsItAndTakesTheOptionClicked) {
     Dropdown* dropdown = nullptr;
     Build([&](RectTransform& canvas) {
-        dropdown = &DropdownList(canvas, "Level", At(Anchor::kTop, {0, 0}, {300, 60}), {"Low", "Medium", "High"});
+        dropdown = &DropdownList(canvas, "Level", At(anchor::kTop, {0, 0}, {300, 60}), {"Low", "Medium", "High"});
         Box(canvas, Fill({.top = 60}), kSurface).raycastTarget = true;
     });
     harness::Hands hands(*this, harness::InputMethod::Touch);
@@ -64,8 +64,8 @@ TEST_F(Theme, ASelectorShowsItsValueAsItIsWritten) {
     Text* value = nullptr;
     Text* capitals = nullptr;
     Build([&](RectTransform& canvas) {
-        value = &SelectorRow(canvas, At(Anchor::kTop, {0, 0}, {900, 64}), "Difficulty", "level").value;
-        capitals = &Label(canvas, At(Anchor::kBottom, {0, 0}, {900, 64}), "WorldClass", Styled(kHeading).Left());
+        value = &SelectorRow(canvas, At(anchor::kTop, {0, 0}, {900, 64}), "Difficulty", "level").value;
+        capitals = &Label(canvas, At(anchor::kBottom, {0, 0}, {900, 64}), "WorldClass", Styled(kHeading).Left());
     });
     value->text = "WorldClass";
     EXPECT_FALSE(value->style.upperCase);

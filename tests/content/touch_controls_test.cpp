@@ -14,23 +14,24 @@
 namespace korvel {
 namespace {
 
-using namespace VirtualDevices;
+using namespace virtual_devices;
 
 class TouchControls : public GameTest {
 protected:
     void Play() {
         StartMatch({.user = UserTeam::Home});
         StepFor(2s);
-        spy.RegisterAction("Move", [this](const InputContext& context) { return stick = context.ReadVector(), false; });
+        spy_.RegisterAction("Move",
+                            [this](const InputContext& context) { return stick_ = context.ReadVector(), false; });
     }
 
-    static InputMobile& Controls() { return *Scene::FindActive<InputMobile>(); }
+    static InputMobile& Controls() { return *scene::FindActive<InputMobile>(); }
     static Vec2 CentreOf(std::string_view name) {
         return Controls().Owner().Find(name)->Get<RectTransform>()->ScreenPosition();
     }
 
-    InputListener spy{GameInput::kMatchEngineMap};
-    Vec2 stick{0.0f};
+    InputListener spy_{game_input::kMatchEngineMap};
+    Vec2 stick_{0.0f};
 };
 
 TEST_F(TouchControls, EveryButtonWorksWhileAnotherFingerHoldsTheStick) {
@@ -51,19 +52,19 @@ TEST_F(TouchControls, EveryButtonWorksWhileAnotherFingerHoldsTheStick) {
     };
     for (const auto& [button, action] : buttons) {
         int presses = 0;
-        InputListener listener(GameInput::kMatchEngineMap);
+        InputListener listener(game_input::kMatchEngineMap);
         listener.RegisterAction(action,
                                 [&](const InputContext& context) { return presses += context.IsPressed(), true; });
         Tap(CentreOf(button));
         Step(2);
         EXPECT_EQ(presses, 1) << action;
     }
-    EXPECT_LT(Distance(stick, {0, 1}), 0.001f);
-    EXPECT_EQ(GameInput::ActiveSchema(), "Touch");
+    EXPECT_LT(Distance(stick_, {0, 1}), 0.001f);
+    EXPECT_EQ(game_input::ActiveSchema(), "Touch");
 
     ReleaseFinger(0, thumb);
     Step(2);
-    EXPECT_EQ(stick, Vec2(0.0f));
+    EXPECT_EQ(stick_, Vec2(0.0f));
 }
 
 TEST_F(TouchControls, PausingWithAThumbOnTheStickLeavesNothingHeld) {
@@ -72,18 +73,18 @@ TEST_F(TouchControls, PausingWithAThumbOnTheStickLeavesNothingHeld) {
     MoveFinger(0, CentreOf("Stick") + Vec2(100, 0));
     Tap(CentreOf("Pause"));
     StepFor(0.5s);
-    ASSERT_TRUE(match::MatchPause::IsPaused());
+    ASSERT_TRUE(match::match_pause::IsPaused());
     EXPECT_FALSE(Controls().canvas->IsActiveSelf() || Controls().cancelButton->IsActiveSelf());
 
     ReleaseFinger(0, {0, 0});
     TapKey(Key::Escape);
     StepFor(0.5s);
-    ASSERT_FALSE(match::MatchPause::IsPaused());
-    EXPECT_EQ(stick, Vec2(0.0f));
+    ASSERT_FALSE(match::match_pause::IsPaused());
+    EXPECT_EQ(stick_, Vec2(0.0f));
 
     Click(CentreOf("Pause"));
     Step(2);
-    EXPECT_TRUE(match::MatchPause::IsPaused());
+    EXPECT_TRUE(match::match_pause::IsPaused());
 }
 
 TEST_F(TouchControls, TheyMakeWayForAGamepadAndNameTheKeysForAKeyboard) {

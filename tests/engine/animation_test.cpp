@@ -78,21 +78,21 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 class Animation : public EngineTest {
 protected:
     Animation() {
-        animator.onEvent.Connect(animator, [this](std::string_view name) { events.emplace_back(name); });
+        animator_.onEvent.Connect(animator_, [this](std::string_view name) { events_.emplace_back(name); });
     }
 
-    float Height() const { return animator.BoneInModel(kRoot).position.y; }
+    float Height() const { return animator_.BoneInModel(kRoot).position.y; }
 
     void Travel(Vec3 velocity, int frames = 60) {
         for (int frame = 0; frame < frames; ++frame) {
-            body.SetPosition(body.Position() + velocity * static_cast<float>(frameSeconds));
+            body_.SetPosition(body_.Position() + velocity * static_cast<float>(frameSeconds));
             Step();
         }
     }
 
-    Object& body = Object::Create("Puppet");
-    Animator& animator = body.Add<Animator>(PuppetMachine());
-    std::vector<std::string> events;
+    Object& body_ = Object::Create("Puppet");
+    Animator& animator_ = body_.Add<Animator>(PuppetMachine());
+    std::vector<std::string> events_;
 };
 
 TEST_F(Animation, EventsFireExactlyOnceAtAnyFrameRate) {
@@ -100,48 +100,48 @@ TEST_F(Animation, EventsFireExactlyOnceAtAnyFrameRate) {
         for (const float speed : {1.0f, 25.0f}) {
             SCOPED_TRACE(testing::Message() << rate << " frames a second at speed " << speed);
             frameSeconds = 1.0 / rate;
-            animator.speed = speed;
-            events.clear();
-            animator.SetTrigger(kKick);
+            animator_.speed = speed;
+            events_.clear();
+            animator_.SetTrigger(kKick);
             StepFor(1.5s);
-            EXPECT_THAT(events, ElementsAre("Start", "Contact", "Late"));
-            EXPECT_EQ(animator.CurrentState(), kMove);
+            EXPECT_THAT(events_, ElementsAre("Start", "Contact", "Late"));
+            EXPECT_EQ(animator_.CurrentState(), kMove);
         }
     }
 }
 
 TEST_F(Animation, ALoopFiresOnceALapEvenWhenAFrameSpansSeveral) {
     frameSeconds = 0.1;
-    animator.speed = 26.0f;
-    animator.SetBool(kIsBusy, true);
+    animator_.speed = 26.0f;
+    animator_.SetBool(kIsBusy, true);
     Step(2);
-    EXPECT_EQ(events.size(), 5u);
+    EXPECT_EQ(events_.size(), 5u);
 }
 
 TEST_F(Animation, AnInterruptedClipFiresNothingWhileItFadesOut) {
-    animator.SetTrigger(kKick);
+    animator_.SetTrigger(kKick);
     StepFor(0.1s);
-    animator.Play(kFalling, 0.5f);
+    animator_.Play(kFalling, 0.5f);
     StepFor(0.5s);
-    EXPECT_THAT(events, ElementsAre("Start"));
+    EXPECT_THAT(events_, ElementsAre("Start"));
 }
 
 TEST_F(Animation, ATriggerNeverFiresLate) {
-    animator.SetTrigger(kKick);
-    animator.SetTrigger(kFall);
+    animator_.SetTrigger(kKick);
+    animator_.SetTrigger(kFall);
     Step(2);
-    EXPECT_EQ(animator.CurrentState(), kFalling) << "the newer of two wins";
+    EXPECT_EQ(animator_.CurrentState(), kFalling) << "the newer of two wins";
 
-    animator.Play(kKicking);
-    animator.SetTrigger(kFall);
+    animator_.Play(kKicking);
+    animator_.SetTrigger(kFall);
     StepFor(1.1s);
-    EXPECT_EQ(animator.CurrentState(), kMove) << "the kick had no use for it";
+    EXPECT_EQ(animator_.CurrentState(), kMove) << "the kick had no use for it";
 }
 
 TEST_F(Animation, AFadeThatIsTurnedBackHalfWayDoesNotJump) {
     float before = Height(), highest = 0.0f;
     for (int frame = 0; frame < 120; ++frame) {
-        animator.SetBool(kIsBusy, frame < 30);
+        animator_.SetBool(kIsBusy, frame < 30);
         Step();
         EXPECT_NEAR(Height(), before, 0.3f);
         before = Height();
@@ -152,9 +152,9 @@ TEST_F(Animation, AFadeThatIsTurnedBackHalfWayDoesNotJump) {
 }
 
 TEST_F(Animation, TheGaitAnswersTheGroundReallyCovered) {
-    body.SetRotation(YawRotation(90.0f));
-    body.SetLocalScale(Vec3(2.0f));
-    animator.SetFloat(kAhead, 1.0f);
+    body_.SetRotation(YawRotation(90.0f));
+    body_.SetLocalScale(Vec3(2.0f));
+    animator_.SetFloat(kAhead, 1.0f);
     for (const auto& [velocity, height] : {std::pair{Vec3(0, 0, 0), 0.0f},
                                            {{1, 0, 0}, 0.5f},
                                            {{4, 0, 0}, 1.5f},
@@ -165,36 +165,36 @@ TEST_F(Animation, TheGaitAnswersTheGroundReallyCovered) {
         EXPECT_NEAR(Height(), height, 0.03f) << velocity.x << " " << velocity.z;
     }
 
-    animator.SetFloat(kAhead, 0.0f);
+    animator_.SetFloat(kAhead, 0.0f);
     Travel({4, 0, 0});
     EXPECT_EQ(Height(), 0.0f) << "carried along without steering, it stands";
 }
 
 TEST_F(Animation, ABodyOnItsWayRunsOffBeforeTheClipEnds) {
-    animator.SetFloat(kAhead, 1.0f);
+    animator_.SetFloat(kAhead, 1.0f);
     for (const auto& [speed, state] : {std::pair{0.0f, kFalling}, {3.0f, kMove}}) {
-        animator.Play(kFalling);
+        animator_.Play(kFalling);
         Travel(kForward * speed, 15);
-        EXPECT_EQ(animator.CurrentState(), kFalling);
+        EXPECT_EQ(animator_.CurrentState(), kFalling);
         Travel(kForward * speed, 15);
-        EXPECT_EQ(animator.CurrentState(), state);
+        EXPECT_EQ(animator_.CurrentState(), state);
     }
 }
 
 TEST_F(Animation, ALayerMovesOnlyItsBranchByItsWeight) {
-    animator.SetLayerWeight(1, 0.5f);
+    animator_.SetLayerWeight(1, 0.5f);
     EXPECT_EQ(Height(), 0.0f);
-    EXPECT_THAT(animator.BoneInModel(kHand).position, IsAt(Vec3(1.0f, 1.5f, 0.0f)));
+    EXPECT_THAT(animator_.BoneInModel(kHand).position, IsAt(Vec3(1.0f, 1.5f, 0.0f)));
 }
 
 TEST_F(Animation, TheHeadTurnsToItsTargetInStatesThatAllowIt) {
-    const auto gaze = [&] { return body.Rotation() * animator.BoneInModel(kHead).rotation * kForward; };
-    body.SetRotation(YawRotation(90.0f));
-    animator.SetLookAt({-5.0f, 1.5f, 0.0f}, 1.0f);
+    const auto gaze = [&] { return body_.Rotation() * animator_.BoneInModel(kHead).rotation * kForward; };
+    body_.SetRotation(YawRotation(90.0f));
+    animator_.SetLookAt({-5.0f, 1.5f, 0.0f}, 1.0f);
     EXPECT_THAT(gaze(), IsAt(kForward));
-    animator.SetLookAt({-5.0f, 1.5f, 0.0f}, 0.5f);
+    animator_.SetLookAt({-5.0f, 1.5f, 0.0f}, 0.5f);
     EXPECT_THAT(gaze(), IsAt(Normalized(kForward + kRight)));
-    animator.Play(kKicking);
+    animator_.Play(kKicking);
     EXPECT_THAT(gaze(), IsAt(kRight));
 }
 
@@ -202,13 +202,13 @@ TEST_F(Animation, AHandReachesItsGoalOrStretchesTowardIt) {
     const Vec3 shoulder = kUp;
     for (const auto& [goal, expected] : {std::pair{Vec3(0.2f, 1.3f, 0.4f), Vec3(0.2f, 1.3f, 0.4f)},
                                          {shoulder + kForward * 5.0f, shoulder + kForward * 1.02f}}) {
-        animator.SetHandGoal(kHand, {goal, YawRotation(30.0f)}, 1.0f);
-        EXPECT_THAT(animator.BoneInModel(kHand).position, IsAt(expected));
-        EXPECT_LT(Angle(animator.BoneInModel(kHand).rotation, YawRotation(30.0f)), 0.5f);
-        EXPECT_NEAR(Distance(animator.BoneInModel(kElbow).position, shoulder), 0.51f, 0.01f);
+        animator_.SetHandGoal(kHand, {goal, YawRotation(30.0f)}, 1.0f);
+        EXPECT_THAT(animator_.BoneInModel(kHand).position, IsAt(expected));
+        EXPECT_LT(Angle(animator_.BoneInModel(kHand).rotation, YawRotation(30.0f)), 0.5f);
+        EXPECT_NEAR(Distance(animator_.BoneInModel(kElbow).position, shoulder), 0.51f, 0.01f);
     }
-    animator.SetHandGoal(kHand, {}, 0.0f);
-    EXPECT_THAT(animator.BoneInModel(kHand).position, IsAt(Vec3(1.0f, 1.0f, 0.0f)));
+    animator_.SetHandGoal(kHand, {}, 0.0f);
+    EXPECT_THAT(animator_.BoneInModel(kHand).position, IsAt(Vec3(1.0f, 1.0f, 0.0f)));
 }
 
 TEST(StateMachineFile, AMistakeIsReportedByFileAndField) {
@@ -227,7 +227,7 @@ class ModelFile : public testing::Test {
 protected:
     Model Parse(std::string json) const {
         json.resize((json.size() + 3) / 4 * 4, ' ');
-        const std::string body = Chunk("JSON", json) + Chunk({"BIN\0", 4}, Bytes(numbers));
+        const std::string body = Chunk("JSON", json) + Chunk({"BIN\0", 4}, Bytes(numbers_));
         return Model::Parse("glTF" + Bytes<std::uint32_t>({2, static_cast<std::uint32_t>(12 + body.size())}) + body,
                             "Tiny.glb");
     }
@@ -241,8 +241,8 @@ protected:
     }
 
     /// Three corners, anticlockwise from +z; one time; one rotation.
-    std::vector<float> numbers{0, 0, 0, 1, 0, 0, 0, 1, 0, 2, 0, 0.7071f, 0, 0.7071f};
-    const std::string sound = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 56}],
+    std::vector<float> numbers_{0, 0, 0, 1, 0, 0, 0, 1, 0, 2, 0, 0.7071f, 0, 0.7071f};
+    const std::string sound_ = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 56}],
         "bufferViews": [{"buffer": 0, "byteLength": 56}],
         "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 3},
                       {"bufferView": 0, "componentType": 5126, "type": "SCALAR", "count": 1, "byteOffset": 36},
@@ -255,7 +255,7 @@ protected:
 };
 
 TEST_F(ModelFile, IsMirroredIntoOurWorldWithItsFacesStillOutward) {
-    const Model model = Parse(sound);
+    const Model model = Parse(sound_);
     const MeshData& sail = model.GetMesh("Sail")->Geometry();
     const auto corner = [&](int i) { return sail.positions[sail.indices[i]]; };
     EXPECT_THAT(sail.positions[1], IsAt(Vec3(-4.0f, 0.0f, 0.0f)));
@@ -283,13 +283,13 @@ TEST_F(ModelFile, AMalformedOneIsAnAssetError) {
                                    {R"("output": 2)", R"("output": 0)"},
                                    {R"("Half": 1)", R"("Half": 3)"},
                                    {R"("skins":)", R"("skins")"}}) {
-        const std::string json = Replaced(sound, from, to);
+        const std::string json = Replaced(sound_, from, to);
         EXPECT_THAT([&] { Parse(json); }, isRefused) << to;
     }
     EXPECT_THAT([] { Model::Parse("", "Tiny.glb"); }, isRefused);
-    EXPECT_THAT([&] { Parse(sound).GetMesh("Mast"); }, isRefused);
-    numbers[4] = std::nanf("");
-    EXPECT_THAT([&] { Parse(sound); }, isRefused);
+    EXPECT_THAT([&] { Parse(sound_).GetMesh("Mast"); }, isRefused);
+    numbers_[4] = std::nanf("");
+    EXPECT_THAT([&] { Parse(sound_); }, isRefused);
 }
 
 class DrawnAnimation : public EngineTest {
@@ -314,17 +314,17 @@ TEST_F(DrawnAnimation, ALitSkinnedMeshMovesUnderText) {
         .Add<Canvas>()
         .GetRect()
         .AddChild("Caption")
-        .Place(Anchor::kCenter, {}, {900, 200})
+        .Place(anchor::kCenter, {}, {900, 200})
         .Add<Text>("SHOT", TextStyle{.size = 120.0f, .color = Rgb(0xFF0000)});
 
     const auto at = [&](const Bitmap& frame, Vec3 point) {
         const Int2 pixel = camera.WorldToScreenPoint(point);
         return frame.At(pixel.x, frame.Size().y - 1 - pixel.y);
     };
-    const Bitmap standing = Graphics::CaptureScreen();
+    const Bitmap standing = graphics::CaptureScreen();
     animator.SetTrigger(animator.Machine().FindParameter("Shoot_R"));
     StepFor(0.38s);
-    const Bitmap kicking = Graphics::CaptureScreen();
+    const Bitmap kicking = graphics::CaptureScreen();
     kicking.SavePng(testing::TempDir() + "korvel_animated_mesh.png");
 
     const Pixel background = Pixel::From(camera.backgroundColor);
@@ -340,7 +340,7 @@ TEST_F(DrawnAnimation, ALitSkinnedMeshMovesUnderText) {
 
     const Vec3 head = animator.BoneInModel(animator.GetBone("Head")).position;
     sun.intensity = 0.0f;
-    EXPECT_LT(at(Graphics::CaptureScreen(), head).g + 20, at(kicking, head).g);
+    EXPECT_LT(at(graphics::CaptureScreen(), head).g + 20, at(kicking, head).g);
 }
 
 }  // namespace

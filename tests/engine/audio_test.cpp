@@ -92,20 +92,20 @@ TEST_F(Mixing, LoadedClipsAreDecodedOneAFrameOrAtOnceWhenFirstPlayed) {
     }
     StartLoop(kCrowd);
     EXPECT_GT(Peaks().x, 0.05f);  // played in the frame it was loaded in
-    EXPECT_TRUE(Audio::IsDecoding());
+    EXPECT_TRUE(audio::IsDecoding());
     Step();
-    EXPECT_TRUE(Audio::IsDecoding());
+    EXPECT_TRUE(audio::IsDecoding());
     // Nobody waits for a clip that nobody holds.
     clips.pop_back();
     Step();
-    EXPECT_FALSE(Audio::IsDecoding());
-    Audio::PlayClipAtPoint(clips.front(), {});
+    EXPECT_FALSE(audio::IsDecoding());
+    audio::PlayClipAtPoint(clips.front(), {});
     EXPECT_GT(Peaks().x, 0.05f);
 }
 
 TEST_F(Mixing, APositionalSoundComesFromItsSide) {
     Object::Create("Ears").Add<AudioListener>();
-    Audio::PlayClipAtPoint(AudioClip::Load(kCrowd), {10.0f, 0.0f, 1.0f});
+    audio::PlayClipAtPoint(AudioClip::Load(kCrowd), {10.0f, 0.0f, 1.0f});
     const Vec2 peaks = Peaks();
     EXPECT_GT(peaks.y, 10.0f * peaks.x);
 }

@@ -98,11 +98,11 @@ TEST(RandomNumbers, RepeatForASeedAndCoverTheirRangeEvenly) {
 }
 
 TEST(Logging, ALineThatIsSwitchedOffIsNotFormatted) {
-    const LogCapture log(Log::Level::Warning);
+    const LogCapture log(log::Level::Warning);
     int timesFormatted = 0;
-    Log::Info("{}", Costly{timesFormatted});
-    Log::Error("{} {} {}", Costly{timesFormatted}, Foot::Right, kUp);
-    EXPECT_THAT(log.lines, testing::ElementsAre("1 Right (0.00, 1.00, 0.00)"));
+    log::Info(log::kCore, "{}", Costly{timesFormatted});
+    log::Error(log::kCore, "{} {} {}", Costly{timesFormatted}, Foot::Right, kUp);
+    EXPECT_THAT(log.lines, testing::ElementsAre("[core] 1 Right (0.00, 1.00, 0.00)"));
 }
 
 TEST(DataFiles, AComplaintNamesTheFileAndTheField) {

@@ -39,7 +39,7 @@ class PlatformTest : public EngineTest {
 protected:
     void RestartWithFile(std::string_view contents) {
         engine.reset();
-        std::ofstream(file) << contents;
+        std::ofstream(file_) << contents;
         Restart();
     }
 
@@ -48,27 +48,27 @@ protected:
         return {std::istreambuf_iterator<char>(stream), {}};
     }
 
-    std::string file = dataFolder.Path() + "/preferences.json";
+    std::string file_ = dataFolder.Path() + "/preferences.json";
 };
 
 TEST_F(PlatformTest, PreferencesAreSavedByTheFrameThatChangedThem) {
-    Preferences::SetInt("round", 3);
-    Preferences::SetString("name", "Zoë");
+    preferences::SetInt("round", 3);
+    preferences::SetString("name", "Zoë");
     Step();
-    EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 3"));
+    EXPECT_THAT(Contents(file_), testing::HasSubstr("\"round\": 3"));
 
     Restart();
-    EXPECT_EQ(Preferences::GetInt("round"), 3);
-    EXPECT_EQ(Preferences::GetString("name"), "Zoë");
+    EXPECT_EQ(preferences::GetInt("round"), 3);
+    EXPECT_EQ(preferences::GetString("name"), "Zoë");
 }
 
 TEST_F(PlatformTest, AValueOfTheWrongKindReadsAsTheFallbackAndSpoilsNoOther) {
     RestartWithFile(R"({"text": "x", "huge": 1e99, "wide": 4294967296, "half": 0.5, "list": [[1]], "good": -4})");
     for (const char* key : {"text", "huge", "wide", "half", "list", "missing"}) {
-        EXPECT_EQ(Preferences::GetInt(key, 9), 9) << key;
+        EXPECT_EQ(preferences::GetInt(key, 9), 9) << key;
     }
-    EXPECT_EQ(Preferences::GetString("good", "none"), "none");
-    EXPECT_EQ(Preferences::GetInt("good"), -4);
+    EXPECT_EQ(preferences::GetString("good", "none"), "none");
+    EXPECT_EQ(preferences::GetInt("good"), -4);
 }
 
 TEST_F(PlatformTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
@@ -77,29 +77,29 @@ TEST_F(PlatformTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
     const LogCapture log;
     for (const std::string& ruin : ruins) {
         RestartWithFile(ruin);
-        EXPECT_EQ(Preferences::GetInt("round"), 0);
-        Preferences::SetInt("round", 1);
+        EXPECT_EQ(preferences::GetInt("round"), 0);
+        preferences::SetInt("round", 1);
         Step();
     }
     EXPECT_EQ(log.Count("set aside"), std::ssize(ruins));
     for (std::size_t i = 0; i < ruins.size(); ++i) {
-        EXPECT_EQ(Contents(file + ".unreadable-" + std::to_string(i + 1)), ruins[i]);
+        EXPECT_EQ(Contents(file_ + ".unreadable-" + std::to_string(i + 1)), ruins[i]);
     }
 }
 
 TEST_F(PlatformTest, AFailedSaveWarnsOnceAndIsTriedAgain) {
     const LogCapture log;
-    std::filesystem::create_directory(file + ".new");
-    Preferences::SetInt("round", 2);
+    std::filesystem::create_directory(file_ + ".new");
+    preferences::SetInt("round", 2);
     StepFor(5s);
     EXPECT_EQ(log.Count("Could not save"), 1);
-    EXPECT_EQ(Preferences::GetInt("round"), 2);
-    EXPECT_TRUE(Preferences::IsSavingFailing());
+    EXPECT_EQ(preferences::GetInt("round"), 2);
+    EXPECT_TRUE(preferences::IsSavingFailing());
 
-    std::filesystem::remove(file + ".new");
+    std::filesystem::remove(file_ + ".new");
     StepFor(3s);
-    EXPECT_FALSE(Preferences::IsSavingFailing());
-    EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 2"));
+    EXPECT_FALSE(preferences::IsSavingFailing());
+    EXPECT_THAT(Contents(file_), testing::HasSubstr("\"round\": 2"));
 }
 
 TEST_F(PlatformTest, AFileThatCannotBeOpenedForNowIsLeftAsItIsAndNothingIsSaved) {
@@ -121,44 +121,44 @@ TEST_F(PlatformTest, AFileThatCannotBeOpenedForNowIsLeftAsItIsAndNothingIsSaved)
                 setrlimit(RLIMIT_NOFILE, &limit);
             }
         }
-        EXPECT_EQ(Preferences::GetInt("round"), 0);
+        EXPECT_EQ(preferences::GetInt("round"), 0);
         for (const int descriptor : filling) close(descriptor);
         setrlimit(RLIMIT_NOFILE, &before);
     }
-    EXPECT_EQ(Preferences::WhyUnsaved(), Preferences::Unsaved::Unreadable);
+    EXPECT_EQ(preferences::WhyUnsaved(), preferences::Unsaved::Unreadable);
     EXPECT_EQ(log.Count("could not be read (Too many open files)"), 1);
-    Preferences::SetInt("round", 1);
+    preferences::SetInt("round", 1);
     StepFor(3s);
-    EXPECT_FALSE(Preferences::IsEverythingSaved());
-    EXPECT_EQ(Contents(file), stored);
-    EXPECT_FALSE(std::filesystem::exists(file + ".unreadable-1"));
+    EXPECT_FALSE(preferences::IsEverythingSaved());
+    EXPECT_EQ(Contents(file_), stored);
+    EXPECT_FALSE(std::filesystem::exists(file_ + ".unreadable-1"));
 
     Restart();
-    EXPECT_EQ(Preferences::GetInt("round"), 3);
+    EXPECT_EQ(preferences::GetInt("round"), 3);
 }
 
 TEST_F(PlatformTest, ASecondCopyOfTheGameOnTheSameFolderSavesNothing) {
-    Preferences::SetInt("round", 3);
+    preferences::SetInt("round", 3);
     Step();
     engine.reset();
     // What the first copy holds while it runs; the kernel lets go of it when that copy ends, however it ends.
     const int firstCopy = open((dataFolder.Path() + "/preferences.lock").c_str(), O_RDWR);
     ASSERT_EQ(flock(firstCopy, LOCK_EX | LOCK_NB), 0);
     Restart();
-    EXPECT_EQ(Preferences::WhyUnsaved(), Preferences::Unsaved::OpenElsewhere);
-    EXPECT_EQ(Preferences::GetInt("round"), 3);
-    Preferences::SetInt("round", 1);
+    EXPECT_EQ(preferences::WhyUnsaved(), preferences::Unsaved::OpenElsewhere);
+    EXPECT_EQ(preferences::GetInt("round"), 3);
+    preferences::SetInt("round", 1);
     StepFor(3s);
-    EXPECT_FALSE(Preferences::IsEverythingSaved());
-    EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 3"));
+    EXPECT_FALSE(preferences::IsEverythingSaved());
+    EXPECT_THAT(Contents(file_), testing::HasSubstr("\"round\": 3"));
 
     close(firstCopy);
     Restart();
-    EXPECT_EQ(Preferences::WhyUnsaved(), Preferences::Unsaved::No);
-    Preferences::SetInt("round", 2);
+    EXPECT_EQ(preferences::WhyUnsaved(), preferences::Unsaved::No);
+    preferences::SetInt("round", 2);
     Step();
-    EXPECT_TRUE(Preferences::IsEverythingSaved());
-    EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 2"));
+    EXPECT_TRUE(preferences::IsEverythingSaved());
+    EXPECT_THAT(Contents(file_), testing::HasSubstr("\"round\": 2"));
 }
 
 TEST_F(PlatformTest, TextThatIsNotUtf8SpoilsOnlyItsOwnString) {
@@ -167,11 +167,11 @@ TEST_F(PlatformTest, TextThatIsNotUtf8SpoilsOnlyItsOwnString) {
         for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) remove_all(entry.path());
         const std::string stored = R"({"round": 3, "name": "Zo\u00eb \ud83d\ude00", "unknown": "a)" + broken + R"(b"})";
         RestartWithFile(stored);
-        EXPECT_EQ(Preferences::GetInt("round"), 3);
-        EXPECT_EQ(Preferences::GetString("name"), "Zoë 😀");
-        EXPECT_EQ(Preferences::GetString("unknown").substr(0, 4), "a\xEF\xBF\xBD");
+        EXPECT_EQ(preferences::GetInt("round"), 3);
+        EXPECT_EQ(preferences::GetString("name"), "Zoë 😀");
+        EXPECT_EQ(preferences::GetString("unknown").substr(0, 4), "a\xEF\xBF\xBD");
         Step();
-        EXPECT_EQ(Contents(file + ".unreadable-1"), stored);
+        EXPECT_EQ(Contents(file_ + ".unreadable-1"), stored);
     }
 }
 
@@ -183,46 +183,46 @@ TEST_F(PlatformTest, AReadOnlyOrLinkedFileIsReplacedWithOneLineToSaySo) {
         for (const auto& entry : fs::directory_iterator(dataFolder.Path())) remove_all(entry.path());
         if (kind == "link") {
             std::ofstream(dataFolder.Path() + "/elsewhere.json") << R"({"round": 3})";
-            fs::create_symlink(dataFolder.Path() + "/elsewhere.json", file);
+            fs::create_symlink(dataFolder.Path() + "/elsewhere.json", file_);
         } else {
-            std::ofstream(file) << R"({"round": 3})";
-            fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            std::ofstream(file_) << R"({"round": 3})";
+            fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         }
         Restart();
         const LogCapture log;
-        Preferences::SetInt("round", 4);
+        preferences::SetInt("round", 4);
         Step();
         ASSERT_EQ(log.lines.size(), 1);
         EXPECT_THAT(log.lines[0], testing::HasSubstr(kind == "link" ? "was a link" : "was read-only"));
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
     }
 }
 
 TEST_F(PlatformTest, OnlyARegularFileIsReadAndNothingIsWrittenThroughALink) {
     namespace fs = std::filesystem;
     const std::string elsewhere = dataFolder.Path() + "/elsewhere.json";
-    const std::string aside = file + ".unreadable-1";
+    const std::string aside = file_ + ".unreadable-1";
     const auto standIn = [&](std::string_view kind) {
         if (kind == "pipe") {
-            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+            ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0);
         }
-        if (kind == "link") fs::create_symlink(elsewhere, file);
-        if (kind == "stale draft") fs::create_symlink(elsewhere, file + ".new");
+        if (kind == "link") fs::create_symlink(elsewhere, file_);
+        if (kind == "stale draft") fs::create_symlink(elsewhere, file_ + ".new");
     };
     for (const std::string_view kind : {"pipe", "link", "stale draft"}) {
         SCOPED_TRACE(kind);
         engine.reset();
-        for (const std::string& path : {file, aside, file + ".new"}) fs::remove(path);
+        for (const std::string& path : {file_, aside, file_ + ".new"}) fs::remove(path);
         std::ofstream(elsewhere) << R"({"round": 3})";
         standIn(kind);
 
         Restart();  // A pipe would block it here for good.
-        EXPECT_EQ(Preferences::GetInt("round"), 0);
-        Preferences::SetInt("round", 1);
+        EXPECT_EQ(preferences::GetInt("round"), 0);
+        preferences::SetInt("round", 1);
         Step();
         EXPECT_EQ(Contents(elsewhere), R"({"round": 3})");
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
-        EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 1"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+        EXPECT_THAT(Contents(file_), testing::HasSubstr("\"round\": 1"));
         EXPECT_EQ(fs::exists(fs::symlink_status(aside)), kind != "stale draft");
     }
 }
@@ -230,15 +230,15 @@ TEST_F(PlatformTest, OnlyARegularFileIsReadAndNothingIsWrittenThroughALink) {
 TEST_F(PlatformTest, AFileOfUnusableValuesIsSetAsideOnceAndItsValuesKept) {
     const std::string damaged = R"({"round": 3, "name": 7})";
     RestartWithFile(damaged);
-    Preferences::SetAsideBeforeSaving();
+    preferences::SetAsideBeforeSaving();
     Step();
-    EXPECT_EQ(Contents(file + ".unreadable-1"), damaged);
-    EXPECT_THAT(Contents(file), testing::HasSubstr("\"round\": 3"));
+    EXPECT_EQ(Contents(file_ + ".unreadable-1"), damaged);
+    EXPECT_THAT(Contents(file_), testing::HasSubstr("\"round\": 3"));
 
     Restart();
-    Preferences::SetInt("round", 4);
+    preferences::SetInt("round", 4);
     Step();
-    EXPECT_FALSE(std::filesystem::exists(file + ".unreadable-2"));
+    EXPECT_FALSE(std::filesystem::exists(file_ + ".unreadable-2"));
 }
 
 TEST_F(PlatformTest, AKillWhileSavingLeavesOneWholeFramesChanges) {
@@ -246,19 +246,21 @@ TEST_F(PlatformTest, AKillWhileSavingLeavesOneWholeFramesChanges) {
     const auto slot = [](int index) { return "slot" + std::to_string(index); };
     const LogCapture log;
     RandomGenerator moments;
-    for (int kills = 0; kills < 25 || Preferences::GetInt(slot(0)) == 0; ++kills) {
+    for (int kills = 0; kills < 25 || preferences::GetInt(slot(0)) == 0; ++kills) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int draw = Preferences::GetInt(slot(0)) + 1; saver == 0; ++draw) {
-            for (int i = 0; i < kSlots; ++i) Preferences::SetInt(slot(i), draw);
-            Preferences::SaveChanges();
+        if (saver == 0) {
+            for (int draw = preferences::GetInt(slot(0)) + 1;; ++draw) {
+                for (int i = 0; i < kSlots; ++i) preferences::SetInt(slot(i), draw);
+                preferences::SaveChanges();
+            }
         }
         usleep(moments.Range(500, 15000));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
 
         Restart();
-        for (int i = 1; i < kSlots; ++i) ASSERT_EQ(Preferences::GetInt(slot(i)), Preferences::GetInt(slot(0)));
+        for (int i = 1; i < kSlots; ++i) ASSERT_EQ(preferences::GetInt(slot(i)), preferences::GetInt(slot(0)));
     }
     EXPECT_EQ(log.Count("set aside"), 0);
 }
@@ -305,7 +307,7 @@ TEST_F(PlatformTest, TheDataFolderFollowsTheEnvironmentAndThenTheAccount) {
     engine.emplace(EngineOptions{.display = Display::None});
     const auto folderWith = [](const char* dataHome, const char* home) {
         const ScopedVariable first("XDG_DATA_HOME", dataHome), second("HOME", home);
-        return Device::DataFolder();
+        return device::DataFolder();
     };
     EXPECT_EQ(folderWith("/data", "/home/ada"), "/data/korvel");
     EXPECT_EQ(folderWith("relative", "/home/ada"), "/home/ada/.local/share/korvel");
@@ -319,7 +321,7 @@ TEST_F(PlatformTest, OnlyWebLinksAreOpened) {
     Restart();
     const LogCapture log;
     for (const char* url : {"https://example.org/a?b=c", "file:///etc/passwd", "--help", "https://a b", ""}) {
-        Device::OpenLink(url);
+        device::OpenLink(url);
     }
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org/a?b=c"));
 }

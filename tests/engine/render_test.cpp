@@ -41,7 +41,7 @@ struct FunctionPainter : OverlayPainter {
 class Rendering : public EngineTest {
 protected:
     explicit Rendering(Display display = Display::Offscreen) : EngineTest({.display = display, .size = {128, 64}}) {
-        camera.Owner().SetPosition({0.0f, 0.0f, -5.0f});
+        camera_.Owner().SetPosition({0.0f, 0.0f, -5.0f});
     }
 
     static MeshRenderer& AddQuad(Vec3 position, Color tint, std::shared_ptr<Material> material) {
@@ -53,26 +53,26 @@ protected:
 
     /// The pixel of a fresh frame that the point falls on.
     Pixel At(Vec3 point) const {
-        const Int2 pixel = camera.WorldToScreenPoint(point);
-        return Graphics::CaptureScreen().At(pixel.x, Screen::Size().y - 1 - pixel.y);
+        const Int2 pixel = camera_.WorldToScreenPoint(point);
+        return graphics::CaptureScreen().At(pixel.x, screen::Size().y - 1 - pixel.y);
     }
 
-    Camera& camera = Object::Create("Camera").Add<Camera>();
-    std::shared_ptr<Material> unlit = std::make_shared<Material>("Shaders/Unlit.glsl");
+    Camera& camera_ = Object::Create("Camera").Add<Camera>();
+    std::shared_ptr<Material> unlit_ = std::make_shared<Material>("Shaders/Unlit.glsl");
 };
 
 TEST_F(Rendering, AFrameHoldsWhatTheCameraSeesWhereItSaysItIs) {
-    AddQuad({2.0f, 1.0f, 0.0f}, kRed, unlit);
-    AddQuad({2.4f, 1.2f, 1.0f}, kBlue, unlit);
-    AddQuad({-2.0f, 1.0f, 0.0f}, kBlue, unlit).Owner().SetRotation(YawRotation(180.0f));
-    AddQuad({-2.0f, -1.0f, 0.0f}, kBlue, unlit).Owner().SetLayer(Layer("Hidden"));
-    AddQuad({2.0f, -1.0f, 0.0f}, kBlue, unlit).Owner().SetActive(false);
+    AddQuad({2.0f, 1.0f, 0.0f}, kRed, unlit_);
+    AddQuad({2.4f, 1.2f, 1.0f}, kBlue, unlit_);
+    AddQuad({-2.0f, 1.0f, 0.0f}, kBlue, unlit_).Owner().SetRotation(YawRotation(180.0f));
+    AddQuad({-2.0f, -1.0f, 0.0f}, kBlue, unlit_).Owner().SetLayer(Layer("Hidden"));
+    AddQuad({2.0f, -1.0f, 0.0f}, kBlue, unlit_).Owner().SetActive(false);
     AddQuad({0.0f, 0.0f, 0.0f}, WithAlpha(kRed, 0.5f), std::make_shared<Material>("Shaders/Unlit.glsl", Blend::Alpha));
-    camera.cullingMask = Layer("Default");
-    camera.backgroundColor = kGreen;
+    camera_.cullingMask = Layer("Default");
+    camera_.backgroundColor = kGreen;
 
-    EXPECT_GT(camera.WorldToScreenPoint({2.0f, 1.0f, 0.0f}).x, 64.0f);
-    EXPECT_GT(camera.WorldToScreenPoint({2.0f, 1.0f, 0.0f}).y, 32.0f);
+    EXPECT_GT(camera_.WorldToScreenPoint({2.0f, 1.0f, 0.0f}).x, 64.0f);
+    EXPECT_GT(camera_.WorldToScreenPoint({2.0f, 1.0f, 0.0f}).y, 32.0f);
     EXPECT_THAT(At({2.0f, 1.0f, 0.0f}), Shows(kRed)) << "the nearer of two";
     EXPECT_THAT(At({-2.0f, 1.0f, 0.0f}), Shows(kGreen)) << "a back face";
     EXPECT_THAT(At({-2.0f, -1.0f, 0.0f}), Shows(kGreen)) << "another layer";
@@ -81,24 +81,24 @@ TEST_F(Rendering, AFrameHoldsWhatTheCameraSeesWhereItSaysItIs) {
 }
 
 TEST_F(Rendering, EqualMeshesShareACallAndThoseOutOfSightCostNothing) {
-    for (const float x : {-2.0f, 0.0f, 2.0f, 50.0f}) AddQuad({x, 0.0f, 0.0f}, kRed, unlit);
-    AddQuad({0.0f, 0.0f, -9.0f}, kRed, unlit);
+    for (const float x : {-2.0f, 0.0f, 2.0f, 50.0f}) AddQuad({x, 0.0f, 0.0f}, kRed, unlit_);
+    AddQuad({0.0f, 0.0f, -9.0f}, kRed, unlit_);
     engine->Draw();  // The first frame draws everything, to compile the shaders.
-    camera.Owner().SetPosition({0.0f, 0.0f, -5.1f});
+    camera_.Owner().SetPosition({0.0f, 0.0f, -5.1f});
     engine->Draw();
-    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
-    EXPECT_EQ(Graphics::Stats().triangles, 6);
+    EXPECT_EQ(graphics::Stats().drawCalls, 1);
+    EXPECT_EQ(graphics::Stats().triangles, 6);
 }
 
 TEST_F(Rendering, AFrameIsDrawnAgainOnlyWhenSomethingInItHasChanged) {
-    MeshRenderer& quad = AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit);
+    MeshRenderer& quad = AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit_);
     const auto texture = TwoBands();
-    unlit->SetTexture("_MainTex", texture);
+    unlit_->SetTexture("_MainTex", texture);
     Rect label{{10.0f, 10.0f}, {20.0f, 20.0f}};
     Object::Create("Label").Add<FunctionPainter>([&](Overlay& overlay) { overlay.AddRect({}, label, kRed); });
     const auto drawn = [] {
         Engine::Current().Draw();
-        return Graphics::Stats().framesDrawn;
+        return graphics::Stats().framesDrawn;
     };
     int count = drawn();
     EXPECT_EQ(drawn(), count) << "nothing changed";
@@ -109,19 +109,19 @@ TEST_F(Rendering, AFrameIsDrawnAgainOnlyWhenSomethingInItHasChanged) {
              quad.Owner().SetPosition({0.5f, 0.0f, 0.0f});
          }},
         {"another tint", [&] { quad.tint = kGreen; }},
-        {"a material's colour", [&] { unlit->SetColor("_Color", kBlue); }},
+        {"a material's colour", [&] { unlit_->SetColor("_Color", kBlue); }},
         {"a patched texture",
          [&] {
              texture->Update({0, 0}, Bitmap({1, 1}, kGreen));
          }},
         {"a moved label", [&] { label.max.x = 30.0f; }},
-        {"a camera's view", [&] { camera.fieldOfView = 50.0f; }},
+        {"a camera's view", [&] { camera_.fieldOfView = 50.0f; }},
         {"a light", [&] { Object::Create("Sun").Add<Light>(); }},
         {"the screen's size",
          [&] {
-             Screen::Resize({100, 64});
+             screen::Resize({100, 64});
          }},
-        {"the quality", [&] { Quality::SetLevel(Quality::Level() == 0 ? 1 : 0); }},
+        {"the quality", [&] { quality::SetLevel(quality::Level() == 0 ? 1 : 0); }},
     };
     for (const auto& [what, change] : changes) {
         change();
@@ -131,13 +131,13 @@ TEST_F(Rendering, AFrameIsDrawnAgainOnlyWhenSomethingInItHasChanged) {
 }
 
 TEST_F(Rendering, TheTimeRedrawsOnlyWhatMovesWithItAndNothingInAPause) {
-    AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit);
+    AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit_);
     int count = 0;
     const auto drawnAfter = [&](float scale) {
         Time::SetScale(scale);
         engine->Step(0.1);
         engine->Draw();
-        return Graphics::Stats().framesDrawn;
+        return graphics::Stats().framesDrawn;
     };
     count = (drawnAfter(1.0f), drawnAfter(1.0f));
     EXPECT_EQ(drawnAfter(1.0f), count) << "a still picture";
@@ -150,9 +150,9 @@ TEST_F(Rendering, TheTimeRedrawsOnlyWhatMovesWithItAndNothingInAPause) {
 }
 
 TEST_F(Rendering, AMovingPartOfTheOverlayIsRedrawnAloneAndLeavesNothingBehind) {
-    MeshRenderer& quad = AddQuad({0.0f, 0.0f, 0.0f}, kBlue, unlit);
+    MeshRenderer& quad = AddQuad({0.0f, 0.0f, 0.0f}, kBlue, unlit_);
     quad.Owner().SetLocalScale(Vec3(3.0f));
-    camera.backgroundColor = kGreen;
+    camera_.backgroundColor = kGreen;
     Rect moving{{10.0f, 10.0f}, {20.0f, 20.0f}};
     Object::Create("Labels").Add<FunctionPainter>([&](Overlay& overlay) {
         overlay.AddRect({}, {{50.0f, 20.0f}, {110.0f, 50.0f}}, WithAlpha(kWhite, 0.5f));
@@ -161,7 +161,7 @@ TEST_F(Rendering, AMovingPartOfTheOverlayIsRedrawnAloneAndLeavesNothingBehind) {
     const auto trianglesDrawnWith = [&](Vec2 corner) {
         moving = {corner, corner + 10.0f};
         engine->Draw();
-        return Graphics::Stats().triangles;
+        return graphics::Stats().triangles;
     };
     engine->Draw();
     quad.Owner().SetPosition({0.1f, 0.0f, 0.0f});
@@ -170,7 +170,7 @@ TEST_F(Rendering, AMovingPartOfTheOverlayIsRedrawnAloneAndLeavesNothingBehind) {
 
     for (const Vec2& corner : {Vec2(60.0f, 30.0f), Vec2(100.0f, 2.0f), Vec2(-5.0f, 58.0f)}) {
         EXPECT_EQ(trianglesDrawnWith(corner), 4) << "only the overlay is drawn again";
-        const Bitmap shown = Graphics::LastFrame(), fresh = Graphics::CaptureScreen();
+        const Bitmap shown = graphics::LastFrame(), fresh = graphics::CaptureScreen();
         int differences = 0;
         for (int y = 0; y < shown.Size().y; ++y) {
             for (int x = 0; x < shown.Size().x; ++x) {
@@ -184,10 +184,10 @@ TEST_F(Rendering, AMovingPartOfTheOverlayIsRedrawnAloneAndLeavesNothingBehind) {
 
 TEST_F(Rendering, AMaterialOverridesTheGlobalsAndACopyIsItsOwn) {
     ShaderGlobals().SetColor("_Color", kGreen);
-    const auto copy = std::make_shared<Material>(*unlit);
+    const auto copy = std::make_shared<Material>(*unlit_);
     copy->SetColor("_Color", kWhite);
     copy->SetTexture("_MainTex", TwoBands());
-    AddQuad({-3.0f, 0.0f, 0.0f}, kWhite, unlit);
+    AddQuad({-3.0f, 0.0f, 0.0f}, kWhite, unlit_);
     AddQuad({2.0f, 0.0f, 0.0f}, kWhite, copy).Owner().SetLocalScale(Vec3(4.0f));
 
     EXPECT_THAT(At({-3.0f, 0.0f, 0.0f}), Shows(kGreen));
@@ -199,7 +199,7 @@ TEST_F(Rendering, ASkeletonMovesTheMeshAndIsAskedOnlyWhenInSight) {
     MeshData data = Mesh::UprightQuad()->Geometry();
     data.joints.assign(4, {0, 1, 0, 0});
     data.weights.assign(4, {0.5f, 0.5f, 0.0f, 0.0f});
-    auto& body = Object::Create("Body").Add<SkinnedMeshRenderer>(std::make_shared<Mesh>(data), unlit);
+    auto& body = Object::Create("Body").Add<SkinnedMeshRenderer>(std::make_shared<Mesh>(data), unlit_);
     const std::array joints{Mat4(1.0f), ComposeMatrix({0.0f, 2.0f, 0.0f}, kNoRotation, Vec3(1.0f))};
     int timesAsked = 0;
     body.palette = [&] { return ++timesAsked, std::span<const Mat4>(joints); };
@@ -216,12 +216,12 @@ TEST_F(Rendering, ASkeletonMovesTheMeshAndIsAskedOnlyWhenInSight) {
 TEST_F(Rendering, ASmallFigureIsDrawnWithItsLightMesh) {
     MeshData half = Mesh::UprightQuad()->Geometry();
     half.indices.resize(3);
-    MeshRenderer& figure = AddQuad({0.0f, 0.0f, -3.0f}, kRed, unlit);
+    MeshRenderer& figure = AddQuad({0.0f, 0.0f, -3.0f}, kRed, unlit_);
     figure.lightMesh = std::make_shared<Mesh>(half);
     for (const auto& [z, triangles] : {std::pair{-3.0f, 2}, {10.0f, 1}}) {
         figure.Owner().SetPosition({0.0f, 0.0f, z});
         engine->Draw();
-        EXPECT_EQ(Graphics::Stats().triangles, triangles);
+        EXPECT_EQ(graphics::Stats().triangles, triangles);
     }
 }
 
@@ -229,14 +229,14 @@ TEST_F(Rendering, LightsFogAndShadowsShadeASurface) {
     const auto lit = std::make_shared<Material>();
     AddQuad({0.0f, 0.0f, 0.0f}, kWhite, lit).Owner().SetLocalScale(Vec3(20.0f));
     AddQuad({-2.0f, 0.0f, -8.0f}, kWhite, lit).castsShadows = true;
-    camera.Owner().SetPosition({0.0f, 0.0f, -7.0f});
+    camera_.Owner().SetPosition({0.0f, 0.0f, -7.0f});
     RenderSettings::Current().ambientColor = kBlack;
     Light& sun = Object::Create("Sun").Add<Light>();
     sun.color = kRed;
     sun.castsShadows = true;
     EXPECT_THAT(At({-2.0f, 0.0f, 0.0f}), Shows(kRed)) << "no shadows at the default level";
 
-    Quality::SetLevel(2);
+    quality::SetLevel(2);
     EXPECT_THAT(At({-2.0f, 0.0f, 0.0f}), Shows(kBlack));
     EXPECT_THAT(At({2.0f, 0.0f, 0.0f}), Shows(kRed));
 
@@ -252,27 +252,27 @@ TEST_F(Rendering, LightsFogAndShadowsShadeASurface) {
 }
 
 TEST_F(Rendering, TheOverlayLiesOnTopWithinItsScissorAtAnySize) {
-    camera.backgroundColor = kGreen;
+    camera_.backgroundColor = kGreen;
     const auto bands = TwoBands();
     Object::Create("Painter").Add<FunctionPainter>([&](Overlay& overlay) {
         overlay.AddRect({.texture = bands.get(), .scissor = Rect{{0, 0}, {32, 56}}}, {{0, 0}, overlay.Size()});
     });
     for (const int scale : {1, 2}) {
-        const Bitmap frame = Graphics::CaptureScreen(scale);
+        const Bitmap frame = graphics::CaptureScreen(scale);
         ASSERT_EQ(frame.Size(), Int2(128, 64) * scale);
         EXPECT_THAT(frame.At(16 * scale, 4 * scale), Shows(kGreen));
         EXPECT_THAT(frame.At(16 * scale, 16 * scale), Shows(kRed));
         EXPECT_THAT(frame.At(16 * scale, 60 * scale), Shows(kBlue));
         EXPECT_THAT(frame.At(40 * scale, 60 * scale), Shows(kGreen));
     }
-    Screen::Resize({50, 90});
-    EXPECT_EQ(Graphics::CaptureScreen().Size(), Int2(50, 90));
+    screen::Resize({50, 90});
+    EXPECT_EQ(graphics::CaptureScreen().Size(), Int2(50, 90));
 }
 
 TEST_F(Rendering, RenderTexturesKeepWhatWasDrawnTheRightWayUp) {
-    MeshRenderer& quad = AddQuad({0.0f, 1.5f, 0.0f}, kRed, unlit);
+    MeshRenderer& quad = AddQuad({0.0f, 1.5f, 0.0f}, kRed, unlit_);
     RenderTexture photo({32, 32});
-    camera.RenderTo(photo);
+    camera_.RenderTo(photo);
     quad.Owner().Destroy();
 
     EXPECT_THAT(photo.Read().At(16, 8), Shows(kRed));
@@ -281,8 +281,8 @@ TEST_F(Rendering, RenderTexturesKeepWhatWasDrawnTheRightWayUp) {
 
 TEST_F(Rendering, ATextureCanBePatchedBeforeAndAfterItsUpload) {
     const auto texture = std::make_shared<Texture>(Bitmap({4, 4}, kBlack));
-    unlit->SetTexture("_MainTex", texture);
-    AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit).Owner().SetLocalScale(Vec3(4.0f));
+    unlit_->SetTexture("_MainTex", texture);
+    AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit_).Owner().SetLocalScale(Vec3(4.0f));
     for (const Color& color : {kRed, kBlue}) {
         texture->Update({2, 0}, Bitmap({2, 2}, color));
         EXPECT_THAT(At({1.0f, 1.0f, 0.0f}), Shows(color));
@@ -292,8 +292,8 @@ TEST_F(Rendering, ATextureCanBePatchedBeforeAndAfterItsUpload) {
 
 TEST_F(Rendering, MoreEqualMeshesThanOneCallHoldsAreAllDrawnInTheirPlaces) {
     constexpr int kCount = 300;
-    for (int i = 0; i < kCount; ++i) AddQuad({0.0f, 0.0f, 0.0f}, i + 1 < kCount ? kRed : kBlue, unlit);
-    AddQuad({2.0f, 0.0f, 0.0f}, kGreen, unlit);
+    for (int i = 0; i < kCount; ++i) AddQuad({0.0f, 0.0f, 0.0f}, i + 1 < kCount ? kRed : kBlue, unlit_);
+    AddQuad({2.0f, 0.0f, 0.0f}, kGreen, unlit_);
     EXPECT_THAT(At({0.0f, 0.0f, 0.0f}), Shows(kBlue)) << "the last of them, drawn over the others";
     EXPECT_THAT(At({2.0f, 0.0f, 0.0f}), Shows(kGreen)) << "one beyond them";
 }
@@ -323,9 +323,9 @@ TEST_F(Rendering, ACompressedPictureLooksLikeItsPngNearAndFar) {
             for (const float scale : {7.0f, 0.4f}) {
                 quad.Owner().SetLocalScale(Vec3(scale));
                 material->SetTexture("_MainTex", Texture::Load(picture));
-                const Bitmap original = Graphics::CaptureScreen();
-                material->SetTexture("_MainTex", Texture::FromKtx(Assets::ReadFile(compressed), compressed));
-                const auto [mean, largest] = Difference(original, Graphics::CaptureScreen());
+                const Bitmap original = graphics::CaptureScreen();
+                material->SetTexture("_MainTex", Texture::FromKtx(assets::ReadFile(compressed), compressed));
+                const auto [mean, largest] = Difference(original, graphics::CaptureScreen());
                 EXPECT_LT(mean, 3.0) << compressed << " at " << scale;
                 EXPECT_LT(largest, 96) << compressed << " at " << scale;
             }
@@ -340,16 +340,16 @@ protected:
 
 TEST_F(RenderingWithoutDisplay, NothingIsDecodedOrPaintedButTexturesAreCounted) {
     auto texture = std::make_shared<Texture>([]() -> Bitmap { throw std::logic_error("decoded"); });
-    unlit->SetTexture("_MainTex", texture);
-    AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit);
+    unlit_->SetTexture("_MainTex", texture);
+    AddQuad({0.0f, 0.0f, 0.0f}, kWhite, unlit_);
     Object::Create("Painter").Add<FunctionPainter>([](Overlay&) { FAIL() << "painted"; });
     {
         RenderTexture photo({8, 8});
-        camera.RenderTo(photo);
+        camera_.RenderTo(photo);
         engine->Draw();
-        EXPECT_EQ(Graphics::Stats().liveTextures, 2);
+        EXPECT_EQ(graphics::Stats().liveTextures, 2);
     }
-    EXPECT_EQ(Graphics::Stats().liveTextures, 1);
+    EXPECT_EQ(graphics::Stats().liveTextures, 1);
 }
 
 TEST_F(RenderingWithoutDisplay, PicturesSurviveAFileAndBadOnesAreNamed) {
@@ -369,7 +369,7 @@ TEST_F(RenderingWithoutDisplay, PicturesSurviveAFileAndBadOnesAreNamed) {
     EXPECT_THAT([&] { image.SavePng(path + "/below/a/file.png"); }, names("file.png"));
     EXPECT_THAT([] { Texture::Load("Pictures/Absent.png"); }, names("Absent.png"));
     const std::string compressed =
-        Assets::ReadFile(Texture::CompressedPath("Pictures/Stadium/Wear.png", CompressedFormat::Etc2));
+        assets::ReadFile(Texture::CompressedPath("Pictures/Stadium/Wear.png", CompressedFormat::Etc2));
     EXPECT_THAT([&] { Texture::FromKtx(compressed.substr(0, 60), "Torn.ktx"); }, names("Torn.ktx"));
     EXPECT_THAT([&] { Texture::FromKtx(compressed.substr(0, compressed.size() - 1), "Short.ktx"); },
                 names("Short.ktx"));

@@ -49,19 +49,19 @@ protected:
     SceneTest() { frameSeconds = 0.021; }
     ~SceneTest() override { engine.reset(); }
 
-    Journal Taken() { return std::exchange(journal, {}); }
+    Journal Taken() { return std::exchange(journal_, {}); }
 
-    Journal journal;
+    Journal journal_;
 };
 
 TEST_F(SceneTest, HooksRunInTheOrderOfAFrame) {
     Object::Create("Zone").Add<BoxCollider>().isTrigger = true;
-    Object& root = Scene::Instantiate("a", [&](Object& a) {
+    Object& root = scene::Instantiate("a", [&](Object& a) {
         a.Add<Rigidbody>();
         a.Add<SphereCollider>();
-        a.Add<Diarist>(journal);
-        a.AddChild("b").Add<Diarist>(journal);
-        EXPECT_TRUE(journal.empty()) << "nothing wakes before the builder has wired it";
+        a.Add<Diarist>(journal_);
+        a.AddChild("b").Add<Diarist>(journal_);
+        EXPECT_TRUE(journal_.empty()) << "nothing wakes before the builder has wired it";
     });
     EXPECT_THAT(Taken(), ElementsAre("a.create", "b.create", "a.enable", "b.enable"));
 
@@ -75,16 +75,16 @@ TEST_F(SceneTest, HooksRunInTheOrderOfAFrame) {
     EXPECT_THAT(Taken(), ElementsAre("a.disable", "b.disable"));
     Step();
     EXPECT_THAT(Taken(), ElementsAre("a.destroy", "b.destroy"));
-    EXPECT_EQ(Scene::ObjectCount(), 1);
+    EXPECT_EQ(scene::ObjectCount(), 1);
 }
 
 TEST_F(SceneTest, AnInactiveParentSilencesItsChildrenAndEndsTheirRoutines) {
     Object& parent = Object::Create("parent");
-    parent.AddChild("b").Add<Diarist>(journal);
+    parent.AddChild("b").Add<Diarist>(journal_);
     parent.SetActive(false);
     Step(3);
     EXPECT_THAT(Taken(), ElementsAre("b.create", "b.enable", "b.disable"));
-    EXPECT_EQ(Scene::FindActive<Diarist>(), nullptr);
+    EXPECT_EQ(scene::FindActive<Diarist>(), nullptr);
 
     parent.SetActive(true);
     Time::SetScale(0.0f);
@@ -93,32 +93,32 @@ TEST_F(SceneTest, AnInactiveParentSilencesItsChildrenAndEndsTheirRoutines) {
 }
 
 TEST_F(SceneTest, ALoadReplacesAllButTheSurvivors) {
-    Scene::Register(
-        "Next", [&] { Object::Create("new").Add<Diarist>(journal); }, 1);
+    scene::Register(
+        "Next", [&] { Object::Create("new").Add<Diarist>(journal_); }, 1);
     const Handle<Object> doomed = &Object::Create("old");
     const Handle<Object> survivor = &Object::Create("kept").AddChild("child");
     survivor->SurviveSceneLoads();
 
-    Await(Scene::Load(1));
-    EXPECT_EQ(Scene::ActiveName(), "Next");
+    Await(scene::Load(1));
+    EXPECT_EQ(scene::ActiveName(), "Next");
     EXPECT_FALSE(doomed);
     EXPECT_TRUE(survivor);
-    EXPECT_NE(Scene::FindActive<Diarist>(), nullptr);
+    EXPECT_NE(scene::FindActive<Diarist>(), nullptr);
 }
 
 TEST_F(SceneTest, AFailedBuildLeavesNothingBehindAndReachesWhoeverWaits) {
     const auto fail = [&](Object& root) {
-        root.Add<Diarist>(journal);
+        root.Add<Diarist>(journal_);
         throw AssetError("Models/Missing.glb", "the file is missing");
     };
-    Scene::RegisterTemplate("Broken", fail);
-    Scene::Register("Broken", [&] { fail(Object::Create("root")); });
+    scene::RegisterTemplate("Broken", fail);
+    scene::Register("Broken", [&] { fail(Object::Create("root")); });
 
-    EXPECT_THROW(Await(Scene::InstantiateAsync("Broken")), AssetError);
-    EXPECT_THROW(Await(Scene::Load("Broken")), AssetError);
-    EXPECT_THROW(Await(Scene::Load("Unknown")), AssetError);
-    EXPECT_EQ(Scene::ObjectCount(), 0);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_THROW(Await(scene::InstantiateAsync("Broken")), AssetError);
+    EXPECT_THROW(Await(scene::Load("Broken")), AssetError);
+    EXPECT_THROW(Await(scene::Load("Unknown")), AssetError);
+    EXPECT_EQ(scene::ObjectCount(), 0);
+    EXPECT_TRUE(journal_.empty());
 }
 
 TEST_F(SceneTest, AHookThatFailsOnTheWayOutHoldsNothingBack) {
@@ -129,12 +129,12 @@ TEST_F(SceneTest, AHookThatFailsOnTheWayOutHoldsNothingBack) {
     const LogCapture log;
     Object& root = Object::Create("a");
     root.Add<Stubborn>();
-    root.Add<Diarist>(journal);
+    root.Add<Diarist>(journal_);
 
     root.Destroy();
     Step();
     EXPECT_THAT(Taken(), ElementsAre("a.create", "a.enable", "a.disable", "a.destroy"));
-    EXPECT_EQ(Scene::ObjectCount(), 0);
+    EXPECT_EQ(scene::ObjectCount(), 0);
     EXPECT_THAT(log.lines, ElementsAre(testing::EndsWith("not disabled"), testing::EndsWith("not destroyed")));
 }
 

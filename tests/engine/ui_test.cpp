@@ -16,7 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using namespace VirtualDevices;
+using namespace virtual_devices;
 
 class Listener : public Component, public IPointerHandler {
 public:
@@ -37,16 +37,16 @@ protected:
 
     /// A box that stops pointers, placed from its parent's bottom left corner.
     static RectTransform& Box(RectTransform& parent, Vec2 corner, Vec2 size, Color color = kWhite) {
-        RectTransform& box = parent.AddChild("Box").Place(Anchor::kBottomLeft, corner, size);
+        RectTransform& box = parent.AddChild("Box").Place(anchor::kBottomLeft, corner, size);
         box.Add<Image>(color).raycastTarget = true;
         return box;
     }
 
-    RectTransform& canvas = NewCanvas();
+    RectTransform& canvas_ = NewCanvas();
 };
 
 TEST_F(Ui, TheReferenceAreaFitsEveryWindowAndAnchorsFollowItsEdges) {
-    const RectTransform& corner = canvas.AddChild("Corner").Place(Anchor::kTopRight, {-20, -10}, {100, 50});
+    const RectTransform& corner = canvas_.AddChild("Corner").Place(anchor::kTopRight, {-20, -10}, {100, 50});
     struct Case {
         Int2 window;
         Rect expected;
@@ -54,20 +54,20 @@ TEST_F(Ui, TheReferenceAreaFitsEveryWindowAndAnchorsFollowItsEdges) {
     for (const auto& [window, expected] : {Case{{1280, 720}, {{1160, 660}, {1260, 710}}},
                                            {{3120, 1440}, {{2880, 1320}, {3080, 1420}}},
                                            {{640, 480}, {{580, 450}, {630, 475}}}}) {
-        Screen::Resize(window);
+        screen::Resize(window);
         Step();
         EXPECT_EQ(corner.ScreenRect(), expected) << window.x;
     }
 }
 
 TEST_F(Ui, ARectangleCanBePutAtAPixelUnderATurnedAndScaledParent) {
-    RectTransform& parent = Box(canvas, {300, 200}, {200, 100});
+    RectTransform& parent = Box(canvas_, {300, 200}, {200, 100});
     parent.rotation = 30.0f;
     parent.scale = {2.0f, 0.5f};
     RectTransform& child = Box(parent, {5, 5}, {20, 20});
     child.SetScreenPosition({700, 90});
     EXPECT_LT(Distance(child.ScreenPosition(), {700, 90}), 0.01f);
-    EXPECT_EQ(EventSystem::Raycast({700, 90}), &child.Owner());
+    EXPECT_EQ(event_system::Raycast({700, 90}), &child.Owner());
 }
 
 TEST_F(Ui, ATemplateThatFailsToBuildLeavesNoRectangleInItsParent) {
@@ -75,13 +75,13 @@ TEST_F(Ui, ATemplateThatFailsToBuildLeavesNoRectangleInItsParent) {
         root.Add<Image>();
         throw std::runtime_error("half built");
     };
-    EXPECT_ANY_THROW(Scene::Instantiate("Broken", fail, &canvas.Owner()));
+    EXPECT_ANY_THROW(scene::Instantiate("Broken", fail, &canvas_.Owner()));
     Step();
-    EXPECT_THAT(canvas.Children(), IsEmpty());
+    EXPECT_THAT(canvas_.Children(), IsEmpty());
 }
 
 TEST_F(Ui, ARowSharesWhatIsLeftAndClosesUpOverHiddenChildren) {
-    RectTransform& row = Box(canvas, {0, 0}, {400, 50});
+    RectTransform& row = Box(canvas_, {0, 0}, {400, 50});
     row.Add<Layout>(Layout::Flow::Row, 10.0f);
     RectTransform& fixed = Box(row, {0, 0}, {100, 30});
     const RectTransform& flexible = row.AddChild("Flexible");
@@ -93,7 +93,7 @@ TEST_F(Ui, ARowSharesWhatIsLeftAndClosesUpOverHiddenChildren) {
 }
 
 TEST_F(Ui, AClickIsAPressAndAReleaseOnTheSameObject) {
-    RectTransform& button = Box(canvas, {100, 100}, {100, 100});
+    RectTransform& button = Box(canvas_, {100, 100}, {100, 100});
     Box(button, {0, 0}, {50, 50});
     auto& heard = button.Add<Listener>().heard;
 
@@ -109,8 +109,8 @@ TEST_F(Ui, AClickIsAPressAndAReleaseOnTheSameObject) {
 }
 
 TEST_F(Ui, TwoFingersWorkTwoControlsAtOnce) {
-    Slider& slider = Box(canvas, {0, 0}, {200, 50}).Add<Slider>();
-    Toggle& toggle = Box(canvas, {600, 0}, {50, 50}).Add<Toggle>();
+    Slider& slider = Box(canvas_, {0, 0}, {200, 50}).Add<Slider>();
+    Toggle& toggle = Box(canvas_, {600, 0}, {50, 50}).Add<Toggle>();
     PressFinger(0, {50, 25});
     PressFinger(1, {625, 25});
     MoveFinger(0, {150, 300});
@@ -122,48 +122,48 @@ TEST_F(Ui, TwoFingersWorkTwoControlsAtOnce) {
 
 TEST_F(Ui, PointersStopAtTheFrontCanvasUnlessItsGroupOrMaskLetsThemThrough) {
     RectTransform& front = NewCanvas(5);
-    RectTransform& window = front.AddChild("Window").Place(Anchor::kBottomLeft, {0, 0}, {100, 100});
+    RectTransform& window = front.AddChild("Window").Place(anchor::kBottomLeft, {0, 0}, {100, 100});
     window.Add<Mask>();
     Object& clipped = Box(window, {0, 0}, {200, 200}).Owner();
     Object& behind = Box(NewCanvas(1), {0, 0}, {200, 200}).Owner();
 
-    EXPECT_EQ(EventSystem::Raycast({50, 50}), &clipped);
-    EXPECT_EQ(EventSystem::Raycast({150, 50}), &behind);
+    EXPECT_EQ(event_system::Raycast({50, 50}), &clipped);
+    EXPECT_EQ(event_system::Raycast({150, 50}), &behind);
     front.Add<CanvasGroup>().blocksRaycasts = false;
-    EXPECT_EQ(EventSystem::Raycast({50, 50}), &behind);
+    EXPECT_EQ(event_system::Raycast({50, 50}), &behind);
 }
 
 TEST_F(Ui, AFingerHitsASmallControlFromAFingertipAwayButNotPastAnotherOrThroughADialog) {
-    Object& backdrop = Box(canvas, {0, 0}, {1280, 720}, kClear).Owner();
-    RectTransform& small = Box(canvas, {100, 100}, {20, 20});
+    Object& backdrop = Box(canvas_, {0, 0}, {1280, 720}, kClear).Owner();
+    RectTransform& small = Box(canvas_, {100, 100}, {20, 20});
     const auto& heard = small.Add<Listener>().heard;
-    Object& neighbour = Box(canvas, {100, 124}, {20, 20}).Add<Listener>().Owner();
+    Object& neighbour = Box(canvas_, {100, 124}, {20, 20}).Add<Listener>().Owner();
     const Vec2 nearBelow{110, 91};
     const Vec2 onTheNeighbour{110, 128};
 
-    EXPECT_EQ(EventSystem::FingerRaycast(nearBelow), &small.Owner());
-    EXPECT_EQ(EventSystem::Raycast(nearBelow), &backdrop) << "The mouse points exactly.";
-    EXPECT_EQ(EventSystem::FingerRaycast(onTheNeighbour), &neighbour);
+    EXPECT_EQ(event_system::FingerRaycast(nearBelow), &small.Owner());
+    EXPECT_EQ(event_system::Raycast(nearBelow), &backdrop) << "The mouse points exactly.";
+    EXPECT_EQ(event_system::FingerRaycast(onTheNeighbour), &neighbour);
     PressFinger(0, nearBelow);
     ReleaseFinger(0, nearBelow);
     Step();
     EXPECT_THAT(heard, ElementsAre("enter", "down", "up", "click", "exit"));
 
     // Between two within reach, the nearer one, whichever is in front.
-    Object& right = Box(canvas, {134, 100}, {20, 20}).Add<Listener>().Owner();
-    EXPECT_EQ(EventSystem::FingerRaycast({125, 110}), &small.Owner());
-    EXPECT_EQ(EventSystem::FingerRaycast({129, 110}), &right);
+    Object& right = Box(canvas_, {134, 100}, {20, 20}).Add<Listener>().Owner();
+    EXPECT_EQ(event_system::FingerRaycast({125, 110}), &small.Owner());
+    EXPECT_EQ(event_system::FingerRaycast({129, 110}), &right);
 
     Object& scrim = Box(NewCanvas(5), {0, 0}, {1280, 720}, kClear).Owner();
-    EXPECT_EQ(EventSystem::FingerRaycast(nearBelow), &scrim);
+    EXPECT_EQ(event_system::FingerRaycast(nearBelow), &scrim);
 }
 
 TEST_F(Ui, AControlCoveredOrDestroyedUnderTheMouseIsLetGo) {
-    RectTransform& button = Box(canvas, {0, 0}, {100, 100});
+    RectTransform& button = Box(canvas_, {0, 0}, {100, 100});
     const auto& heard = button.Add<Listener>().heard;
     PressMouse({50, 50});
     Step();
-    Box(canvas, {0, 0}, {100, 100});
+    Box(canvas_, {0, 0}, {100, 100});
     Step();
     EXPECT_THAT(heard, ElementsAre("enter", "down", "exit"));
 
@@ -171,18 +171,18 @@ TEST_F(Ui, AControlCoveredOrDestroyedUnderTheMouseIsLetGo) {
     Step();
     ReleaseMouse({50, 50});
     Step();
-    EXPECT_EQ(canvas.Children().size(), 1u);
+    EXPECT_EQ(canvas_.Children().size(), 1u);
 }
 
 TEST_F(Ui, DraggingAListScrollsItWithinItsEndsAndClicksNothing) {
-    RectTransform& viewport = Box(canvas, {0, 0}, {200, 200});
-    RectTransform& content = viewport.AddChild("Content").Dock(Anchor::kTop, 0);
+    RectTransform& viewport = Box(canvas_, {0, 0}, {200, 200});
+    RectTransform& content = viewport.AddChild("Content").Dock(anchor::kTop, 0);
     content.Add<Layout>(Layout::Flow::Grid).fitsContent = true;
     std::vector<Toggle*> cells;
     for (int i = 0; i < 10; ++i) cells.push_back(&Box(content, {0, 0}, {100, 100}).Add<Toggle>());
     ScrollView& view = viewport.Add<ScrollView>();
     view.content = &content;
-    view.verticalScrollbar = &Box(canvas, {200, 0}, {20, 200}).Add<Scrollbar>();
+    view.verticalScrollbar = &Box(canvas_, {200, 0}, {20, 200}).Add<Scrollbar>();
 
     PressFinger(0, {50, 110});
     MoveFinger(0, {50, 190});
@@ -204,7 +204,7 @@ TEST_F(Ui, DraggingAListScrollsItWithinItsEndsAndClicksNothing) {
 }
 
 TEST_F(Ui, AFieldIsEditedByCharacterUntilEnter) {
-    InputField& field = Box(canvas, {0, 0}, {200, 50}).Add<InputField>();
+    InputField& field = Box(canvas_, {0, 0}, {200, 50}).Add<InputField>();
     field.characterLimit = 4;
     std::vector<std::string> ended;
     field.onEndEdit.Connect(field, [&](const std::string& value) { ended.push_back(value); });
@@ -223,7 +223,7 @@ TEST_F(Ui, AFieldIsEditedByCharacterUntilEnter) {
 }
 
 TEST_F(Ui, LongTextShrinksOrWrapsBeforeItIsCut) {
-    Text& text = Box(canvas, {0, 0}, {150, 80}).Add<Text>("Northern Wanderers", TextStyle{.size = 24});
+    Text& text = Box(canvas_, {0, 0}, {150, 80}).Add<Text>("Northern Wanderers", TextStyle{.size = 24});
     EXPECT_FALSE(text.Overflows());
     EXPECT_NEAR(text.Width(), 146.0f, 4.0f);
 
@@ -235,21 +235,21 @@ TEST_F(Ui, LongTextShrinksOrWrapsBeforeItIsCut) {
 }
 
 TEST_F(Ui, TheLayoutReportMeasuresWhatAFingerCanHitAndTheTextAsSet) {
-    Screen::Resize({1280, 720});
-    RectTransform& window = canvas.AddChild("Window").Place(Anchor::kBottomLeft, {0, 0}, {300, 300});
+    screen::Resize({1280, 720});
+    RectTransform& window = canvas_.AddChild("Window").Place(anchor::kBottomLeft, {0, 0}, {300, 300});
     window.Add<Mask>();
     // A control that is hit through a faded glow, half scrolled out of its window.
-    RectTransform& control = window.AddChild("Control").Place(Anchor::kBottomLeft, {250, 0}, {100, 60});
+    RectTransform& control = window.AddChild("Control").Place(anchor::kBottomLeft, {250, 0}, {100, 60});
     control.Add<Listener>();
     Box(control, {0, 0}, {100, 60}).Add<CanvasGroup>().alpha = 0.0f;
-    Box(canvas, {0, 600}, {100, 100}).Owner().SetName("Backdrop");
-    Box(canvas, {500, 0}, {100, 100}).Add<Listener>().Owner().SetName("Covered");
-    Box(canvas, {500, 0}, {100, 100});
-    Box(canvas, {0, 400}, {100, 20}).Add<Text>("Northern Wanderers", TextStyle{.size = 24});
+    Box(canvas_, {0, 600}, {100, 100}).Owner().SetName("Backdrop");
+    Box(canvas_, {500, 0}, {100, 100}).Add<Listener>().Owner().SetName("Covered");
+    Box(canvas_, {500, 0}, {100, 100});
+    Box(canvas_, {0, 400}, {100, 20}).Add<Text>("Northern Wanderers", TextStyle{.size = 24});
     PressFinger(0, {280, 30});
     Step();
 
-    const LayoutReport::Layout layout = LayoutReport::Take();
+    const layout_report::Layout layout = layout_report::Take();
     ASSERT_EQ(layout.controls.size(), 2u);
     EXPECT_EQ(layout.controls[0].name, "Control");
     EXPECT_EQ(layout.controls[0].touchArea, (Rect{{250, 660}, {300, 720}}));
@@ -262,16 +262,16 @@ TEST_F(Ui, TheLayoutReportMeasuresWhatAFingerCanHitAndTheTextAsSet) {
 }
 
 TEST_F(Ui, OnAPhoneHeldSidewaysNoTextIsSetUnderTenPointsAndSpacingGivesWayBeforeLetters) {
-    Text& caption = Box(canvas, {0, 0}, {300, 20}).Add<Text>("Round of 16", TextStyle{.size = 13});
+    Text& caption = Box(canvas_, {0, 0}, {300, 20}).Add<Text>("Round of 16", TextStyle{.size = 13});
     // Whole with its spacing only once it is shrunk, and at ten points only without it.
-    Text& spaced = Box(canvas, {0, 100}, {50, 20}).Add<Text>("ABC", TextStyle{.size = 15, .tracking = 1.0f});
+    Text& spaced = Box(canvas_, {0, 100}, {50, 20}).Add<Text>("ABC", TextStyle{.size = 15, .tracking = 1.0f});
     const auto points = [](const Text& text) { return text.FittedSize() * Canvas::Scale(); };
 
-    Screen::Resize({1280, 720});
+    screen::Resize({1280, 720});
     EXPECT_FLOAT_EQ(points(caption), 13.0f);
     EXPECT_LT(points(spaced), 15.0f);
     for (const Int2& phone : {Int2{844, 390}, Int2{740, 360}}) {
-        Screen::Resize(phone);
+        screen::Resize(phone);
         EXPECT_NEAR(points(caption), 10.0f, 0.01f) << phone.x;
         EXPECT_NEAR(points(spaced), 10.0f, 0.01f) << phone.x;
         EXPECT_FALSE(spaced.Overflows()) << phone.x;
@@ -286,7 +286,7 @@ TEST(Utf8, CountsAndCapitalisesCharactersAndSurvivesBadBytes) {
 
 class DrawnUi : public Ui {
 protected:
-    DrawnUi() : Ui(Display::Offscreen) { Box(canvas, {0, 0}, {1280, 720}, kBlack); }
+    DrawnUi() : Ui(Display::Offscreen) { Box(canvas_, {0, 0}, {1280, 720}, kBlack); }
 
     static Color At(const Bitmap& frame, Int2 point) { return frame.At(point.x, 719 - point.y).ToColor(); }
 
@@ -303,15 +303,15 @@ protected:
 };
 
 TEST_F(DrawnUi, BoxesAreFilledRoundedFadedAndMaskedInOneBatchWithText) {
-    Box(canvas, {0, 0}, {100, 100}).Owner().Get<Image>()->fillAmount = 0.25f;
-    Box(canvas, {200, 0}, {100, 100}).Owner().Get<Image>()->radius = 50.0f;
-    Box(canvas, {400, 0}, {100, 100}).Add<CanvasGroup>().alpha = 0.5f;
-    canvas.AddChild("Label").Place(Anchor::kBottomLeft, {0, 200}, {200, 100}).Add<Text>("H", TextStyle{.size = 36});
-    RectTransform& window = canvas.AddChild("Window").Place(Anchor::kBottomLeft, {600, 0}, {40, 40});
+    Box(canvas_, {0, 0}, {100, 100}).Owner().Get<Image>()->fillAmount = 0.25f;
+    Box(canvas_, {200, 0}, {100, 100}).Owner().Get<Image>()->radius = 50.0f;
+    Box(canvas_, {400, 0}, {100, 100}).Add<CanvasGroup>().alpha = 0.5f;
+    canvas_.AddChild("Label").Place(anchor::kBottomLeft, {0, 200}, {200, 100}).Add<Text>("H", TextStyle{.size = 36});
+    RectTransform& window = canvas_.AddChild("Window").Place(anchor::kBottomLeft, {600, 0}, {40, 40});
     window.Add<Mask>();
     Box(window, {10, 10}, {100, 100});
 
-    const Bitmap frame = Graphics::CaptureScreen();
+    const Bitmap frame = graphics::CaptureScreen();
     EXPECT_EQ(Ink(frame, {{0, 0}, {150, 150}}), (Rect{{0, 0}, {25, 100}}));
     EXPECT_EQ(At(frame, {250, 50}).r, 1.0f);
     EXPECT_EQ(At(frame, {205, 5}).r, 0.0f);
@@ -321,18 +321,20 @@ TEST_F(DrawnUi, BoxesAreFilledRoundedFadedAndMaskedInOneBatchWithText) {
     EXPECT_LE(Distance(letter.Center(), {100, 250}), 1.0f);
     EXPECT_NEAR(letter.Size().y, 25.6f, 1.0f);
     // The background, the masked box, and all the rest.
-    EXPECT_EQ(Graphics::Stats().drawCalls, 3);
+    EXPECT_EQ(graphics::Stats().drawCalls, 3);
 }
 
 TEST_F(DrawnUi, TextIsStillDrawnWhenTheAtlasFillsUpInMidFrame) {
     const auto addLabel = [&](float x, float size) {
-        canvas.AddChild("Label").Place(Anchor::kBottomLeft, {x, 0}, {600, 720}).Add<Text>("M", TextStyle{.size = size});
+        canvas_.AddChild("Label")
+            .Place(anchor::kBottomLeft, {x, 0}, {600, 720})
+            .Add<Text>("M", TextStyle{.size = size});
     };
     addLabel(0, 50);
     for (float size = 600; size < 640; ++size) addLabel(2000, size);
     addLabel(600, 50);
 
-    const Bitmap frame = Graphics::CaptureScreen();
+    const Bitmap frame = graphics::CaptureScreen();
     const Rect first = Ink(frame, {{250, 300}, {350, 400}});
     EXPECT_NEAR(first.Size().y, 35.5f, 1.0f);
     EXPECT_EQ(Ink(frame, {{850, 300}, {950, 400}}).Size(), first.Size());
@@ -340,10 +342,10 @@ TEST_F(DrawnUi, TextIsStillDrawnWhenTheAtlasFillsUpInMidFrame) {
 
 TEST_F(DrawnUi, AnOutlineSurroundsTheLettersOfATextTextureEvenly) {
     for (const float outline : {0.0f, 6.0f}) {
-        Box(canvas, {outline * 50, 0}, {128, 128}).Owner().Get<Image>()->texture =
+        Box(canvas_, {outline * 50, 0}, {128, 128}).Owner().Get<Image>()->texture =
             MakeTextTexture("7", {.size = 100, .outline = outline, .outlineColor = kWhite}, {128, 128});
     }
-    const Bitmap frame = Graphics::CaptureScreen();
+    const Bitmap frame = graphics::CaptureScreen();
     const Rect bare = Ink(frame, {{0, 0}, {128, 128}});
     const Rect outlined = Ink(frame, {{300, 0}, {428, 128}});
     EXPECT_LE(Distance(bare.Center(), {64, 64}), 2.0f);

@@ -30,60 +30,60 @@ protected:
     }
 
     AnimationQuery StartOneSecondFade() {
-        AnimationQuery query(DynamicFloatAction(puppet, 0.0f, 16.0f, 1.0f, straight));
-        query.Start(host, count);
+        AnimationQuery query(DynamicFloatAction(puppet_, 0.0f, 16.0f, 1.0f, straight_));
+        query.Start(host_, count_);
         return query;
     }
 
-    Puppet& host = Object::Create("Host").Add<Puppet>();
-    Puppet& puppet = Object::Create("Puppet").Add<Puppet>();
-    const AnimationCurve straight = AnimationCurve::Linear();
-    int completions = 0;
-    std::function<void()> count = [this] { ++completions; };
+    Puppet& host_ = Object::Create("Host").Add<Puppet>();
+    Puppet& puppet_ = Object::Create("Puppet").Add<Puppet>();
+    const AnimationCurve straight_ = AnimationCurve::Linear();
+    int completions_ = 0;
+    std::function<void()> count_ = [this] { ++completions_; };
 };
 
 TEST_F(Tweens, TimersRunThroughAPauseAndMarkTheCallersEventsAsTheyRaiseThem) {
     Time::SetScale(0.0f);
     int thresholds = 0;
     const auto events = std::make_shared<std::vector<AnimationQuery::ProgressEvent>>(
-        std::vector<AnimationQuery::ProgressEvent>{{.Time = 0.75f, .Event = [&] { ++thresholds; }}});
+        std::vector<AnimationQuery::ProgressEvent>{{.time = 0.75f, .event = [&] { ++thresholds; }}});
     AnimationQuery query(TimerAction(1.0f), events);
     query.AddToQuery(TimerAction(2.0f));
-    query.Start(host, count);
+    query.Start(host_, count_);
     Step(14);
     EXPECT_EQ(thresholds, 0);
     Step(16);
-    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(completions_, 0);
     Step();
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(completions_, 1);
     EXPECT_EQ(thresholds, 1);
-    EXPECT_TRUE(events->front().Achieved);
+    EXPECT_TRUE(events->front().achieved);
 
-    AnimationQuery(TimerAction(1.0f), events).Start(host, count);
+    AnimationQuery(TimerAction(1.0f), events).Start(host_, count_);
     Step(20);
-    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(completions_, 2);
     EXPECT_EQ(thresholds, 1);
 }
 
 TEST_F(Tweens, ALongFrameCountsInFull) {
     frameSeconds = 0.5;
     Step();
-    StartTimer(host, 2.0f, count);
+    StartTimer(host_, 2.0f, count_);
     Step(2);
-    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(completions_, 0);
     Step();
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(completions_, 1);
 }
 
 TEST_F(Tweens, OnlyAnEmptyQueryCompletesOnASleepingHost) {
-    StartTimer(host, 0.0f, count);
-    EXPECT_EQ(completions, 1);
+    StartTimer(host_, 0.0f, count_);
+    EXPECT_EQ(completions_, 1);
 
-    host.SetEnabled(false);
-    StartTimer(host, 0.0f, count).StopWithInstantFinish();
-    EXPECT_EQ(completions, 1);
-    AnimationQuery().Start(host, count);
-    EXPECT_EQ(completions, 2);
+    host_.SetEnabled(false);
+    StartTimer(host_, 0.0f, count_).StopWithInstantFinish();
+    EXPECT_EQ(completions_, 1);
+    AnimationQuery().Start(host_, count_);
+    EXPECT_EQ(completions_, 2);
 }
 
 TEST_F(Tweens, StoppingLeavesTheTargetAndFinishingJumpsItToTheEnd) {
@@ -92,38 +92,38 @@ TEST_F(Tweens, StoppingLeavesTheTargetAndFinishingJumpsItToTheEnd) {
     query.Stop();
     query.StopWithInstantFinish();
     Step(20);
-    EXPECT_FLOAT_EQ(puppet.value, 4.0f);
-    EXPECT_EQ(completions, 0);
+    EXPECT_FLOAT_EQ(puppet_.value, 4.0f);
+    EXPECT_EQ(completions_, 0);
 
     StartOneSecondFade().StopWithInstantFinish();
     Step(20);
-    EXPECT_EQ(puppet.value, 16.0f);
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(puppet_.value, 16.0f);
+    EXPECT_EQ(completions_, 1);
 }
 
 TEST_F(Tweens, NothingIsCalledOnceTheTargetOrTheHostIsGone) {
     AnimationQuery query = StartOneSecondFade();
-    puppet.Owner().Destroy();
+    puppet_.Owner().Destroy();
     Step(20);
-    StartTimer(host, 0.5f, count);
-    host.Owner().Destroy();
+    StartTimer(host_, 0.5f, count_);
+    host_.Owner().Destroy();
     Step(20);
     query.StopWithInstantFinish();
-    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(completions_, 0);
 }
 
 TEST_F(Tweens, EachActionIsHalfWayAtHalfTime) {
     const AnimationCurve hop{{0.0f, 0.0f}, {0.5f, 2.0f}, {1.0f, 0.0f}};
-    AnimationQuery query(MovementAction(puppet, {8, 0, 0}, 1.0f, straight, hop));
-    query.AddToQuery(RotateAction(puppet, YawRotation(90.0f), 1.0f, straight));
-    query.AddToQuery(ScaleAction(puppet, Vec3(3.0f), 1.0f, straight));
-    query.AddToQuery(ColorAction(puppet, "Tint", 1.0f, {{{0.0f, kBlack}, {1.0f, kWhite}}}, 4.0f));
-    query.Start(host);
+    AnimationQuery query(MovementAction(puppet_, {8, 0, 0}, 1.0f, straight_, hop));
+    query.AddToQuery(RotateAction(puppet_, YawRotation(90.0f), 1.0f, straight_));
+    query.AddToQuery(ScaleAction(puppet_, Vec3(3.0f), 1.0f, straight_));
+    query.AddToQuery(ColorAction(puppet_, "Tint", 1.0f, {{{0.0f, kBlack}, {1.0f, kWhite}}}, 4.0f));
+    query.Start(host_);
     Step(7);
-    EXPECT_LT(Distance(puppet.GetPosition(), Vec3(4, 2, 0)), 1e-4f);
-    EXPECT_NEAR(SignedAngle(kForward, puppet.Owner().Forward()), 45.0f, 0.01f);
-    EXPECT_FLOAT_EQ(puppet.GetScale().x, 2.0f);
-    EXPECT_EQ(puppet.color, Color(2, 2, 2, 1));
+    EXPECT_LT(Distance(puppet_.GetPosition(), Vec3(4, 2, 0)), 1e-4f);
+    EXPECT_NEAR(SignedAngle(kForward, puppet_.Owner().Forward()), 45.0f, 0.01f);
+    EXPECT_FLOAT_EQ(puppet_.GetScale().x, 2.0f);
+    EXPECT_EQ(puppet_.color, Color(2, 2, 2, 1));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace korvel {
 namespace {
 
 using Database = EngineTest;
-using DatabaseService::LoadTeamsInternationl;
+using database_service::LoadTeamsInternationl;
 
 TEST_F(Database, HoldsSixtyThreeRatedTeamsInEveryFormation) {
     const auto& teams = LoadTeamsInternationl();
@@ -27,15 +27,15 @@ TEST_F(Database, HoldsSixtyThreeRatedTeamsInEveryFormation) {
                                    {46, "Ukraine"},
                                    {47, "Brookfield"},
                                    {62, "Westwood"}}) {
-        EXPECT_EQ(teams[id]->TeamName, name);
+        EXPECT_EQ(teams[id]->teamName, name);
     }
 
     std::set<Formations> formations;
     std::set<int> ratings;
     for (const auto& team : teams) {
-        formations.insert(team->Formation);
+        formations.insert(team->formation);
         ratings.insert(team->Overall());
-        EXPECT_GT(Distance(Vec3(team->HomeKit.Color1), Vec3(team->AwayKit.Color1)), 0.4f) << team->TeamName;
+        EXPECT_GT(Distance(Vec3(team->homeKit.color1), Vec3(team->awayKit.color1)), 0.4f) << team->teamName;
     }
     EXPECT_EQ(formations.size(), 18u);
     EXPECT_EQ(*ratings.begin(), 60);
@@ -46,18 +46,18 @@ TEST_F(Database, NoTwoSquadsShareASurname) {
     // A nation that plays in two tournaments is one squad under two ids.
     std::map<std::string, std::string> teamOf;
     for (const auto& team : LoadTeamsInternationl()) {
-        for (const PlayerEntry& player : team->Players) {
-            const auto [owner, isNew] = teamOf.try_emplace(player.Name, team->TeamName);
-            EXPECT_TRUE(isNew || owner->second == team->TeamName)
-                << player.Name << " plays for " << owner->second << " and " << team->TeamName;
+        for (const PlayerEntry& player : team->players) {
+            const auto [owner, isNew] = teamOf.try_emplace(player.name, team->teamName);
+            EXPECT_TRUE(isNew || owner->second == team->teamName)
+                << player.name << " plays for " << owner->second << " and " << team->teamName;
         }
     }
 }
 
 TEST_F(Database, ARatingWeighsWhatThePositionAsksFor) {
     TeamEntry team;
-    PlayerEntry& defender = team.Players[2];
-    PlayerEntry& striker = team.Players[10];
+    PlayerEntry& defender = team.players[2];
+    PlayerEntry& striker = team.players[10];
     ASSERT_EQ(defender.Position(), Positions::CB_L);
     EXPECT_EQ(defender.Overall(), 50);
 
@@ -70,13 +70,13 @@ TEST_F(Database, ARatingWeighsWhatThePositionAsksFor) {
 TEST_F(Database, ARequestNumbersItsOwnCopiesOfTheTeams) {
     const TeamEntry& original = *LoadTeamsInternationl()[3];
     const MatchCreateRequest request(original, original);
-    const PlayerEntry& copy = request.GetTeam(true)->Players[7];
+    const PlayerEntry& copy = request.GetTeam(true)->players[7];
 
-    EXPECT_EQ(request.GetTeam(false)->Players[7].id, 7);
+    EXPECT_EQ(request.GetTeam(false)->players[7].id, 7);
     EXPECT_EQ(copy.id, 18);
-    EXPECT_EQ(original.Players[7].id, 0);
+    EXPECT_EQ(original.players[7].id, 0);
     EXPECT_EQ(copy.team, request.awayTeam.get());
-    EXPECT_EQ(copy.Position(), original.Players[7].Position());
+    EXPECT_EQ(copy.Position(), original.players[7].Position());
     EXPECT_EQ(request.awayTeam->Overall(), original.Overall());
 }
 
@@ -93,7 +93,7 @@ TEST_F(Database, AFaultyTeamIsReportedByFileAndField) {
         {R"("KitMaterial": ")", R"("KitMaterial": "Lost)", "KitMaterial"},
     };
     for (const Fault& fault : faults) {
-        std::string text = Assets::ReadFile("Database/03-Brazil.json");
+        std::string text = assets::ReadFile("Database/03-Brazil.json");
         text.replace(text.find(fault.find), fault.find.size(), fault.replacement);
         TeamEntry team;
         EXPECT_THAT([&] { ReadData(Data::Parse(text, "Team.json"), team); },
@@ -104,26 +104,26 @@ TEST_F(Database, AFaultyTeamIsReportedByFileAndField) {
 
 TEST(FormationTables, EveryFormationHasAKeeperFirstAndElevenDifferentPositions) {
     for (const Formations formation : kEnumValues<Formations>) {
-        const auto& positions = FormationRules::GetTeamFormation(formation).Positions;
+        const auto& positions = formation_rules::GetTeamFormation(formation).positions;
         EXPECT_EQ(positions.front(), Positions::GK);
         EXPECT_EQ(std::set(positions.begin(), positions.end()).size(), 11u) << ToString(formation);
     }
-    EXPECT_THROW(FormationRules::GetTeamFormation(Formations{18}), std::invalid_argument);
+    EXPECT_THROW(formation_rules::GetTeamFormation(Formations{18}), std::invalid_argument);
 }
 
 TEST(FormationTables, PositionsGroupIntoBasePositions) {
     using enum Positions;
-    EXPECT_EQ(PositionRules::GetBasePosition(AMF_R), AMF);
-    EXPECT_EQ(PositionRules::GetBasePosition(CB | CM), CB | CM);
-    EXPECT_EQ(PositionRules::GetPositions(CB), CB | CB_L | CB_R);
-    EXPECT_EQ(PositionRules::GetPositions(CB_R), None);
+    EXPECT_EQ(position_rules::GetBasePosition(AMF_R), AMF);
+    EXPECT_EQ(position_rules::GetBasePosition(CB | CM), CB | CM);
+    EXPECT_EQ(position_rules::GetPositions(CB), CB | CB_L | CB_R);
+    EXPECT_EQ(position_rules::GetPositions(CB_R), None);
     EXPECT_EQ(ToString(ST_R), "ST_R");
 }
 
 TEST(FormationTables, TheSideThatFacesBackIsTurnedAboutTheCentre) {
-    const FieldPosition place{.HorizontalPlacement = 0.25f, .VerticalPlacement = 0.25f};
-    EXPECT_EQ(FieldPositionUtility::PositionToVector3(kRight, 105, 68, place), Vec3(26.25f, 0.0f, 17.0f));
-    EXPECT_EQ(FieldPositionUtility::PositionToVector3(-kRight, 105, 68, place), Vec3(78.75f, 0.0f, 51.0f));
+    const FieldPosition place{.horizontalPlacement = 0.25f, .verticalPlacement = 0.25f};
+    EXPECT_EQ(field_position_utility::PositionToVector3(kRight, 105, 68, place), Vec3(26.25f, 0.0f, 17.0f));
+    EXPECT_EQ(field_position_utility::PositionToVector3(-kRight, 105, 68, place), Vec3(78.75f, 0.0f, 51.0f));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct Listener : Trackable {
     Listener(std::string name, std::vector<std::string>& heard) : name(std::move(name)), heard(heard) {}
 
     void OnRecord(const LoadingEvent& event) {
-        heard.push_back(name + ":" + event.Message);
+        heard.push_back(name + ":" + event.message);
         if (reaction) std::exchange(reaction, nullptr)();
     }
     void OnEither(const LoadingEvent* event) { heard.push_back(name + (event != nullptr ? ":open" : ":close")); }
@@ -31,40 +31,40 @@ struct Listener : Trackable {
 class EventBus : public EngineTest {
 protected:
     std::vector<std::string> Trigger() {
-        EventManager::Trigger(LoadingEvent{.Message = "x"});
-        return std::exchange(heard, {});
+        event_manager::Trigger(LoadingEvent{.message = "x"});
+        return std::exchange(heard_, {});
     }
 
-    std::vector<std::string> heard;
-    Listener a{"a", heard};
-    Listener b{"b", heard};
+    std::vector<std::string> heard_;
+    Listener a_{"a", heard_};
+    Listener b_{"b", heard_};
 };
 
 TEST_F(EventBus, UnsubscribingRemovesOneSubscriptionOfThatFunctionOnThatListener) {
-    EventManager::Subscribe(a, &Listener::OnEither);
-    EventManager::Subscribe(b, &Listener::OnRecord);
-    EventManager::Subscribe(a, &Listener::OnRecord);
-    EventManager::Subscribe(a, &Listener::OnRecord);
+    event_manager::Subscribe(a_, &Listener::OnEither);
+    event_manager::Subscribe(b_, &Listener::OnRecord);
+    event_manager::Subscribe(a_, &Listener::OnRecord);
+    event_manager::Subscribe(a_, &Listener::OnRecord);
     EXPECT_THAT(Trigger(), ElementsAre("a:open", "b:x", "a:x", "a:x"));
 
-    EventManager::UnSubscribe(a, &Listener::OnRecord);
-    EventManager::UnSubscribe(b, &Listener::OnEither);
+    event_manager::UnSubscribe(a_, &Listener::OnRecord);
+    event_manager::UnSubscribe(b_, &Listener::OnEither);
     EXPECT_THAT(Trigger(), ElementsAre("a:open", "b:x", "a:x"));
 }
 
 TEST_F(EventBus, NoRecordReachesOnlyTheHandlersThatCanTakeIt) {
-    EventManager::Subscribe(a, &Listener::OnRecord);
-    EventManager::Subscribe(b, &Listener::OnEither);
-    EventManager::TriggerNone<LoadingEvent>();
-    EXPECT_THAT(heard, ElementsAre("b:close"));
+    event_manager::Subscribe(a_, &Listener::OnRecord);
+    event_manager::Subscribe(b_, &Listener::OnEither);
+    event_manager::TriggerNone<LoadingEvent>();
+    EXPECT_THAT(heard_, ElementsAre("b:close"));
 }
 
 TEST_F(EventBus, ADeliveryKeepsItsSnapshotButSkipsListenersThatDiedMeanwhile) {
-    auto doomed = std::make_unique<Listener>("doomed", heard);
-    for (Listener* listener : {&a, &b, doomed.get()}) EventManager::Subscribe(*listener, &Listener::OnRecord);
-    a.reaction = [&] {
-        EventManager::UnSubscribe(b, &Listener::OnRecord);
-        EventManager::Subscribe(b, &Listener::OnEither);
+    auto doomed = std::make_unique<Listener>("doomed", heard_);
+    for (Listener* listener : {&a_, &b_, doomed.get()}) event_manager::Subscribe(*listener, &Listener::OnRecord);
+    a_.reaction = [&] {
+        event_manager::UnSubscribe(b_, &Listener::OnRecord);
+        event_manager::Subscribe(b_, &Listener::OnEither);
         doomed.reset();
     };
     EXPECT_THAT(Trigger(), ElementsAre("a:x", "b:x"));
@@ -72,25 +72,26 @@ TEST_F(EventBus, ADeliveryKeepsItsSnapshotButSkipsListenersThatDiedMeanwhile) {
 }
 
 TEST_F(EventBus, ANestedTriggerIsDeliveredWholeBeforeTheOuterOneGoesOn) {
-    for (Listener* listener : {&a, &b}) EventManager::Subscribe(*listener, &Listener::OnRecord);
-    a.reaction = [] { EventManager::Trigger(LoadingEvent{.Message = "inner"}); };
+    for (Listener* listener : {&a_, &b_}) event_manager::Subscribe(*listener, &Listener::OnRecord);
+    a_.reaction = [] { event_manager::Trigger(LoadingEvent{.message = "inner"}); };
     EXPECT_THAT(Trigger(), ElementsAre("a:x", "a:inner", "b:inner", "b:x"));
 }
 
 TEST_F(EventBus, AFailingHandlerEndsTheDeliveryAndReachesTheRaiser) {
-    for (Listener* listener : {&a, &b}) EventManager::Subscribe(*listener, &Listener::OnRecord);
-    a.reaction = [] { throw std::runtime_error("a failed"); };
+    for (Listener* listener : {&a_, &b_}) event_manager::Subscribe(*listener, &Listener::OnRecord);
+    a_.reaction = [] { throw std::runtime_error("a failed"); };
     EXPECT_THROW(Trigger(), std::runtime_error);
-    EXPECT_THAT(heard, ElementsAre("a:x"));
+    EXPECT_THAT(heard_, ElementsAre("a:x"));
 }
 
 TEST_F(EventBus, OnlyATypeThatWasNeverSubscribedIsLogged) {
-    const LogCapture log(Log::Level::Info);
-    EventManager::Subscribe(a, &Listener::OnRecord);
-    EventManager::UnSubscribe(a, &Listener::OnRecord);
+    const LogCapture log(log::Level::Info);
+    event_manager::Subscribe(a_, &Listener::OnRecord);
+    event_manager::UnSubscribe(a_, &Listener::OnRecord);
     Trigger();
-    EventManager::Trigger(KickOffEvent{});
-    EXPECT_THAT(log.lines, ElementsAre(testing::MatchesRegex("No callbacks found for typeof .*KickOffEvent")));
+    event_manager::Trigger(KickOffEvent{});
+    EXPECT_THAT(log.lines,
+                ElementsAre(testing::MatchesRegex("\\[foundation\\] No callbacks found for typeof .*KickOffEvent")));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace korvel {
 namespace {
 
-using namespace VirtualDevices;
+using namespace virtual_devices;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -24,10 +24,10 @@ protected:
     InputActions() {
         for (const char* action : {"Move", "ChangePlayer", "Pass", "Tackle", "Shoot", "Cross", "Pause",
                                    "ChangeTacticHigh", "ChangeTacticLow", "ThroughtPass"}) {
-            Record(play, action);
+            Record(play_, action);
         }
-        for (const char* action : {"Navigate", "Submit", "Cancel"}) Record(menu, action);
-        GameInput::SwitchToMatchEngine();
+        for (const char* action : {"Navigate", "Submit", "Cancel"}) Record(menu_, action);
+        game_input::SwitchToMatchEngine();
     }
 
     void Record(InputListener& listener, std::string action) {
@@ -46,8 +46,8 @@ protected:
         return std::exchange(heard_, {});
     }
 
-    InputListener play{GameInput::kMatchEngineMap};
-    InputListener menu{GameInput::kUIMap};
+    InputListener play_{game_input::kMatchEngineMap};
+    InputListener menu_{game_input::kUIMap};
 
 private:
     std::vector<std::string> heard_;
@@ -74,23 +74,23 @@ TEST_F(InputActions, ATapWithinOneFrameFiresEachOfItsActionsOnceFromEveryDevice)
     for (const auto& [key, button, expected] : cases) {
         TapKey(key);
         EXPECT_EQ(Heard(), expected);
-        EXPECT_EQ(GameInput::ActiveSchema(), "Keyboard&Mouse");
+        EXPECT_EQ(game_input::ActiveSchema(), "Keyboard&Mouse");
         generic.Tap(button);
         EXPECT_EQ(Heard(), expected);
-        EXPECT_EQ(GameInput::ActiveSchema(), "Gamepad");
+        EXPECT_EQ(game_input::ActiveSchema(), "Gamepad");
         matchedByTwoBindings.Tap(button);
         EXPECT_EQ(Heard(), expected);
-        EXPECT_EQ(GameInput::ActiveSchema(), "XBoxController");
+        EXPECT_EQ(game_input::ActiveSchema(), "XBoxController");
     }
 }
 
 TEST_F(InputActions, EveryMenuControlReachesItsAction) {
-    InputListener toolkit(GameInput::kUIMap);
+    InputListener toolkit(game_input::kUIMap);
     for (const char* action : {"Point", "Click", "ScrollWheel", "Scroll", "Left", "Right", "Approve", "ShowHideUI",
                                "SuperSlow", "ForceShoot"}) {
         Record(toolkit, action);
     }
-    GameInput::SwitchToUI();
+    game_input::SwitchToUI();
     Heard();
 
     const std::pair<Key, std::vector<std::string>> keys[] = {
@@ -153,25 +153,25 @@ TEST_F(InputActions, ADriftingStickIsIgnoredAndAPulledPadLetsGo) {
         std::optional<VirtualGamepad> pad(model);
         pad->MoveStick({0.0f, 0.1f});
         EXPECT_THAT(Heard(), IsEmpty());
-        EXPECT_EQ(GameInput::ActiveSchema(), "Keyboard&Mouse");
+        EXPECT_EQ(game_input::ActiveSchema(), "Keyboard&Mouse");
 
         pad->MoveStick({0.0f, 1.0f});
         EXPECT_THAT(Heard(), ElementsAre("Move 0.0 1.0"));
-        EXPECT_EQ(GameInput::ActiveSchema(), scheme);
+        EXPECT_EQ(game_input::ActiveSchema(), scheme);
 
         pad.reset();
         EXPECT_THAT(Heard(), ElementsAre("Move 0.0 0.0"));
-        EXPECT_EQ(GameInput::ActiveSchema(), "Keyboard&Mouse");
+        EXPECT_EQ(game_input::ActiveSchema(), "Keyboard&Mouse");
     }
 }
 
 TEST_F(InputActions, OnScreenControlsActWithoutLeavingTheTouchScheme) {
     PressFinger(0, {100, 100});
     Step();
-    OnScreen::SetControl("<XInputController>/leftStick", {0.5f, 0.0f});
-    OnScreen::SetControl("<Keyboard>/d", {1.0f, 0.0f});
+    on_screen::SetControl("<XInputController>/leftStick", {0.5f, 0.0f});
+    on_screen::SetControl("<Keyboard>/d", {1.0f, 0.0f});
     EXPECT_THAT(Heard(), ElementsAre("Move 0.5 0.0", "Shoot 1"));
-    EXPECT_EQ(GameInput::ActiveSchema(), "Touch");
+    EXPECT_EQ(game_input::ActiveSchema(), "Touch");
 }
 
 TEST_F(InputActions, LosingTheFocusReleasesKeysAndCancelsPointers) {
@@ -183,8 +183,8 @@ TEST_F(InputActions, LosingTheFocusReleasesKeysAndCancelsPointers) {
     SetFocus(false);
     ReleaseFinger(7, {100, 100});
     EXPECT_THAT(Heard(), ElementsAre("Move 0.0 0.0", "Shoot 0"));
-    ASSERT_EQ(Input::Events().size(), 2u);
-    for (const InputEvent& event : Input::Events()) {
+    ASSERT_EQ(input::Events().size(), 2u);
+    for (const InputEvent& event : input::Events()) {
         EXPECT_EQ(std::get<PointerEvent>(event).kind, PointerEvent::Kind::Cancel);
     }
 }
@@ -195,20 +195,20 @@ TEST_F(InputActions, AcrossAMapSwitchSticksArePickedUpButNoButtonFiresOrSticks) 
     pad.Press(GamepadButton::East);
     Heard();
 
-    GameInput::SwitchToUI();
+    game_input::SwitchToUI();
     EXPECT_THAT(Heard(), ElementsAre("Move 0.0 0.0", "Tackle 0", "Navigate 1.0 0.0"));
     pad.Release(GamepadButton::East);
     pad.Press(GamepadButton::South);
     EXPECT_THAT(Heard(), ElementsAre("Cancel 0", "Submit 1"));
 
     // The paused match ignored the end of the tackle, so it is told again; the button that resumed plays no pass.
-    GameInput::SwitchToMatchEngine();
+    game_input::SwitchToMatchEngine();
     EXPECT_THAT(Heard(), ElementsAre("Navigate 0.0 0.0", "Move 1.0 0.0", "Tackle 0"));
 }
 
 TEST_F(InputActions, TheKeyThatPausesDoesNotAlsoCloseTheMenuItOpens) {
-    InputListener pause(GameInput::kMatchEngineMap);
-    pause.RegisterAction("Pause", [](const InputContext&) { return GameInput::SwitchToUI(), true; });
+    InputListener pause(game_input::kMatchEngineMap);
+    pause.RegisterAction("Pause", [](const InputContext&) { return game_input::SwitchToUI(), true; });
     TapKey(Key::Escape);
     EXPECT_THAT(Heard(), ElementsAre("Cancel 0"));
     TapKey(Key::Escape);
@@ -216,16 +216,16 @@ TEST_F(InputActions, TheKeyThatPausesDoesNotAlsoCloseTheMenuItOpens) {
 }
 
 TEST_F(InputActions, TypingReachesTheTextFieldAndNoAction) {
-    Input::SetTextEntry(true);
+    input::SetTextEntry(true);
     TapKey(Key::S);
     TypeText("é");
     EXPECT_THAT(Heard(), IsEmpty());
-    ASSERT_EQ(Input::Events().size(), 2u);
-    EXPECT_EQ(std::get<TextEvent>(Input::Events()[1]).text, "é");
+    ASSERT_EQ(input::Events().size(), 2u);
+    EXPECT_EQ(std::get<TextEvent>(input::Events()[1]).text, "é");
 }
 
 TEST_F(InputActions, TheNewestHandlerMayConsumeUntilItsListenerGoes) {
-    std::optional<InputListener> newer(std::in_place, GameInput::kMatchEngineMap);
+    std::optional<InputListener> newer(std::in_place, game_input::kMatchEngineMap);
     bool consumes = true;
     newer->RegisterAction("Pause", [&](const InputContext&) { return consumes; });
     const auto olderHears = [this] { return TapKey(Key::Escape), !Heard().empty(); };
@@ -237,17 +237,17 @@ TEST_F(InputActions, TheNewestHandlerMayConsumeUntilItsListenerGoes) {
     newer.reset();
     EXPECT_TRUE(olderHears());
 
-    InputListener clearer(GameInput::kMatchEngineMap);
-    clearer.RegisterAction("Pause", [&](const InputContext&) { return play.Clear(), clearer.Clear(), false; });
+    InputListener clearer(game_input::kMatchEngineMap);
+    clearer.RegisterAction("Pause", [&](const InputContext&) { return play_.Clear(), clearer.Clear(), false; });
     EXPECT_FALSE(olderHears()) << "a handler cleared in mid-dispatch was still called";
 }
 
 TEST_F(InputActions, MistakesAreReported) {
     const LogCapture log;
-    play.RegisterAction("Submit", {});
-    InputListener(GameInput::kUIMap, 4).RegisterAction("Nothing", {});
-    EXPECT_THAT(log.lines, ElementsAre("[InputListener] Action Id is not found Submit",
-                                       "[InputListener] Maximum 4 players allowed to join the game."));
+    play_.RegisterAction("Submit", {});
+    InputListener(game_input::kUIMap, 4).RegisterAction("Nothing", {});
+    EXPECT_THAT(log.lines, ElementsAre("[foundation] [InputListener] Action Id is not found Submit",
+                                       "[foundation] [InputListener] Maximum 4 players allowed to join the game."));
 
     const Data action = Data::Parse(
         R"({"name": "Jump", "type": "Button", "expectedControl": "Button", "bindings": [{"path": "space"}]})",

@@ -25,9 +25,9 @@ class Loading : public EngineTest {
 protected:
     Loading() {
         for (const char* name : {"DefaultScene", "Stadium"}) {
-            Scene::Register(name, [name] { Object::Create(name).Add<Landmark>(); });
+            scene::Register(name, [name] { Object::Create(name).Add<Landmark>(); });
         }
-        for (const char* name : {"GeneralUI", "Ball"}) Scene::RegisterTemplate(name, [](Object&) {});
+        for (const char* name : {"GeneralUI", "Ball"}) scene::RegisterTemplate(name, [](Object&) {});
     }
 };
 
@@ -35,7 +35,7 @@ TEST_F(Loading, ASceneSingletonFollowsTheSceneAndWarnsOfATwin) {
     const LogCapture log;
     EXPECT_EQ(Landmark::Current(), nullptr);
     for (const char* name : {"Stadium", "DefaultScene"}) {
-        Await(SceneLoader::LoadScene(name));
+        Await(scene_loader::LoadScene(name));
         EXPECT_EQ(Landmark::Current()->Owner().Name(), name);
     }
     EXPECT_TRUE(log.lines.empty());
@@ -67,7 +67,7 @@ TEST_F(Loading, EachTableHasItsOwnAnswerToAMissingKey) {
     EXPECT_EQ(Await(assets.FindAsync(4)), nullptr);
     const auto scenes = data.As<SerializableSceneCollection<int>>();
     Await(scenes.Load(4));
-    EXPECT_EQ(Scene::ActiveName(), "Stadium");
+    EXPECT_EQ(scene::ActiveName(), "Stadium");
 }
 
 TEST_F(Loading, AnAssetTableReleasesTheLatestKeyAskedForFoundOrNot) {
@@ -87,26 +87,26 @@ TEST_F(Loading, StartUpKeepsItsSceneAndTheMenusOutliveTheNextOne) {
         void Open(const MainMenuEvent&) { ++openings; }
         int openings = 0;
     } menu;
-    EventManager::Subscribe(menu, &Menu::Open);
-    Await(SceneLoader::LoadScene("Stadium"));
+    event_manager::Subscribe(menu, &Menu::Open);
+    Await(scene_loader::LoadScene("Stadium"));
     Object& rig = Object::Create("Rig");
     rig.Add<DontDestroy>();
     const UILoader& loader = rig.Add<UILoader>();
     Object::Create("Boot").Add<Boot>();
     Step(10);
     EXPECT_EQ(menu.openings, 1);
-    EXPECT_EQ(Scene::ActiveName(), "Stadium");
+    EXPECT_EQ(scene::ActiveName(), "Stadium");
 
     StadiumLoader().Unload();
     Step(2);
-    EXPECT_EQ(Scene::ActiveName(), "DefaultScene");
-    EXPECT_NE(loader.GeneralUILoader.CurrentInstantiated(), nullptr);
+    EXPECT_EQ(scene::ActiveName(), "DefaultScene");
+    EXPECT_NE(loader.generalUiLoader.CurrentInstantiated(), nullptr);
 }
 
 TEST_F(Loading, ADefaultSceneLoaderIsReplacedByTheSceneItLoads) {
     const Handle<DefaultSceneLoader> loader = &Object::Create("Loader").Add<DefaultSceneLoader>();
     Step(3);
-    EXPECT_EQ(Scene::ActiveName(), "DefaultScene");
+    EXPECT_EQ(scene::ActiveName(), "DefaultScene");
     EXPECT_FALSE(loader);
 }
 
@@ -115,21 +115,21 @@ TEST_F(Loading, OverlappingLoadsMakeOneInstanceAndACancelledOneBlocksNothing) {
     static_cast<void>(loader.Load());
     EXPECT_FALSE(loader.IsLoading());
 
-    const int before = Scene::ObjectCount();
+    const int before = scene::ObjectCount();
     Task<> first = loader.Load();
     EXPECT_TRUE(loader.Load().IsDone());
     Await(std::move(first));
-    EXPECT_EQ(Scene::ObjectCount(), before + 1);
+    EXPECT_EQ(scene::ObjectCount(), before + 1);
     loader.Unload();
     loader.Unload();
     Step();
-    EXPECT_EQ(Scene::ObjectCount(), before);
+    EXPECT_EQ(scene::ObjectCount(), before);
 }
 
 TEST_F(Loading, TheBallsLookHangsUnderItsHolderUntilUnloaded) {
     Object& holder = Object::Create("Holder");
     BallLoader loader;
-    loader.balls.Entries = {{0, "Ball"}};
+    loader.balls.entries = {{0, "Ball"}};
     Await(loader.LoadRandomBall(&holder));
     EXPECT_NE(holder.Find("Ball"), nullptr);
     loader.UnloadBall();
@@ -171,7 +171,7 @@ struct WordView : Component, IStaticPoolMember<Word> {
 };
 
 TEST_F(Loading, AStaticPoolGrowsOnlyWhenNoViewIsFree) {
-    Scene::RegisterTemplate("Row", [](Object& root) { root.Add<WordView>(); });
+    scene::RegisterTemplate("Row", [](Object& root) { root.Add<WordView>(); });
     StaticPool<WordView, Word> pool("Row", Object::Create("List"));
     const auto show = [&](std::initializer_list<const char*> texts) {
         std::vector<std::shared_ptr<const Word>> words;

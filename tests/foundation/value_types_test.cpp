@@ -40,11 +40,11 @@ TEST_F(ValueTypes, SegmentsMeetInTheGroundPlaneEndsIncluded) {
 
 TEST_F(ValueTypes, ADropperPicksInProportionToTheRates) {
     struct Item {
-        int Rate;
+        int rate;
     };
     const Dropper<Item> dropper({{0}, {1}, {3}});
     std::array<int, 4> picksByRate{};
-    for (int i = 0; i < 4000; ++i) ++picksByRate[dropper.Select()->Rate];
+    for (int i = 0; i < 4000; ++i) ++picksByRate[dropper.Select()->rate];
     EXPECT_EQ(picksByRate[0], 0);
     EXPECT_NEAR(picksByRate[1], 1000, 100);
     EXPECT_EQ(Dropper<Item>({}).Select(), nullptr);
@@ -65,20 +65,20 @@ TEST_F(ValueTypes, ALimitedCollectionKeepsTheLatestAndSkipsOnlyEmptyReferences) 
 
 TEST_F(PreferenceKeys, WhatCannotBeMeantReadsAsTheDefault) {
     for (const int stored : {-1, 5, std::numeric_limits<int>::min()}) {
-        Preferences::SetInt("SETTING_AILEVEL", stored);
-        Preferences::SetInt("modeindex", stored);
-        EXPECT_EQ(Prefs::kAILevel.Get(), AILevel::Legendary);
-        EXPECT_EQ(Prefs::CurrentTournament(), nullptr);
+        preferences::SetInt("SETTING_AILEVEL", stored);
+        preferences::SetInt("modeindex", stored);
+        EXPECT_EQ(prefs::kAILevel.Get(), AILevel::Legendary);
+        EXPECT_EQ(prefs::CurrentTournament(), nullptr);
     }
-    Preferences::SetString("SETTING_CAMERA", "far");
-    EXPECT_EQ(Prefs::kCamera.Get(), 1);
-    Prefs::kCamera.Set(3);
-    EXPECT_EQ(Prefs::kCamera.GetBelow(4), 3);
-    EXPECT_EQ(Prefs::kCamera.GetBelow(3), 1);
+    preferences::SetString("SETTING_CAMERA", "far");
+    EXPECT_EQ(prefs::kCamera.Get(), 1);
+    prefs::kCamera.Set(3);
+    EXPECT_EQ(prefs::kCamera.GetBelow(4), 3);
+    EXPECT_EQ(prefs::kCamera.GetBelow(3), 1);
 }
 
 TEST_F(PreferenceKeys, CountsStopAtTheirLimit) {
-    for (const Prefs::IntKey& key : {Prefs::kGoalsScored, Prefs::kTournaments[1].round}) {
+    for (const prefs::IntKey& key : {prefs::kGoalsScored, prefs::kTournaments[1].round}) {
         key.Set(key.max - 1);
         key.Increment();
         key.Increment();

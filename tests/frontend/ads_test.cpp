@@ -95,9 +95,9 @@ struct ScriptedConsent : IConsentService {
 class Advertising : public FrontEndTest {
 protected:
     void LaunchWith(Supply first, Supply second) {
-        ledger = {};
-        Service<IFirstAdNetwork>::Provide(std::make_unique<ScriptedFirstNetwork>(first, ledger));
-        Service<ISecondAdNetwork>::Provide(std::make_unique<ScriptedSecondNetwork>(second, ledger));
+        ledger_ = {};
+        Service<IFirstAdNetwork>::Provide(std::make_unique<ScriptedFirstNetwork>(first, ledger_));
+        Service<ISecondAdNetwork>::Provide(std::make_unique<ScriptedSecondNetwork>(second, ledger_));
         // A player who has answered before: an ad does not wait on the consent form.
         auto consent = std::make_unique<ScriptedConsent>();
         consent->status = IConsentService::Status::Obtained;
@@ -105,7 +105,7 @@ protected:
         Launch();
     }
 
-    Ledger ledger;
+    Ledger ledger_;
 };
 
 TEST_F(Advertising, StartUpGetsThroughOnceWhateverTheNetworksDo) {
@@ -128,12 +128,12 @@ TEST_F(Advertising, StartUpGetsThroughOnceWhateverTheNetworksDo) {
     for (const Case& start : cases) {
         SCOPED_TRACE(&start - cases);
         Restart();
-        const LogCapture log(Log::Level::Info);
-        Prefs::kHasStartedBefore.Set(!start.isFirstRun);
+        const LogCapture log(log::Level::Info);
+        prefs::kHasStartedBefore.Set(!start.isFirstRun);
         LaunchWith(start.first, start.second);
         WaitFor("Home Page");
         StepFor(4s);
-        EXPECT_EQ(ledger.showings, start.showings);
+        EXPECT_EQ(ledger_.showings, start.showings);
         EXPECT_EQ(log.Count("Main Menu Event Trigger"), 1);
         EXPECT_EQ(FindShown("Ad Lead-in"), nullptr);
     }
@@ -144,42 +144,42 @@ TEST_F(Advertising, WithNoAdTheMenusFollowTheFullBarAfterASecondAndATenthAndKeep
         SCOPED_TRACE(isFirstRun);
         Restart();
         if (!isFirstRun) {
-            Prefs::kHasStartedBefore.Set(true);
-            Prefs::kPlayerName.Set("Ana");
-            Prefs::kAILevel.Set(AILevel::WorldClass);
+            prefs::kHasStartedBefore.Set(true);
+            prefs::kPlayerName.Set("Ana");
+            prefs::kAILevel.Set(AILevel::WorldClass);
         }
         LaunchWith(Supply::Absent, Supply::Absent);
         const float launch = Time::Now();
-        ASSERT_TRUE(StepUntil([] { return Scene::FindActive<Gamepreload>() != nullptr; }, 1s));
+        ASSERT_TRUE(StepUntil([] { return scene::FindActive<Gamepreload>() != nullptr; }, 1s));
         Step();
-        EXPECT_EQ(Prefs::kPlayerName.Get(), isFirstRun ? "Player" : "Ana");
-        EXPECT_EQ(Prefs::kAILevel.Get(), isFirstRun ? AILevel::SemiPro : AILevel::WorldClass);
+        EXPECT_EQ(prefs::kPlayerName.Get(), isFirstRun ? "Player" : "Ana");
+        EXPECT_EQ(prefs::kAILevel.Get(), isFirstRun ? AILevel::SemiPro : AILevel::WorldClass);
 
-        const Gamepreload& preload = *Scene::FindActive<Gamepreload>();
-        ASSERT_TRUE(StepUntil([&] { return preload.Percentage->text == "100%"; }, 10s));
+        const Gamepreload& preload = *scene::FindActive<Gamepreload>();
+        ASSERT_TRUE(StepUntil([&] { return preload.Percentage().text == "100%"; }, 10s));
         const float full = Time::Now();
         EXPECT_THAT(full - launch, testing::AllOf(testing::Ge(7.0f), testing::Le(9.1f)));
-        ASSERT_TRUE(StepUntil([] { return Scene::FindActive<Gamepreload>() == nullptr; }, 2s));
+        ASSERT_TRUE(StepUntil([] { return scene::FindActive<Gamepreload>() == nullptr; }, 2s));
         EXPECT_NEAR(Time::Now() - full, 1.1f, 0.06f);
     }
 }
 
 TEST_F(Advertising, ARequestDuringTheLeadInAddsNoAdAndTheNextIsLoadedAfterwards) {
-    const LogCapture log(Log::Level::Info);
-    Prefs::kHasStartedBefore.Set(true);
+    const LogCapture log(log::Level::Info);
+    prefs::kHasStartedBefore.Set(true);
     LaunchWith(Supply::Ready, Supply::Ready);
     WaitFor("Ad Lead-in");
     Ads().ShowInterstitialAd();
     WaitFor("Home Page");
     StepFor(4s);
-    EXPECT_THAT(ledger.showings, ElementsAre("Interstitial"));
+    EXPECT_THAT(ledger_.showings, ElementsAre("Interstitial"));
     EXPECT_EQ(log.Count("Main Menu Event Trigger"), 1);
 
     Ads().ShowInterstitialAd();
     StepFor(1900ms);
-    EXPECT_EQ(ledger.showings.size(), 1u);
+    EXPECT_EQ(ledger_.showings.size(), 1u);
     StepFor(200ms);
-    EXPECT_EQ(ledger.showings.size(), 2u);
+    EXPECT_EQ(ledger_.showings.size(), 2u);
 }
 
 TEST_F(Advertising, RewardedAdsShowOnRequestAndReload) {
@@ -187,8 +187,8 @@ TEST_F(Advertising, RewardedAdsShowOnRequestAndReload) {
     StepFor(200ms);
     Await(AdsManager::Current()->ShowFirstRewardedAd());
     Await(AdsManager::Current()->ShowSecondRewardedAd());
-    EXPECT_THAT(ledger.showings, ElementsAre("Rewarded", "Rewarded_Android"));
-    EXPECT_EQ(std::ranges::count(ledger.loads, "Rewarded"), 2);
+    EXPECT_THAT(ledger_.showings, ElementsAre("Rewarded", "Rewarded_Android"));
+    EXPECT_EQ(std::ranges::count(ledger_.loads, "Rewarded"), 2);
 }
 
 TEST_F(Advertising, OutsideTestModeASmallDeviceGetsTheStaticInterstitial) {
@@ -199,15 +199,15 @@ TEST_F(Advertising, OutsideTestModeASmallDeviceGetsTheStaticInterstitial) {
         AdSettings::Current().enableTestMode = false;
         LaunchWith(Supply::Ready, Supply::Absent);
         StepFor(200ms);
-        EXPECT_THAT(ledger.loads, Contains(AdSettings::Current().*unit));
+        EXPECT_THAT(ledger_.loads, Contains(AdSettings::Current().*unit));
     }
 }
 
 TEST_F(Advertising, ConsentIsAskedUntilItIsAnsweredAndNoAdCoversIt) {
     Launch();
     WaitFor("Consent");
-    const Gamepreload& preload = *Scene::FindActive<Gamepreload>();
-    ASSERT_TRUE(StepUntil([&] { return preload.Percentage->text == "100%"; }, 10s)) << "It holds up nothing else.";
+    const Gamepreload& preload = *scene::FindActive<Gamepreload>();
+    ASSERT_TRUE(StepUntil([&] { return preload.Percentage().text == "100%"; }, 10s)) << "It holds up nothing else.";
     StepFor(5s);
     EXPECT_EQ(FindShown("Close Ad"), nullptr);
     Use(InputMethod::Touch);
@@ -238,7 +238,7 @@ TEST_F(Advertising, TheConsentFormIsShownOnlyWhileConsentIsRequired) {
     for (const Case& start : cases) {
         SCOPED_TRACE(&start - cases);
         Restart();
-        const LogCapture log(Log::Level::Error);
+        const LogCapture log(log::Level::Error);
         auto consent = std::make_unique<ScriptedConsent>();
         ScriptedConsent& user = *consent;
         user.updateError = start.updateError;
@@ -271,9 +271,9 @@ TEST_F(Advertising, AnAdTakesAllInputUntilAnyDeviceClosesIt) {
         SCOPED_TRACE(ToString(method));
         Use(method);
         Press({"Open Exit"});
-        VirtualDevices::TapKey(Key::Enter);
-        VirtualDevices::TapKey(Key::Escape);
-        VirtualDevices::Click(FindShown("Quit")->Get<RectTransform>()->ScreenPosition());
+        virtual_devices::TapKey(Key::Enter);
+        virtual_devices::TapKey(Key::Escape);
+        virtual_devices::Click(FindShown("Quit")->Get<RectTransform>()->ScreenPosition());
         WaitFor("Close Ad");
         Press({"Close Ad"});
         EXPECT_EQ(FindShown("Ad"), nullptr);

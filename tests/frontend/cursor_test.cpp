@@ -84,7 +84,7 @@ protected:
                     nearest = std::min(nearest, GapStraightAhead(start, RectOf(*to), push.way).value_or(nearest));
                 }
 
-                VirtualDevices::TapKey(push.key);
+                virtual_devices::TapKey(push.key);
                 Step(2);
                 const ISnappable* to = Pointed();
                 const std::string move = NameOf(from) + " " + push.name + " went to " + NameOf(to);
@@ -156,9 +156,9 @@ TEST_F(Cursor, AfterAnAdItIsOnTheControlItWasOnOrWasToStartOn) {
     ASSERT_NE(FindShown("Ad Lead-in"), nullptr);
     DismissAd();
     ExpectOn("Resume");
-    VirtualDevices::TapKey(Key::Enter);
+    virtual_devices::TapKey(Key::Enter);
     StepFor(500ms);
-    EXPECT_FALSE(match::MatchPause::IsPaused());
+    EXPECT_FALSE(match::match_pause::IsPaused());
 }
 
 }  // namespace

@@ -22,27 +22,27 @@ protected:
         OpenFixture();
         KickOff();
         DecideMatch(0);
-        EXPECT_EQ(Prefs::kMatchesWon.Get(), 1);
+        EXPECT_EQ(prefs::kMatchesWon.Get(), 1);
     }
 
-    const fs::path folder = dataFolder.Path();
-    LogCapture log;
+    const fs::path folder_ = dataFolder.Path();
+    LogCapture log_;
 };
 
 TEST_F(DamagedProfile, AFileOfGarbageIsSetAsideAndNewProgressIsKept) {
-    std::ofstream(folder / "preferences.json") << "\xFF\xFE{\"round\": garbage";
+    std::ofstream(folder_ / "preferences.json") << "\xFF\xFE{\"round\": garbage";
     WinATie();
-    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("set aside")));
+    EXPECT_THAT(log_.lines, ElementsAre(HasSubstr("set aside")));
     Restart();
-    EXPECT_EQ(Prefs::kMatchesWon.Get(), 1);
+    EXPECT_EQ(prefs::kMatchesWon.Get(), 1);
 }
 
 TEST_F(DamagedProfile, AFolderThatCannotBeWrittenCostsOneWarning) {
     // Permissions would not stop root.
-    std::ofstream(folder / "obstacle") << "a file";
-    options.dataFolder = folder / "obstacle";
+    std::ofstream(folder_ / "obstacle") << "a file";
+    options.dataFolder = folder_ / "obstacle";
     WinATie();
-    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Could not save")));
+    EXPECT_THAT(log_.lines, ElementsAre(HasSubstr("Could not save")));
 }
 
 }  // namespace

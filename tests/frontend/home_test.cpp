@@ -32,26 +32,26 @@ TEST_P(HomeByDevice, SettingsAndProfileAreKeptAndReachTheMatch) {
 
     Restart();
     LaunchWithoutAds(GetParam());
-    EXPECT_EQ(CountryFlags::Current().countries[Prefs::kFlagIndex.Get()].name, "Canada");
-    EXPECT_EQ(MyAudioManager::Current()->MenuMusic->volume, 0.0f);
+    EXPECT_EQ(CountryFlags::Current().countries[prefs::kFlagIndex.Get()].name, "Canada");
+    EXPECT_EQ(MyAudioManager::Current()->Wiring().menuMusic.volume, 0.0f);
     EXPECT_EQ(AudioListener::Volume(), 1.0f);
 
     Press({"Friendly", "Away Picker/Next"});
-    const std::string away = Scene::FindActive<MainMenuPanel>()->awayTeam->SelectedTeam().TeamName;
+    const std::string away = scene::FindActive<MainMenuPanel>()->AwayTeam().SelectedTeam().teamName;
     OpenFixture();
     KickOff();
     const MatchCreateRequest& request = Match().CurrentMatchDetails().matchEvent.details;
-    EXPECT_EQ(request.awayTeam->TeamName, away);
+    EXPECT_EQ(request.awayTeam->teamName, away);
     EXPECT_EQ(request.aiLevel, AILevel::Professional);
     EXPECT_EQ(request.userTeam, UserTeam::Away);
     EXPECT_EQ(request.dayTime, DayTimes::Night);
-    EXPECT_TRUE(MyAudioManager::Current()->GameplayMusic->IsPlaying());
+    EXPECT_TRUE(MyAudioManager::Current()->Wiring().gameplayMusic.IsPlaying());
 
     hands->Pause();
     Press({"Leave Match"});
     WaitFor("Home Page");
-    EXPECT_FALSE(MyAudioManager::Current()->GameplayMusic->IsPlaying());
-    EXPECT_TRUE(MyAudioManager::Current()->MenuMusic->IsPlaying());
+    EXPECT_FALSE(MyAudioManager::Current()->Wiring().gameplayMusic.IsPlaying());
+    EXPECT_TRUE(MyAudioManager::Current()->Wiring().menuMusic.IsPlaying());
     Press({"Open Exit", "Quit"});
     EXPECT_TRUE(engine->IsQuitRequested());
 }
@@ -63,13 +63,13 @@ TEST_F(Home, ANameIsTwoToTenCharactersAndIsSavedAsTyped) {
     LaunchWithoutAds();
     EXPECT_THAT(TextsOf("Open Profile"), Contains("Player"));
     Press({"Open Profile", "Change Name"});
-    VirtualDevices::TypeText("Ö");
+    virtual_devices::TypeText("Ö");
     Step(2);
     EXPECT_EQ(FindShown("Done"), nullptr);
-    VirtualDevices::TypeText("ÖÖÖÖÖÖÖÖzzz");
+    virtual_devices::TypeText("ÖÖÖÖÖÖÖÖzzz");
     Step(2);
     Press({"Done"});
-    EXPECT_EQ(Preferences::GetString("name"), "ÖÖÖÖÖÖÖÖÖz");
+    EXPECT_EQ(preferences::GetString("name"), "ÖÖÖÖÖÖÖÖÖz");
     EXPECT_THAT(TextsOf("Open Profile"), Contains("ÖÖÖÖÖÖÖÖÖz"));
 }
 
@@ -78,18 +78,18 @@ TEST_F(Home, AGamepadLeavesTheNameUntouchedAndScrollsToTheLastFlag) {
     Press({"Open Profile", "Change Name"});
     hands->GoBack("Name Dialog/Close");
     EXPECT_EQ(FindShown("Name Dialog"), nullptr);
-    EXPECT_EQ(Prefs::kPlayerName.Get(), "Player");
+    EXPECT_EQ(prefs::kPlayerName.Get(), "Player");
 
     Press({"Change Flag", "Flag Dialog/Wales"});
-    EXPECT_EQ(CountryFlags::Current().countries[Prefs::kFlagIndex.Get()].name, "Wales");
+    EXPECT_EQ(CountryFlags::Current().countries[prefs::kFlagIndex.Get()].name, "Wales");
     const Rect viewport = FindShown("Viewport")->Get<RectTransform>()->ScreenRect();
     EXPECT_TRUE(viewport.Contains(FindShown("Wales")->Get<RectTransform>()->ScreenPosition()));
 
     // The cursor's frame must not float over the dialog when the wheel carries its flag away.
     const Object& frame = *ui::SnapManager::Current()->gamepadCursorPanel;
     EXPECT_TRUE(frame.IsActiveSelf());
-    VirtualDevices::MoveMouse(viewport.Center());
-    VirtualDevices::ScrollWheel({0, 20});
+    virtual_devices::MoveMouse(viewport.Center());
+    virtual_devices::ScrollWheel({0, 20});
     StepFor(1s);
     EXPECT_FALSE(frame.IsActiveSelf());
 }
@@ -119,23 +119,23 @@ TEST_F(Home, SettingsClosedInTheMiddleOfAFadeComeBackWhole) {
 TEST_F(Home, AFriendlyOpensOnTwoDifferentNations) {
     LaunchWithoutAds();
     Press({"Club", "Home"});
-    MainMenuPanel& menu = *Scene::FindActive<MainMenuPanel>();
+    MainMenuPanel& menu = *scene::FindActive<MainMenuPanel>();
     for (int opening = 0; opening < 200; ++opening) {
         menu.FriendlyPress();
-        ASSERT_NE(menu.homeTeam->SelectedId(), menu.awayTeam->SelectedId());
-        ASSERT_LT(std::max(menu.homeTeam->SelectedId(), menu.awayTeam->SelectedId()), 31);
+        ASSERT_NE(menu.HomeTeam().SelectedId(), menu.AwayTeam().SelectedId());
+        ASSERT_LT(std::max(menu.HomeTeam().SelectedId(), menu.AwayTeam().SelectedId()), 31);
     }
 }
 
 TEST_F(Home, WildStoredValuesFallBackAndLeaveTheRestAlone) {
-    for (const char* key : {"newuserset", "tourstart", "T2tourstart"}) Preferences::SetInt(key, 1);
+    for (const char* key : {"newuserset", "tourstart", "T2tourstart"}) preferences::SetInt(key, 1);
     for (const char* key : {"flagindex", "modeindex", "roundindex", "playerindex", "SETTING_SIDE", "mastersound"}) {
-        Preferences::SetInt(key, 1'000'000);
+        preferences::SetInt(key, 1'000'000);
     }
-    for (const char* key : {"T2playerindex", "tgoalindex", "SETTING_DAYTIME"}) Preferences::SetInt(key, -7);
-    Preferences::SetString("SETTING_AILEVEL", "hard");
-    Preferences::SetInt("name", 3);
-    Preferences::SetInt("tmatchwin", 12);
+    for (const char* key : {"T2playerindex", "tgoalindex", "SETTING_DAYTIME"}) preferences::SetInt(key, -7);
+    preferences::SetString("SETTING_AILEVEL", "hard");
+    preferences::SetInt("name", 3);
+    preferences::SetInt("tmatchwin", 12);
 
     LaunchWithoutAds();
     Press({"Open Profile"});
@@ -169,10 +169,10 @@ TEST_F(Home, GoalClipsAlternateAtMostOnceInTenSecondsAndFollowTheMusicSwitch) {
     };
     scoreAfter(0s);
     scoreAfter(9s);
-    Prefs::kMusicOff.Set(true);
+    prefs::kMusicOff.Set(true);
     scoreAfter(2s);
     MatchClips().PlayThrowclip();
-    Prefs::kMusicOff.Set(false);
+    prefs::kMusicOff.Set(false);
     scoreAfter(0s);
     MatchClips().PlayThrowclip();
     MatchClips().PlayThrowclip();
@@ -232,20 +232,20 @@ std::vector<std::string> ReadBelow(std::string_view path) {
 TEST_F(Home, NamesAndChoicesAreShownAsTheyAreWritten) {
     const Tournament cup(kInternationalRules);
     cup.Start(3);
-    for (int round = 0; round <= Prefs::kFinalRound; ++round) {
+    for (int round = 0; round <= prefs::kFinalRound; ++round) {
         cup.PlayerWinthematch();
         cup.DrawWhatIsDue();
     }
-    Prefs::kAILevel.Set(AILevel::WorldClass);
+    prefs::kAILevel.Set(AILevel::WorldClass);
     LaunchWithoutAds(InputMethod::Keyboard);
     EXPECT_THAT(ReadBelow("International"), Contains("Completed"));
     Press({"Open Settings"});
     EXPECT_THAT(ReadBelow("Settings"), IsSupersetOf({"WorldClass", "Home", "Morning"}));
     Press({"Settings/Close", "Friendly"});
 
-    const MainMenuPanel& menu = *Scene::FindActive<MainMenuPanel>();
-    const std::string home = menu.homeTeam->SelectedTeam().TeamName;
-    const std::string away = menu.awayTeam->SelectedTeam().TeamName;
+    const MainMenuPanel& menu = *scene::FindActive<MainMenuPanel>();
+    const std::string home = menu.HomeTeam().SelectedTeam().teamName;
+    const std::string away = menu.AwayTeam().SelectedTeam().teamName;
     OpenFixture();
     EXPECT_THAT(ReadBelow("Upcoming Match"), IsSupersetOf({home, away}));
     KickOff();
@@ -262,7 +262,7 @@ void ExpectAllFits(std::string_view path) {
     for (const ui::ISnappable* control : screen.GetAllInChildren<ui::ISnappable>()) {
         if (!control->Element().IsActiveAndEnabled()) continue;
         const Rect rect = control->Element().GetRect().ScreenRect();
-        const Rect window{{0, 0}, Screen::Size()};
+        const Rect window{{0, 0}, screen::Size()};
         EXPECT_TRUE(window.Contains(rect.min) && window.Contains(rect.max)) << control->Element().Owner().Name();
         EXPECT_FALSE(rect.Overlaps(banner)) << control->Element().Owner().Name();
     }
@@ -275,7 +275,7 @@ TEST_F(Home, EveryScreenFitsEveryShapeOfWindow) {
     LaunchToHome(InputMethod::Mouse);
     Press({"Club", "Play", "Home", "European", "Play", "Home"});
     for (const Int2& size : {Int2{854, 480}, {1560, 720}, {1024, 768}, {2560, 1440}}) {
-        Screen::Resize(size);
+        screen::Resize(size);
         Step();
         ExpectAllFits("Home Page");
         for (const char* card : {"Friendly", "International", "European", "Club"}) {

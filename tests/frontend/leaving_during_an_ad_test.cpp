@@ -12,7 +12,7 @@ protected:
         LaunchToHome(InputMethod::Keyboard);
         StartMatch({.user = UserTeam::Home});
         StepFor(3s);
-        match::MatchPause::Pause();
+        match::match_pause::Pause();
         WaitFor("Ad Lead-in", 1s);
     }
 };
@@ -28,7 +28,7 @@ TEST_F(DuringAnAdsLeadIn, TheMatchCanBeLeftAndAnotherPlayed) {
 TEST_F(DuringAnAdsLeadIn, TheWindowCanBeClosed) {
     Restart();
     LaunchToHome(InputMethod::Keyboard);
-    EXPECT_FALSE(match::MatchPause::IsPaused());
+    EXPECT_FALSE(match::match_pause::IsPaused());
 }
 
 }  // namespace

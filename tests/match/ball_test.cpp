@@ -17,12 +17,12 @@ protected:
 };
 
 TEST_F(BallInPlay, BouncesLikeAFootballAndRollsToAStop) {
-    LaunchBall({40, 2 + Pitch::kBallRadius, 20}, Vec3(0.0f));
+    LaunchBall({40, 2 + pitch::kBallRadius, 20}, Vec3(0.0f));
     ASSERT_TRUE(StepUntil([] { return Ball().Velocity().y > 0.0f; }, 2s));
     ASSERT_TRUE(StepUntil([] { return Ball().Velocity().y < 0.0f; }, 2s));
-    EXPECT_NEAR(Ball().Position().y - Pitch::kBallRadius, 0.75f, 0.1f);
+    EXPECT_NEAR(Ball().Position().y - pitch::kBallRadius, 0.75f, 0.1f);
 
-    LaunchBall({20, Pitch::kBallRadius, 20}, {12, 0, 0});
+    LaunchBall({20, pitch::kBallRadius, 20}, {12, 0, 0});
     EXPECT_TRUE(StepUntil([] { return Length(Ball().Velocity()) < 0.1f; }, 8s));
     EXPECT_THAT(Ball().Position(), IsNear(Vec3(40, 0, 20), 8.0f));
 }
@@ -36,19 +36,19 @@ TEST_F(BallInPlay, IsInPlayUntilTheWholeOfItIsOverALine) {
 }
 
 TEST_F(BallInPlay, OnlyAShotThroughTheMouthIsAGoalAndTheFrameStopsTheHardest) {
-    enum Outcome { Goal, Out, Woodwork };
+    enum Outcome { kGoal, kOut, kWoodwork };
     const struct {
         Vec3 from, through;
         Outcome outcome;
     } shots[] = {
-        {{83, 1, 33.4f}, {85, 1, 33.4f}, Goal},
-        {{83, 2.2f, 30}, {85, 2.2f, 30}, Goal},
-        {{84, 1, 28}, {85, 1, 32}, Goal},
-        {{83, 1, 34.0f}, {85, 1, 34.0f}, Out},
-        {{83, 2.8f, 30}, {85, 2.8f, 30}, Out},
-        {{84.5f, 1, 39}, {85.6f, 1, 33.7f}, Out},
-        {{83, 1, 26.28f}, {85, 1, 26.28f}, Woodwork},
-        {{84, 2.5f, 30}, {85, 2.5f, 30}, Woodwork},
+        {{83, 1, 33.4f}, {85, 1, 33.4f}, kGoal},
+        {{83, 2.2f, 30}, {85, 2.2f, 30}, kGoal},
+        {{84, 1, 28}, {85, 1, 32}, kGoal},
+        {{83, 1, 34.0f}, {85, 1, 34.0f}, kOut},
+        {{83, 2.8f, 30}, {85, 2.8f, 30}, kOut},
+        {{84.5f, 1, 39}, {85.6f, 1, 33.7f}, kOut},
+        {{83, 1, 26.28f}, {85, 1, 26.28f}, kWoodwork},
+        {{84, 2.5f, 30}, {85, 2.5f, 30}, kWoodwork},
     };
     for (const auto& [from, through, outcome] : shots) {
         SCOPED_TRACE(fmt::format("through {}", through));
@@ -57,10 +57,10 @@ TEST_F(BallInPlay, OnlyAShotThroughTheMouthIsAGoalAndTheFrameStopsTheHardest) {
         const Heard<BallHitTheWoodWorkEvent> clangs;
         KickBall(kHome, from, Normalized(through - from) * 35.0f);
         Step(20);
-        EXPECT_EQ(goals.size(), outcome == Goal);
-        EXPECT_EQ(outs.size(), outcome == Out);
-        EXPECT_EQ(!clangs.empty(), outcome == Woodwork);
-        if (outcome == Goal) {
+        EXPECT_EQ(goals.size(), outcome == kGoal);
+        EXPECT_EQ(outs.size(), outcome == kOut);
+        EXPECT_EQ(!clangs.empty(), outcome == kWoodwork);
+        if (outcome == kGoal) {
             EXPECT_THAT(Ball().Position(), IsNear(Vec3(86, 1, through.z), 2.5f));
             EXPECT_GT(ShaderGlobals().GetFloat("_NetsFactor"), 0.3f);
         }
@@ -81,15 +81,15 @@ TEST_F(BallInPlay, AKickThatIsNotANumberDoesNotHappen) {
     EXPECT_FALSE(Ball().Cross({40.5f, 0, 20}, kicker, false));
     EXPECT_FALSE(Ball().Shoot(Vec3(notANumber), kicker));
 
-    EXPECT_EQ(Ball().HolderPlayer, &kicker);
-    EXPECT_EQ(Tally(kHome).Passes, before.Passes);
-    EXPECT_EQ(Tally(kHome).Attempts, before.Attempts);
+    EXPECT_EQ(Ball().holderPlayer, &kicker);
+    EXPECT_EQ(Tally(kHome).passes, before.passes);
+    EXPECT_EQ(Tally(kHome).attempts, before.attempts);
     EXPECT_FALSE(Ball().crossIndicator->IsActiveSelf());
 }
 
 TEST_F(BallInPlay, AFeebleKickLeavesAtTheLeastSpeed) {
     Ball().Shoot({0.6f, 0, 0.8f}, GiveBallTo(kHome, 6, {40, 0, 20}));
-    const float least = EngineSettings::Current().Ball_MinHitVelocity;
+    const float least = EngineSettings::Current().ballMinHitVelocity;
     EXPECT_THAT(Ball().Velocity(), IsNear(Vec3(0.6f, 0, 0.8f) * least, 0.2f));
 }
 
@@ -98,10 +98,10 @@ TEST_F(BallInPlay, ACrossIsMarkedUntilItComesDownOrIsPutDead) {
     EXPECT_TRUE(Ball().crossIndicator->IsActiveSelf());
     ASSERT_TRUE(StepUntil([] { return !Ball().IsOnCrossMode(); }, 4s));
     EXPECT_FALSE(Ball().crossIndicator->IsActiveSelf());
-    EXPECT_THAT(Ball().Position(), IsNear(Ball().CrossTarget, 1.5f));
+    EXPECT_THAT(Ball().Position(), IsNear(Ball().crossTarget, 1.5f));
 
     Ball().Cross({70, 0, 30}, GiveBallTo(kHome, 6, {50, 0, 10}), false);
-    Ball().ResetBall(Pitch::kCentreSpot);
+    Ball().ResetBall(pitch::kCentreSpot);
     EXPECT_FALSE(Ball().crossIndicator->IsActiveSelf());
 }
 
@@ -120,14 +120,14 @@ TEST_F(BallInPlay, AKickFlagsTeammatesWhoStandOffsideUnlessItIsAThrow) {
 TEST_F(BallInPlay, APlayerTakesAGentleBallUnlessHeIsOffsideOrItHasOnlyJustBeenReleased) {
     const auto rollAt = [this](PlayerBase& player, bool isOffside, Seconds sinceRelease) {
         SitEverybodyOut();
-        LaunchBall({30, Pitch::kBallRadius, 20}, Vec3(0.0f));
+        LaunchBall({30, pitch::kBallRadius, 20}, Vec3(0.0f));
         StepFor(sinceRelease);
         player.SetCaughtInOffside(isOffside);
         player.Body().SetInstantPosition({30.4f, 0, 20});
         player.Body().SetPhysicsEnabled(true);
         Step(3);
-        EXPECT_EQ(Ball().LastTouchedPlayer, &player);
-        return Ball().HolderPlayer == &player;
+        EXPECT_EQ(Ball().lastTouchedPlayer, &player);
+        return Ball().holderPlayer == &player;
     };
     EXPECT_FALSE(rollAt(Player(kHome, 2), false, 0s));
     EXPECT_FALSE(rollAt(Player(kHome, 3), true, 0.3s));
@@ -146,7 +146,7 @@ TEST_F(BallInPlay, EachSideKnowsWhoseBallItIs) {
     Ball().Hold(Player(kHome, 0));
     EXPECT_EQ(situations(), std::pair(WaitingForTeamGK, WaitingForOpponentGK));
     Ball().Release();
-    Ball().ResetBall(Pitch::kCentreSpot);
+    Ball().ResetBall(pitch::kCentreSpot);
     EXPECT_EQ(situations(), std::pair(BallChasing, BallChasing));
 }
 
@@ -155,60 +155,60 @@ TEST_F(BallInPlay, ShootersPickTheOpenSideOfTheGoal) {
     PlayerBase* keeper = &Player(kAway, 0);
     keeper->Body().SetInstantPosition({83, 0, 32});
     for (int i = 0; i < 20; ++i) {
-        const Vec3 point = Match().goalNet2->GetShootingVector(shooter, {&keeper, 1})->point;
+        const Vec3 point = Match().GoalOf(Side(kAway)).GetShootingVector(shooter, {&keeper, 1})->point;
         EXPECT_LT(point.z, 30.0f);
         EXPECT_GE(GoalNet::GetShootingVectorFromPoint(shooter, point).y, 1.0f);
     }
-    Match().goalNet2->goalPoints.clear();
-    EXPECT_FALSE(Match().goalNet2->GetShootingVector(shooter, {}));
+    Match().GoalOf(Side(kAway)).goalPoints.clear();
+    EXPECT_FALSE(Match().GoalOf(Side(kAway)).GetShootingVector(shooter, {}));
 }
 
 using Statistics = BallInPlay;
 
 TEST_F(Statistics, APassIsCompletedOnlyByAnOutfieldTeammate) {
-    const int side = 2 - Match().whichTeamStarted;  // the one that has not passed yet
+    const int side = 1 - Match().KickOffTeamId();  // the one that has not passed yet
     PlayerBase* passer = &Player(side, 4);
     const auto passTo = [&]<class Reception>(const Reception& reception) {
-        EventManager::Trigger(PlayerPassEvent{{passer, 10.0f}});
-        EventManager::Trigger(reception);
+        event_manager::Trigger(PlayerPassEvent{{passer, 10.0f}});
+        event_manager::Trigger(reception);
     };
     passTo(KeeperSavesTheBallEvent{{&Player(side, 0), 1.0f}});
     passTo(PlayerControlBallEvent{{&Player(1 - side, 5), 1.0f}});
-    EventManager::Trigger(PlayerControlBallEvent{{&Player(side, 5), 1.0f}});
+    event_manager::Trigger(PlayerControlBallEvent{{&Player(side, 5), 1.0f}});
     passTo(PlayerControlBallEvent{{&Player(side, 5), 1.0f}});
-    EventManager::Trigger(PlayerCrossEvent{{passer, 10.0f}});
+    event_manager::Trigger(PlayerCrossEvent{{passer, 10.0f}});
 
-    EXPECT_EQ(Tally(side).Passes, 4);
+    EXPECT_EQ(Tally(side).passes, 4);
     EXPECT_EQ(Tally(side).PassingPercentage(), 25);
-    EXPECT_EQ(Match().Statistics()->Player(passer->GetMatchPlayer().Player->id).SuccesfulPasses, 1);
+    EXPECT_EQ(Match().Statistics()->Player(passer->GetMatchPlayer().player->id).succesfulPasses, 1);
 }
 
 TEST_F(Statistics, AShotIsOnTargetOnceIfTheOtherKeeperTouchesItOrItGoesIn) {
     PlayerBase& shooter = GiveBallTo(kHome, 10, {80, 0, 30});
-    EventManager::Trigger(PlayerShootEvent{{&shooter, 20.0f}});
-    EventManager::Trigger(KeeperSavesTheBallEvent{{&Player(kHome, 0), 1.0f}});
-    EXPECT_EQ(Tally(kHome).AttemptsOnTarget, 0);
-    EventManager::Trigger(KeeperHitTheBallButCouldNotControlEvent{{&Player(kAway, 0), 1.0f}});
-    EventManager::Trigger(KeeperSavesTheBallEvent{{&Player(kAway, 0), 1.0f}});
-    EXPECT_EQ(Tally(kHome).AttemptsOnTarget, 1);
-    EXPECT_EQ(Tally(kAway).BallSaves, 1);
+    event_manager::Trigger(PlayerShootEvent{{&shooter, 20.0f}});
+    event_manager::Trigger(KeeperSavesTheBallEvent{{&Player(kHome, 0), 1.0f}});
+    EXPECT_EQ(Tally(kHome).attemptsOnTarget, 0);
+    event_manager::Trigger(KeeperHitTheBallButCouldNotControlEvent{{&Player(kAway, 0), 1.0f}});
+    event_manager::Trigger(KeeperSavesTheBallEvent{{&Player(kAway, 0), 1.0f}});
+    EXPECT_EQ(Tally(kHome).attemptsOnTarget, 1);
+    EXPECT_EQ(Tally(kAway).ballSaves, 1);
 
     Ball().Shoot({20, 2, 0}, shooter);
-    ASSERT_TRUE(StepUntil([] { return Match().homeTeamScore == 1; }, 1s));
+    ASSERT_TRUE(StepUntil([] { return Match().Score(0) == 1; }, 1s));
     const match::Tally& his = Match().Statistics()->Player(10);
-    EXPECT_EQ(std::tuple(his.Attempts, his.AttemptsOnTarget, his.Goals), std::tuple(2, 2, 1));
+    EXPECT_EQ(std::tuple(his.attempts, his.attemptsOnTarget, his.goals), std::tuple(2, 2, 1));
 }
 
 TEST_F(Statistics, AKeeperIsCreditedWithASaveOnlyForStoppingAShotOfTheOtherSide) {
     PlayerBase& shooter = GiveBallTo(kHome, 10, {80, 0, 30});
     PlayerBase& keeper = Player(kAway, 0);
-    const auto shoot = [&] { EventManager::Trigger(PlayerShootEvent{{&shooter, 20.0f}}); };
-    const auto catches = [&] { EventManager::Trigger(KeeperSavesTheBallEvent{{&keeper, 1.0f}}); };
-    const auto parries = [&] { EventManager::Trigger(KeeperHitTheBallButCouldNotControlEvent{{&keeper, 1.0f}}); };
-    const auto defenderClears = [&] { EventManager::Trigger(PlayerControlBallEvent{{&Player(kAway, 3), 1.0f}}); };
-    const auto goesWide = [] { EventManager::Trigger(OutEvent{.Part = 2}); };
-    const auto goesIntoTouch = [] { EventManager::Trigger(ThrowInEvent{.Position = {60, 0, 0}}); };
-    const auto ownShot = [&] { EventManager::Trigger(PlayerShootEvent{{&Player(kAway, 9), 20.0f}}); };
+    const auto shoot = [&] { event_manager::Trigger(PlayerShootEvent{{&shooter, 20.0f}}); };
+    const auto catches = [&] { event_manager::Trigger(KeeperSavesTheBallEvent{{&keeper, 1.0f}}); };
+    const auto parries = [&] { event_manager::Trigger(KeeperHitTheBallButCouldNotControlEvent{{&keeper, 1.0f}}); };
+    const auto defenderClears = [&] { event_manager::Trigger(PlayerControlBallEvent{{&Player(kAway, 3), 1.0f}}); };
+    const auto goesWide = [] { event_manager::Trigger(OutEvent{.part = 2}); };
+    const auto goesIntoTouch = [] { event_manager::Trigger(ThrowInEvent{.position = {60, 0, 0}}); };
+    const auto ownShot = [&] { event_manager::Trigger(PlayerShootEvent{{&Player(kAway, 9), 20.0f}}); };
 
     struct Case {
         std::string_view what;
@@ -225,9 +225,9 @@ TEST_F(Statistics, AKeeperIsCreditedWithASaveOnlyForStoppingAShotOfTheOtherSide)
         {"his own side's shot coming back", {ownShot, catches}, 0},
     };
     for (const auto& [what, happenings, saves] : cases) {
-        const int before = Tally(kAway).BallSaves;
+        const int before = Tally(kAway).ballSaves;
         for (const auto& happen : happenings) happen();
-        EXPECT_EQ(Tally(kAway).BallSaves - before, saves) << what;
+        EXPECT_EQ(Tally(kAway).ballSaves - before, saves) << what;
         defenderClears();
     }
 }
@@ -237,9 +237,9 @@ TEST_F(Statistics, PossessionAndDribblingGoToWhoeverHasTheBall) {
     Match().Statistics()->ResetPositions();
     dribbler.Body().SetInstantPosition({35, 0, 20});
     StepFor(3s);
-    EXPECT_GE(Tally(kAway).PossessionPercentage, 98);
-    EXPECT_NEAR(Match().Statistics()->Player(17).Dribbling, 5.0f, 0.5f);
-    EXPECT_EQ(Tally(kHome).Dribbling, 0.0f);
+    EXPECT_GE(Tally(kAway).possessionPercentage, 98);
+    EXPECT_NEAR(Match().Statistics()->Player(17).dribbling, 5.0f, 0.5f);
+    EXPECT_EQ(Tally(kHome).dribbling, 0.0f);
 }
 
 }  // namespace

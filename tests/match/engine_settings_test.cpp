@@ -17,7 +17,7 @@ TEST_F(Tuning, SkillsRoundHalfToEven) {
 }
 
 TEST_F(Tuning, WithTheBallAtHisFeetHeKeepsThreeQuartersToAllOfHisSpeed) {
-    PlayerSkillCurves::Current().DribbleSpeedCurve = AnimationCurve::Linear();
+    PlayerSkillCurves::Current().dribbleSpeedCurve = AnimationCurve::Linear();
     for (const auto& [dribbleSpeed, share] : {std::pair{0, 0.75f}, {60, 0.9f}, {100, 1.0f}}) {
         PlayerEntry entry;
         entry.dribbleSpeed = dribbleSpeed;
@@ -28,21 +28,21 @@ TEST_F(Tuning, WithTheBallAtHisFeetHeKeepsThreeQuartersToAllOfHisSpeed) {
 TEST_F(Tuning, EachSkillFollowsItsOwnEntryThroughItsCurve) {
     using Curves = PlayerSkillCurves;
     const std::tuple<int PlayerEntry::*, int MatchPlayer::*, AnimationCurve Curves::*> skills[] = {
-        {&PlayerEntry::strength, &MatchPlayer::ActualStrength, &Curves::StrengthCurve},
-        {&PlayerEntry::acceleration, &MatchPlayer::ActualAcceleration, &Curves::SpeedCurve},
-        {&PlayerEntry::topSpeed, &MatchPlayer::ActualTopSpeed, &Curves::SpeedCurve},
-        {&PlayerEntry::dribbleSpeed, &MatchPlayer::ActualDribbleSpeed, &Curves::DribbleSpeedCurve},
-        {&PlayerEntry::passing, &MatchPlayer::ActualPassing, &Curves::PassingCurve},
-        {&PlayerEntry::longBall, &MatchPlayer::ActualLongBall, &Curves::PassingCurve},
-        {&PlayerEntry::agility, &MatchPlayer::ActualAgility, &Curves::AgilityCurve},
-        {&PlayerEntry::shooting, &MatchPlayer::ActualShooting, &Curves::ShootingCurve},
-        {&PlayerEntry::shootPower, &MatchPlayer::ActualShootPower, &Curves::ShootingCurve},
-        {&PlayerEntry::positioning, &MatchPlayer::ActualPositioning, &Curves::PositioningCurve},
-        {&PlayerEntry::reaction, &MatchPlayer::ActualReaction, &Curves::ReactionCurve},
-        {&PlayerEntry::ballControl, &MatchPlayer::ActualBallControl, &Curves::BallControlCurve},
-        {&PlayerEntry::tackling, &MatchPlayer::ActualTackling, &Curves::TacklingCurve},
-        {&PlayerEntry::ballKeeping, &MatchPlayer::ActualBallKeeping, &Curves::TacklingCurve},
-        {&PlayerEntry::jump, &MatchPlayer::ActualJump, &Curves::JumpingCurve},
+        {&PlayerEntry::strength, &MatchPlayer::actualStrength, &Curves::strengthCurve},
+        {&PlayerEntry::acceleration, &MatchPlayer::actualAcceleration, &Curves::speedCurve},
+        {&PlayerEntry::topSpeed, &MatchPlayer::actualTopSpeed, &Curves::speedCurve},
+        {&PlayerEntry::dribbleSpeed, &MatchPlayer::actualDribbleSpeed, &Curves::dribbleSpeedCurve},
+        {&PlayerEntry::passing, &MatchPlayer::actualPassing, &Curves::passingCurve},
+        {&PlayerEntry::longBall, &MatchPlayer::actualLongBall, &Curves::passingCurve},
+        {&PlayerEntry::agility, &MatchPlayer::actualAgility, &Curves::agilityCurve},
+        {&PlayerEntry::shooting, &MatchPlayer::actualShooting, &Curves::shootingCurve},
+        {&PlayerEntry::shootPower, &MatchPlayer::actualShootPower, &Curves::shootingCurve},
+        {&PlayerEntry::positioning, &MatchPlayer::actualPositioning, &Curves::positioningCurve},
+        {&PlayerEntry::reaction, &MatchPlayer::actualReaction, &Curves::reactionCurve},
+        {&PlayerEntry::ballControl, &MatchPlayer::actualBallControl, &Curves::ballControlCurve},
+        {&PlayerEntry::tackling, &MatchPlayer::actualTackling, &Curves::tacklingCurve},
+        {&PlayerEntry::ballKeeping, &MatchPlayer::actualBallKeeping, &Curves::tacklingCurve},
+        {&PlayerEntry::jump, &MatchPlayer::actualJump, &Curves::jumpingCurve},
     };
     for (const auto& [stored, actual, curve] : skills) {
         Curves::Current() = {};
@@ -61,9 +61,9 @@ TEST_F(Tuning, ALongBallBlendsInBetweenFifteenAndTwentyFiveMetres) {
 
 TEST_F(Tuning, TheShotRollWeighsDistanceAngleAndTolerance) {
     EngineSettings settings;
-    settings.AI_ShootToleranceDistanceCurveMod = {{10.0f, 2.0f}, {30.0f, 0.0f}};
-    settings.AI_DistanceToAngleCurveMod = {{10.0f, 0.5f}};
-    settings.AI_ShootToleranceDividerAngleCurveMod = AnimationCurve::Linear({{0.0f, 1.0f}, {30.0f, 4.0f}});
+    settings.aiShootToleranceDistanceCurveMod = {{10.0f, 2.0f}, {30.0f, 0.0f}};
+    settings.aiDistanceToAngleCurveMod = {{10.0f, 0.5f}};
+    settings.aiShootToleranceDividerAngleCurveMod = AnimationCurve::Linear({{0.0f, 1.0f}, {30.0f, 4.0f}});
 
     struct Case {
         float angle, distance, toleranceMod, percent;
@@ -75,7 +75,7 @@ TEST_F(Tuning, TheShotRollWeighsDistanceAngleAndTolerance) {
         EXPECT_NEAR(taken / 100.0f, shot.percent, 2.0f);
     }
 
-    settings.AI_ShootTolerance = 0.0f;
+    settings.aiShootTolerance = 0.0f;
     for (int roll = 0; roll < 1000; ++roll) ASSERT_FALSE(settings.ShootRoll(0, 10, 99));
 }
 
@@ -83,13 +83,13 @@ TEST_F(Tuning, APassOptionLeadsItsReceiverAndPullsTowardGoal) {
     const auto point = [](const ThroughtPassOption& option) {
         return option.PointFor({40, 0, 10}, {2, 0, 1}, {80, 0, 30});
     };
-    EXPECT_EQ(point({.TakerVelocityMultiplier = 2, .ToTargetGoalNetOnXAxis = 0.25f, .ToTargetGoalNetOnZAxis = 0.5f}),
+    EXPECT_EQ(point({.takerVelocityMultiplier = 2, .toTargetGoalNetOnXAxis = 0.25f, .toTargetGoalNetOnZAxis = 0.5f}),
               Vec3(54, 0, 22));
-    EXPECT_EQ(point({.TakerVelocityMultiplier = 2, .ToAttackMultiplier = 0.5f}), Vec3(62, 0, 21));
-    EXPECT_EQ(point({.ToTargetGoalNetOnXAxis = -1, .ToTargetGoalNetOnZAxis = 7}), Vec3(40, 0, 30));
-    EXPECT_EQ(point({.TakerVelocityMultiplier = 3, .ToTargetGoalNetOnZAxis = 0.5f, .ToAttackMultiplier = 1}),
+    EXPECT_EQ(point({.takerVelocityMultiplier = 2, .toAttackMultiplier = 0.5f}), Vec3(62, 0, 21));
+    EXPECT_EQ(point({.toTargetGoalNetOnXAxis = -1, .toTargetGoalNetOnZAxis = 7}), Vec3(40, 0, 30));
+    EXPECT_EQ(point({.takerVelocityMultiplier = 3, .toTargetGoalNetOnZAxis = 0.5f, .toAttackMultiplier = 1}),
               Vec3(80, 0, 30));
-    EXPECT_EQ(point({.TakerVelocityMultiplier = 2, .ToAttackMultiplier = 4}), Vec3(80, 0, 30));
+    EXPECT_EQ(point({.takerVelocityMultiplier = 2, .toAttackMultiplier = 4}), Vec3(80, 0, 30));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "engine/core/random.h"
 #include "match/ball/ballistics.h"
+#include "match/behaviours/goalkeeper/gk_settings.h"
 #include "match/flow/offside.h"
 #include "match/manager_ai/tactic_manager.h"
 #include "match/match_test.h"
 #include "match/players/engine_settings.h"
-#include "match/team/gk_settings.h"
 #include "match/team/tactics.h"
 #include "support/engine_test.h"
 
@@ -41,17 +41,17 @@ TEST(AIManager, WeighsPossessionQualityAndScore) {
 }
 
 TEST(PlayerRating, WeighsEverythingHeDid) {
-    Tally tally{.Distance = 1200,
-                .Dribbling = 100,
-                .Passes = 10,
-                .SuccesfulPasses = 8,
-                .Attempts = 2,
-                .AttemptsOnTarget = 2,
-                .Winnings = 3,
-                .Losing = 2};
+    Tally tally{.distance = 1200,
+                .dribbling = 100,
+                .passes = 10,
+                .succesfulPasses = 8,
+                .attempts = 2,
+                .attemptsOnTarget = 2,
+                .winnings = 3,
+                .losing = 2};
     EXPECT_FLOAT_EQ(tally.Rating(), 33.1f);
-    tally.Goals = 1;
-    tally.BallSaves = 2;
+    tally.goals = 1;
+    tally.ballSaves = 2;
     EXPECT_FLOAT_EQ(tally.Rating(), 39.1f);
 }
 
@@ -95,7 +95,7 @@ using Formulas = EngineTest;
 
 TEST_F(Formulas, DirectionErrorIsEqualOnBothAxesAndWithinItsLimits) {
     const EngineSettings& settings = EngineSettings::Current();
-    const float worst = settings.DirectionErrorModByVelocityCurve(20) * settings.DirectionErrorSkillModCurve(0.3f);
+    const float worst = settings.directionErrorModByVelocityCurve(20) * settings.directionErrorSkillModCurve(0.3f);
     for (int i = 0; i < 50; ++i) {
         const Vec3 turn = glm::abs(EulerAngles(GetDirectionError(20, 30)));
         EXPECT_NEAR(turn.x, turn.y, 0.01f);
@@ -107,41 +107,41 @@ TEST_F(Formulas, DirectionErrorIsEqualOnBothAxesAndWithinItsLimits) {
 class Shape : public EngineTest {
 protected:
     Shape() {
-        FormalPositioning::Current().FieldPositions = {{Positions::RB, 0.1f, 0.2f}, {Positions::DMF_L, 0.7f, 0.4f}};
-        tactics.sliderPowerCurveByDistanceToTarget = AnimationCurve::Linear();
-        tactics.verticalDispersion = 0.25f;
-        tactics.midfieldHorizontalDispersion = 0.0f;
-        tactics.fullBacksPositioningAddition = 0.1f;
+        FormalPositioning::Current().fieldPositions = {{Positions::RB, 0.1f, 0.2f}, {Positions::DMF_L, 0.7f, 0.4f}};
+        tactics_.sliderPowerCurveByDistanceToTarget = AnimationCurve::Linear();
+        tactics_.verticalDispersion = 0.25f;
+        tactics_.midfieldHorizontalDispersion = 0.0f;
+        tactics_.fullBacksPositioningAddition = 0.1f;
     }
 
     Vec3 PlaceOfMidfielder(const BehaviourPreset& preset, Vec3 goalDirection, Vec3 ball) {
         ManagerTactics manager;
-        manager.Presets.Entries.push_back({Balanced, {}});
-        manager.Presets.Entries[0].Val.behaviours.Entries.push_back({TeamBehaviour::Attacking, preset});
-        tactics.managerTactics = std::make_shared<ManagerTactics>(manager);
-        goal.Direction = goalDirection;
+        manager.presets.entries.push_back({Balanced, {}});
+        manager.presets.entries[0].val.behaviours.entries.push_back({TeamBehaviour::Attacking, preset});
+        tactics_.managerTactics = std::make_shared<ManagerTactics>(manager);
+        goal_.direction = goalDirection;
         // Neither this preset nor this situation has an entry of its own.
-        return tactics.GetFieldPosition(
-            {Positions::DMF_L, Offensive, TeamBehaviour::Defending, 0.5f, 100, 60, ball, nullptr, goal});
+        return tactics_.GetFieldPosition(
+            {Positions::DMF_L, Offensive, TeamBehaviour::Defending, 0.5f, 100, 60, ball, nullptr, goal_});
     }
 
-    TeamTactics tactics;
-    GoalNet& goal = Object::Create("Goal").Add<GoalNet>();
+    TeamTactics tactics_;
+    GoalNet& goal_ = Object::Create("Goal").Add<GoalNet>();
 };
 
 TEST_F(Shape, SlotsAreSpreadByTheirLine) {
-    const FieldPosition back = tactics.GetPosition(FormalPositioning::Current(), Positions::RB);
-    EXPECT_FLOAT_EQ(back.HorizontalPlacement, 0.0f);
-    EXPECT_FLOAT_EQ(back.VerticalPlacement, 0.48f);
-    const FieldPosition anchor = tactics.GetPosition(FormalPositioning::Current(), Positions::DMF_L);
-    EXPECT_FLOAT_EQ(anchor.HorizontalPlacement, 0.75f);
-    EXPECT_FLOAT_EQ(anchor.VerticalPlacement, 0.55f);
+    const FieldPosition back = tactics_.GetPosition(FormalPositioning::Current(), Positions::RB);
+    EXPECT_FLOAT_EQ(back.horizontalPlacement, 0.0f);
+    EXPECT_FLOAT_EQ(back.verticalPlacement, 0.48f);
+    const FieldPosition anchor = tactics_.GetPosition(FormalPositioning::Current(), Positions::DMF_L);
+    EXPECT_FLOAT_EQ(anchor.horizontalPlacement, 0.75f);
+    EXPECT_FLOAT_EQ(anchor.verticalPlacement, 0.55f);
 }
 
 // His side attacks toward +x; the ball is behind him, near his own goal and the near touchline.
 TEST_F(Shape, EachSettingMovesAPlayerAsItSays) {
     const BehaviourPreset neutral{
-        .DefenceAttackSlider = 0.5f, .HorizontalSuppress = 0, .VerticalSuppress = 0, .StayCloseToBallVertically = 0};
+        .defenceAttackSlider = 0.5f, .horizontalSuppress = 0, .verticalSuppress = 0, .stayCloseToBallVertically = 0};
     const auto with = [&](auto BehaviourPreset::*field, auto value) {
         BehaviourPreset preset = neutral;
         preset.*field = value;
@@ -157,17 +157,17 @@ TEST_F(Shape, EachSettingMovesAPlayerAsItSays) {
         std::string_view seen;
         Vec3 move;
     } cases[] = {
-        {with(&BehaviourPreset::VerticalSuppress, 0.4f), "back toward his line", {-2, 0, 0}},
-        {with(&BehaviourPreset::HorizontalSuppress, 0.4f), "in toward the middle", {0, 0, -6}},
-        {with(&BehaviourPreset::DefenceAttackSlider, 0.9f), "up the pitch", {7.67f, 0, 0}},
-        {with(&BehaviourPreset::DefenceAttackSlider, 0.1f), "further back than up", {-14.36f, 0, 0}},
-        {with(&BehaviourPreset::DefenceAttackSliderAddByBallProgress, half), "up, as the slider would", {9.59f, 0, 0}},
-        {with(&BehaviourPreset::StayCloseToBallVertically, 0.25f), "back toward the ball", {-10, 0, 0}},
-        {with(&BehaviourPreset::PlayCloseToBallByBallProgressCurve, half), "halfway to the ball", {-20, 1, -20}},
-        {with(&BehaviourPreset::HorizontalSupressGoingForwardCurve, AnimationCurve::Linear()),
+        {with(&BehaviourPreset::verticalSuppress, 0.4f), "back toward his line", {-2, 0, 0}},
+        {with(&BehaviourPreset::horizontalSuppress, 0.4f), "in toward the middle", {0, 0, -6}},
+        {with(&BehaviourPreset::defenceAttackSlider, 0.9f), "up the pitch", {7.67f, 0, 0}},
+        {with(&BehaviourPreset::defenceAttackSlider, 0.1f), "further back than up", {-14.36f, 0, 0}},
+        {with(&BehaviourPreset::defenceAttackSliderAddByBallProgress, half), "up, as the slider would", {9.59f, 0, 0}},
+        {with(&BehaviourPreset::stayCloseToBallVertically, 0.25f), "back toward the ball", {-10, 0, 0}},
+        {with(&BehaviourPreset::playCloseToBallByBallProgressCurve, half), "halfway to the ball", {-20, 1, -20}},
+        {with(&BehaviourPreset::horizontalSupressGoingForwardCurve, AnimationCurve::Linear()),
          "in, as he goes up",
          {0, 0, -8.25f}},
-        {with(&BehaviourPreset::HorizontalSupressGoingDefenseCurve, AnimationCurve::Linear()),
+        {with(&BehaviourPreset::horizontalSupressGoingDefenseCurve, AnimationCurve::Linear()),
          "in, as he drops back",
          {0, 0, -6.75f}},
     };
@@ -183,8 +183,8 @@ TEST_F(Shape, EachSettingMovesAPlayerAsItSays) {
 TEST_F(Formulas, EveryFormationStepsUpThePitchWithEachPresetAndKeepsItsPlayersApart) {
     const GoalNet& goal = Object::Create("Goal").Add<GoalNet>();
     for (const Formations formation : kEnumValues<Formations>) {
-        const auto tactics = Await(PlayableFormations::Current().Formations.FindAsync(formation));
-        const auto outfield = std::span(FormationRules::GetTeamFormation(formation).Positions).subspan(1);
+        const auto tactics = Await(PlayableFormations::Current().formations.FindAsync(formation));
+        const auto outfield = std::span(formation_rules::GetTeamFormation(formation).positions).subspan(1);
         for (const TeamBehaviour situation : {TeamBehaviour::Defending, TeamBehaviour::Attacking}) {
             float deeper = 0.0f;
             for (const TacticPresetTypes preset : kEnumValues<TacticPresetTypes>) {
@@ -192,8 +192,8 @@ TEST_F(Formulas, EveryFormationStepsUpThePitchWithEachPresetAndKeepsItsPlayersAp
                 std::vector<Vec3> places;
                 float centre = 0.0f;
                 for (const Positions position : outfield) {
-                    const Vec3 place = tactics->GetFieldPosition({position, preset, situation, 0.5f, Pitch::kLength,
-                                                                  Pitch::kWidth, Pitch::kCentreSpot, nullptr, goal});
+                    const Vec3 place = tactics->GetFieldPosition({position, preset, situation, 0.5f, pitch::kLength,
+                                                                  pitch::kWidth, pitch::kCentreSpot, nullptr, goal});
                     for (const Vec3& other : places) EXPECT_GT(Distance(place, other), 3.0f);
                     places.push_back(place);
                     centre += place.x / 10.0f;
@@ -207,14 +207,14 @@ TEST_F(Formulas, EveryFormationStepsUpThePitchWithEachPresetAndKeepsItsPlayersAp
 // A keeper holds on to the ball for as long as an opponent is within ten metres of him.
 TEST_F(Formulas, EveryShapeLeavesAKeeperOnTheEdgeOfHisAreaRoomToKick) {
     const GoalNet& goal = Object::Create("Goal").Add<GoalNet>();
-    const Vec3 keeper{Pitch::kLength - Pitch::kPenaltyAreaDepth, 0.0f, Pitch::kCentreSpot.z};
+    const Vec3 keeper{pitch::kLength - pitch::kPenaltyAreaDepth, 0.0f, pitch::kCentreSpot.z};
     for (const Formations formation : kEnumValues<Formations>) {
-        const auto tactics = Await(PlayableFormations::Current().Formations.FindAsync(formation));
+        const auto tactics = Await(PlayableFormations::Current().formations.FindAsync(formation));
         for (const TacticPresetTypes preset : kEnumValues<TacticPresetTypes>) {
-            for (const Positions position : FormationRules::GetTeamFormation(formation).Positions) {
+            for (const Positions position : formation_rules::GetTeamFormation(formation).positions) {
                 const Vec3 place =
                     tactics->GetFieldPosition({position, preset, TeamBehaviour::WaitingForOpponentGK, 0.85f,
-                                               Pitch::kLength, Pitch::kWidth, keeper, nullptr, goal});
+                                               pitch::kLength, pitch::kWidth, keeper, nullptr, goal});
                 EXPECT_GT(keeper.x - place.x, 11.0f) << ToString(formation) << ' ' << ToString(preset);
             }
         }

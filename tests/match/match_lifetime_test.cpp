@@ -1,4 +1,3 @@
-#include "behaviours/user/input_pointer.h"
 #include "engine/core/time.h"
 #include "engine/input/virtual_devices.h"
 #include "engine/render/graphics.h"
@@ -9,6 +8,7 @@
 #include "match/flow/match_stage.h"
 #include "match/match_test.h"
 #include "match/team/tactics.h"
+#include "presentation/graphics/input_pointer.h"
 #include "presentation/match_panels/match_pause_panel.h"
 #include "support/log_capture.h"
 #include "ui/panels/status_panels.h"
@@ -32,7 +32,7 @@ protected:
     /// Starts a match in which the user has the side that does not kick off.
     void KickOffAgainstTheUser() {
         StartMatch();
-        Side(2 - Match().whichTeamStarted).AddInputListener(0);
+        Side(1 - Match().KickOffTeamId()).AddInputListener(0);
         AwaitPlay();
     }
 
@@ -69,14 +69,14 @@ class AtEachMoment : public MatchLifetime, public testing::WithParamInterface<Ma
 TEST_P(AtEachMoment, PausingAndLeavingLeavesNothingToFireIntoTheNextMatch) {
     const LogCapture log;
     PlayUpTo(GetParam());
-    MatchPause::Pause();
+    match_pause::Pause();
     Step(2);
     const Heard<MainMenuEvent> menus;
     presentation::MatchPausePanel::LeaveMatch();
     ASSERT_TRUE(StepUntil([&] { return !menus.empty(); }, 1s));
-    EXPECT_FALSE(MatchPause::IsPaused());
-    EXPECT_EQ(Time::Scale(), MatchPause::kRunningTimeScale);
-    EXPECT_EQ(GameInput::ActiveMap(), GameInput::kUIMap);
+    EXPECT_FALSE(match_pause::IsPaused());
+    EXPECT_EQ(Time::Scale(), match_pause::kRunningTimeScale);
+    EXPECT_EQ(game_input::ActiveMap(), game_input::kUIMap);
 
     const Heard<KickOffEvent> kickOffs;
     const Heard<RefereeShortWhistleEvent> whistles;
@@ -84,7 +84,7 @@ TEST_P(AtEachMoment, PausingAndLeavingLeavesNothingToFireIntoTheNextMatch) {
     const Heard<MatchStatisticsEvent> results;
     KickOff();
     SitEverybodyOut();
-    LaunchBall(Pitch::kCentreSpot + kUp, Vec3(0.0f));
+    LaunchBall(pitch::kCentreSpot + kUp, Vec3(0.0f));
     EXPECT_FALSE(StepUntil([] { return Status() != MatchStatus::Playing; }, 3s));
     EXPECT_NE(Stage().CurrentCameraType(), "Corner");
     EXPECT_EQ(kickOffs.size(), 1u);
@@ -96,12 +96,12 @@ TEST_P(AtEachMoment, PausingAndLeavingLeavesNothingToFireIntoTheNextMatch) {
 TEST_P(AtEachMoment, ALongPauseHoldsTheClockAndPlayGoesOnAfterItUnlessItWasOver) {
     PlayUpTo(GetParam());
     for (const int side : {kHome, kAway}) Side(side).ClearAllInputListeners();
-    MatchPause::Pause();
+    match_pause::Pause();
     const float minutes = Match().Minutes();
     StepFor(5s);
     EXPECT_EQ(Match().Minutes(), minutes);
 
-    MatchPause::Pause();
+    match_pause::Pause();
     const bool playsOn = StepUntil([&] { return Match().Minutes() > minutes + 1.0f; }, 15s);
     EXPECT_EQ(playsOn, GetParam() != MatchMoment::WalkOff);
     EXPECT_TRUE(IsFinite(Ball().Position()));
@@ -110,7 +110,7 @@ TEST_P(AtEachMoment, ALongPauseHoldsTheClockAndPlayGoesOnAfterItUnlessItWasOver)
 TEST_P(AtEachMoment, TheWindowCanBeClosed) {
     const LogCapture log;
     PlayUpTo(GetParam());
-    VirtualDevices::CloseWindow();
+    virtual_devices::CloseWindow();
     Step();
     EXPECT_TRUE(engine->IsQuitRequested());
     engine.reset();
@@ -130,20 +130,20 @@ TEST_F(MatchLifetime, PlayGoesOnWithFramesOfAMillisecondAndOfTwoSeconds) {
         const float minutes = Match().Minutes();
         EXPECT_TRUE(StepUntil([&] { return Match().Minutes() > minutes + 1.0f; }, patience));
     }
-    Match().matchSpeed = 5.0f;
+    Match().SetMatchSpeed(5.0f);
     EXPECT_TRUE(StepUntilStatus(MatchStatus::Special, 6000s));
 }
 
 TEST_F(MatchLifetime, TwentyMatchesLeaveNoMoreBehindThanTwo) {
     const auto leftOver = [] {
-        return std::vector{Scene::ObjectCount(),
-                           static_cast<int>(Scene::AllComponents().size()),
-                           Graphics::Stats().liveTextures,
-                           EventManager::HandlerCount<GoalEvent>(),
-                           EventManager::HandlerCount<OutEvent>(),
-                           EventManager::HandlerCount<PlayerPassEvent>(),
-                           EventManager::HandlerCount<FinalWhistleEvent>(),
-                           EventManager::HandlerCount<CloseAllPanelsEvent>()};
+        return std::vector{scene::ObjectCount(),
+                           static_cast<int>(scene::AllComponents().size()),
+                           graphics::Stats().liveTextures,
+                           event_manager::HandlerCount<GoalEvent>(),
+                           event_manager::HandlerCount<OutEvent>(),
+                           event_manager::HandlerCount<PlayerPassEvent>(),
+                           event_manager::HandlerCount<FinalWhistleEvent>(),
+                           event_manager::HandlerCount<CloseAllPanelsEvent>()};
     };
     std::vector<int> afterTwo;
     for (int played = 1; played <= 20; ++played) {
@@ -157,18 +157,18 @@ TEST_F(MatchLifetime, TwentyMatchesLeaveNoMoreBehindThanTwo) {
 
 TEST_F(MatchLifetime, ClearingAMatchLeavesNoReferenceToItsPlayersNorAnyoneListeningForTheUser) {
     const auto pointers = [] {
-        return std::ranges::count_if(Scene::AllComponents(), [](const Component* component) {
-            return dynamic_cast<const behaviours::InputPointer*>(component) != nullptr;
+        return std::ranges::count_if(scene::AllComponents(), [](const Component* component) {
+            return dynamic_cast<const presentation::InputPointer*>(component) != nullptr;
         });
     };
     StartMatch({.user = UserTeam::Home});
-    const Handle<Object> body = &Ball().HolderPlayer->Body().BodyObject();
+    const Handle<Object> body = &Ball().holderPlayer->Body().BodyObject();
     ASSERT_EQ(pointers(), 1);
     Match().ClearMatch();
     Step(2);
 
     EXPECT_FALSE(body);
-    EXPECT_THAT((std::vector{Ball().HolderPlayer, Ball().LastHolder, Ball().LastTouchedPlayer}),
+    EXPECT_THAT((std::vector{Ball().holderPlayer, Ball().lastHolder, Ball().lastTouchedPlayer}),
                 testing::Each(testing::IsNull()));
     EXPECT_TRUE(Match().AllPlayers().empty() && Match().Referees().empty());
     EXPECT_TRUE(Side(kHome).Context().opponents.empty());
@@ -176,10 +176,10 @@ TEST_F(MatchLifetime, ClearingAMatchLeavesNoReferenceToItsPlayersNorAnyoneListen
     EXPECT_EQ(Match().Statistics(), nullptr);
 
     EXPECT_EQ(pointers(), 0);
-    ASSERT_EQ(GameInput::ActiveMap(), GameInput::kMatchEngineMap);
-    VirtualDevices::TapKey(Key::Escape);
+    ASSERT_EQ(game_input::ActiveMap(), game_input::kMatchEngineMap);
+    virtual_devices::TapKey(Key::Escape);
     Step(2);
-    EXPECT_FALSE(MatchPause::IsPaused());
+    EXPECT_FALSE(match_pause::IsPaused());
 }
 
 TEST_F(MatchLifetime, ASecondStartWhileLoadingIsIgnoredAndAnUnloadWaitsForTheStart) {
@@ -197,9 +197,9 @@ TEST_F(MatchLifetime, ASecondStartWhileLoadingIsIgnoredAndAnUnloadWaitsForTheSta
 }
 
 TEST_F(MatchLifetime, AFailedStartReturnsToTheMenuWithAnErrorAndTheNextOneWorks) {
-    auto& tactics = PlayableFormations::Current().Formations.Entries;
+    auto& tactics = PlayableFormations::Current().formations.entries;
     const auto sound = tactics;
-    for (auto& entry : tactics) entry.Val = "Tactics/Lost.json";
+    for (auto& entry : tactics) entry.val = "Tactics/Lost.json";
     const Heard<MainMenuEvent> menus;
     const Heard<ErrorEvent> errors;
     const LogCapture log;
@@ -208,16 +208,16 @@ TEST_F(MatchLifetime, AFailedStartReturnsToTheMenuWithAnErrorAndTheNextOneWorks)
     Step(2);
     EXPECT_EQ(log.Count("Tactics/Lost.json"), 1);
     EXPECT_EQ(menus.size(), 1u);
-    const frontend::MainMenuPanel* menu = Scene::FindActive<frontend::MainMenuPanel>();
+    const frontend::MainMenuPanel* menu = scene::FindActive<frontend::MainMenuPanel>();
     EXPECT_TRUE(menu != nullptr && menu->IsActive());
     ASSERT_EQ(errors.size(), 1u);
-    const ui::ErrorPanel* panel = Scene::FindActive<ui::ErrorPanel>();
+    const ui::ErrorPanel* panel = scene::FindActive<ui::ErrorPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsActive());
-    EXPECT_EQ(panel->errorMessageText->text, errors[0].Error);
-    EXPECT_THAT(panel->errorMessageText->text, testing::HasSubstr("Tactics/Lost.json"));
+    EXPECT_EQ(panel->Wiring().errorMessageText.text, errors[0].error);
+    EXPECT_THAT(panel->Wiring().errorMessageText.text, testing::HasSubstr("Tactics/Lost.json"));
     EXPECT_EQ(MatchManager::Current(), nullptr);
-    EXPECT_EQ(Scene::ActiveName(), SceneLoader::kDefaultSceneName);
+    EXPECT_EQ(scene::ActiveName(), scene_loader::kDefaultSceneName);
 
     tactics = sound;
     KickOff();

@@ -24,7 +24,7 @@ MATCHER_P2(IsNear, expected, metres, fmt::format("is within {} m of {}", metres,
 class MatchTest : public GameTest {
 protected:
     static GameTeam& Side(int teamId) { return Match().Side(teamId); }
-    static PlayerBase& Player(int teamId, int slot) { return *Side(teamId).GamePlayers[slot]; }
+    static PlayerBase& Player(int teamId, int slot) { return *Side(teamId).gamePlayers[slot]; }
     static const TeamTally& Tally(int teamId) { return Match().Statistics()->Team(teamId); }
 
     /// Starts a match between two computer sides and plays it up to its first kick.
@@ -57,12 +57,12 @@ protected:
     /// Sends the ball on its way as last touched by a player of that side.
     static void KickBall(int teamId, Vec3 from, Vec3 velocity) {
         LaunchBall(from, velocity);
-        Ball().LastTouchedPlayer = &Player(teamId, 5);
+        Ball().lastTouchedPlayer = &Player(teamId, 5);
     }
 
     /// Lets that side put the ball out of play at a point on a line, and steps until the match is frozen.
     void PutBallOut(int teamId, Vec3 where) {
-        const Vec3 outward = where - Pitch::KeepInside(where, 0.1f);
+        const Vec3 outward = where - pitch::KeepInside(where, 0.1f);
         KickBall(teamId, where + kUp * 4.0f, Normalized(outward) * 10.0f);
         ASSERT_TRUE(StepUntilStatus(MatchStatus::Freeze, 1s));
     }

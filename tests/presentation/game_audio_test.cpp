@@ -21,8 +21,8 @@ Event Sample() {
         return {{nullptr, 20.0f}};
     } else if constexpr (std::derived_from<Event, AbstractPlayerEvent>) {
         return {{nullptr}};
-    } else if constexpr (requires { &Event::Power; }) {
-        return {.Power = 20.0f};
+    } else if constexpr (requires { &Event::power; }) {
+        return {.power = 20.0f};
     } else {
         return {};
     }
@@ -34,12 +34,12 @@ protected:
     void ExpectSound(std::string_view collection, std::string_view soundId, float callVolume) {
         SCOPED_TRACE(soundId);
         const SoundLog log;
-        EventManager::Trigger(Sample<Event>());
+        event_manager::Trigger(Sample<Event>());
 
         const AudioBucket* bucket = AudioCollection::Load(collection)->Find(soundId);
         ASSERT_EQ(log.sounds.size(), 1u);
         EXPECT_THAT(bucket->clips, testing::Contains(log.sounds[0].path));
-        EXPECT_FLOAT_EQ(log.sounds[0].volume, callVolume * bucket->Volume);
+        EXPECT_FLOAT_EQ(log.sounds[0].volume, callVolume * bucket->volume);
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(GameSounds, EachMatchEventPlaysItsSoundWhileTheComponentIsEnabled) {
 
     audio.SetEnabled(false);
     const SoundLog whileDisabled;
-    EventManager::Trigger(RefereeShortWhistleEvent{});
+    event_manager::Trigger(RefereeShortWhistleEvent{});
     EXPECT_TRUE(whileDisabled.sounds.empty());
     audio.SetEnabled(true);
 

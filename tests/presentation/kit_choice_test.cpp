@@ -8,28 +8,28 @@ namespace {
 using KitChoice = EngineTest;
 
 TEST_F(KitChoice, IsHomeAgainstAwayUnlessTheShirtsClashAndNoFixtureIsLeftWithAClash) {
-    const auto& teams = DatabaseService::LoadTeamsInternationl();
+    const auto& teams = database_service::LoadTeamsInternationl();
     for (const auto& home : teams) {
         for (const auto& away : teams) {
             const auto [homeWearsAway, awayWearsAway] = SuggestKits(*home, *away);
-            const float contrast = KitContrast(KitOf(*home, homeWearsAway), KitOf(*away, awayWearsAway));
-            EXPECT_GT(contrast, 0.35f) << home->TeamName << " v " << away->TeamName;
-            if (KitContrast(home->HomeKit, away->AwayKit) < kClearKitContrast) continue;
+            const float contrast = KitContrast(home->Kit(homeWearsAway), away->Kit(awayWearsAway));
+            EXPECT_GT(contrast, 0.35f) << home->teamName << " v " << away->teamName;
+            if (KitContrast(home->homeKit, away->awayKit) < kClearKitContrast) continue;
             EXPECT_TRUE(!homeWearsAway && awayWearsAway);
         }
     }
 }
 
 TEST_F(KitChoice, NoKeeperOrRefereeLooksLikeAnOutfieldPlayer) {
-    const auto& teams = DatabaseService::LoadTeamsInternationl();
+    const auto& teams = database_service::LoadTeamsInternationl();
     for (const auto& home : teams) {
         for (const auto& away : teams) {
-            const KitEntry &ours = home->HomeKit, &theirs = away->AwayKit;
+            const KitEntry &ours = home->homeKit, &theirs = away->awayKit;
             for (const Color& shirt :
                  {KeeperShirt(ours, theirs), KeeperShirt(theirs, ours), RefereeShirt(kBlack, ours, theirs)}) {
                 const float contrast =
-                    std::min(Distance(Vec3(shirt), Vec3(ours.Color1)), Distance(Vec3(shirt), Vec3(theirs.Color1)));
-                ASSERT_GT(contrast, 0.45f) << home->TeamName << " v " << away->TeamName;
+                    std::min(Distance(Vec3(shirt), Vec3(ours.color1)), Distance(Vec3(shirt), Vec3(theirs.color1)));
+                ASSERT_GT(contrast, 0.45f) << home->teamName << " v " << away->teamName;
             }
         }
     }

@@ -41,7 +41,7 @@ protected:
     }
 
     Shot SettleOn(Vec3 point) {
-        Cameras().TargetPosition = point;
+        Cameras().targetPosition = point;
         StepFor(5s);
         const Object& rig = Cameras().Owner();
         return {rig.Position(), rig.Forward(), MainCamera::Current()->GetCamera().fieldOfView, PixelsPerMetre(point)};
@@ -49,21 +49,21 @@ protected:
 
     static bool IsInPicture(Vec3 point) {
         const Vec3 onScreen = MainCamera::Current()->GetCamera().WorldToScreenPoint(point);
-        return onScreen.z > 0.0f && Rect{{}, Screen::Size()}.Contains(onScreen);
+        return onScreen.z > 0.0f && Rect{{}, screen::Size()}.Contains(onScreen);
     }
 
-    Heard<GoalScoredEvent> goals;
+    Heard<GoalScoredEvent> goals_;
 };
 
 TEST_F(MatchScenes, AGoalIsBookedCelebratedAndFollowedByTheOtherSidesKickOff) {
     for (const int side : {0, 1}) {
-        PlayerBase& scorer = *Match().Side(side).GamePlayers[9];
+        PlayerBase& scorer = *Match().Side(side).gamePlayers[9];
         Ball().Hold(scorer);
         ScoreGoal(side);
-        ASSERT_EQ(std::ssize(goals), side + 1);
-        EXPECT_EQ(goals.back().Side, side == 1);
-        EXPECT_EQ(goals.back().Scorer, scorer.GetMatchPlayer().Player);
-        EXPECT_EQ(goals.back().Minute, 1);
+        ASSERT_EQ(std::ssize(goals_), side + 1);
+        EXPECT_EQ(goals_.back().homeOrAway, side == 1);
+        EXPECT_EQ(goals_.back().scorer, scorer.GetMatchPlayer().player);
+        EXPECT_EQ(goals_.back().minute, 1);
 
         const auto takingPart = std::ranges::count_if(Match().AllPlayers(), &PlayerBase::IsPhysicsEnabled);
         EXPECT_TRUE(takingPart >= 4 && takingPart <= 6) << takingPart;
@@ -71,27 +71,27 @@ TEST_F(MatchScenes, AGoalIsBookedCelebratedAndFollowedByTheOtherSidesKickOff) {
         StepFor(3s);
         EXPECT_GT(Distance(scorer.Position(), start), 8.0f);
         EXPECT_TRUE(IsInPicture(scorer.Position()));
-        EXPECT_EQ(Cameras().ZoomMultiplier, 0.1f);
+        EXPECT_EQ(Cameras().zoomMultiplier, 0.1f);
 
         ASSERT_TRUE(StepUntilStatus(MatchStatus::WaitingForKickOff));
         EXPECT_EQ(Ball().HolderTeam(), &Match().Side(1 - side));
         EXPECT_TRUE(std::ranges::all_of(Match().AllPlayers(), &PlayerBase::IsPhysicsEnabled));
-        EXPECT_EQ(Cameras().ZoomMultiplier, 0.0f);
+        EXPECT_EQ(Cameras().zoomMultiplier, 0.0f);
         ASSERT_TRUE(StepUntilStatus(MatchStatus::Playing));
     }
-    EXPECT_EQ(Match().homeTeamScore, 1);
-    EXPECT_EQ(Match().awayTeamScore, 1);
-    EXPECT_EQ(Prefs::kGoalsScored.Get(), 1) << "only the home side's goals are the player's";
+    EXPECT_EQ(Match().Score(0), 1);
+    EXPECT_EQ(Match().Score(1), 1);
+    EXPECT_EQ(prefs::kGoalsScored.Get(), 1) << "only the home side's goals are the player's";
 }
 
 TEST_F(MatchScenes, LeavingDuringACelebrationOrItsCutLeavesTheCameraAsItWas) {
-    const std::function<bool()> moments[] = {[] { return Cameras().ZoomMultiplier > 0.0f; },
+    const std::function<bool()> moments[] = {[] { return Cameras().zoomMultiplier > 0.0f; },
                                              [] { return CameraTransition::Current()->GetFloat() > 0.0f; }};
     for (const auto& hasCome : moments) {
         ScoreGoal(0);
         ASSERT_TRUE(StepUntil(hasCome, 10s));
         Await(MatchEngineLoader::Current()->UnloadMatch());
-        EXPECT_EQ(Cameras().ZoomMultiplier, 0.0f);
+        EXPECT_EQ(Cameras().zoomMultiplier, 0.0f);
         EXPECT_EQ(CameraTransition::Current()->GetFloat(), 0.0f);
 
         StartMatch();
@@ -100,13 +100,13 @@ TEST_F(MatchScenes, LeavingDuringACelebrationOrItsCutLeavesTheCameraAsItWas) {
 }
 
 TEST_F(MatchScenes, AfterTheFinalWhistleEverybodyWalksTowardTheTunnel) {
-    Match().matchSpeed = 1000.0f;
+    Match().SetMatchSpeed(1000.0f);
     ASSERT_TRUE(StepUntilStatus(MatchStatus::Special, 60s));
     std::vector<float> startZ;
     for (const PlayerBase* player : Match().AllPlayers()) startZ.push_back(player->Position().z);
 
     StepFor(6s);
-    EXPECT_EQ(Ball().HolderPlayer, nullptr);
+    EXPECT_EQ(Ball().holderPlayer, nullptr);
     for (std::size_t i = 0; i < startZ.size(); ++i) EXPECT_LT(Match().AllPlayers()[i]->Position().z, startZ[i] - 2.0f);
 }
 
@@ -114,7 +114,7 @@ TEST_F(MatchScenes, EveryCameraKeepsEveryPartOfThePitchInViewWhenItFilmsIt) {
     for (const char* name : {"Broadcast", "Stadium", "Tele", "StadiumHigh", "Corner"}) {
         for (const float x : {0.0f, 42.5f, 85.0f}) {
             for (const float z : {0.0f, 30.0f, 60.0f}) {
-                Cameras().TargetPosition = Vec3(x, 0.0f, z);
+                Cameras().targetPosition = Vec3(x, 0.0f, z);
                 Await(Cameras().SwitchCamera(name));
                 Step();
                 EXPECT_TRUE(IsInPicture({x, 0.0f, z})) << name << " at " << x << ", " << z;
@@ -128,15 +128,15 @@ TEST_F(MatchScenes, ABallHighInTheAirNeverTiltsACameraOnTheStandUpOffThePitch) {
     for (const char* name : {"Broadcast", "Stadium", "StadiumHigh", "Corner"}) {
         for (const Vec3& spot : {Vec3{5, 0, 5}, Vec3{5, 0, 55}, Vec3{42.5f, 0, 30}, Vec3{42.5f, 0, 55}}) {
             for (const float height : {10.0f, 20.0f, 30.0f}) {
-                Cameras().TargetPosition = spot + kUp * height;
+                Cameras().targetPosition = spot + kUp * height;
                 Await(Cameras().SwitchCamera(name));
                 Step();
                 const Camera& camera = MainCamera::Current()->GetCamera();
-                const float screenHeight = Screen::Size().y;
+                const float screenHeight = screen::Size().y;
                 const auto heightOnScreen = [&](float z) {
                     return std::clamp(camera.WorldToScreenPoint({spot.x, 0.0f, z}).y, 0.0f, screenHeight);
                 };
-                const float pitchShare = (heightOnScreen(Pitch::kWidth) - heightOnScreen(0.0f)) / screenHeight;
+                const float pitchShare = (heightOnScreen(pitch::kWidth) - heightOnScreen(0.0f)) / screenHeight;
                 EXPECT_GT(pitchShare, 0.3f) << fmt::format("{} with the ball {} m above {}", name, height, spot);
             }
         }
@@ -145,10 +145,10 @@ TEST_F(MatchScenes, ABallHighInTheAirNeverTiltsACameraOnTheStandUpOffThePitch) {
 
 TEST_F(MatchScenes, ACelebrationBringsThePictureATenthCloserAndItSettlesThere) {
     // Frozen, play can neither move the ball nor cut to another camera.
-    Match().MatchFlags = MatchStatus::Freeze;
+    Match().StopPlay();
     const Vec3 centre{42.5f, 0.0f, 30.0f};
     const float wide = SettleOn(centre).metre;
-    Cameras().ZoomMultiplier = 0.1f;
+    Cameras().zoomMultiplier = 0.1f;
     const float close = SettleOn(centre).metre;
     StepFor(1s);
     EXPECT_NEAR(PixelsPerMetre(centre), close, close * 0.001f) << "still closing in";
@@ -156,10 +156,10 @@ TEST_F(MatchScenes, ACelebrationBringsThePictureATenthCloserAndItSettlesThere) {
 }
 
 TEST_F(MatchScenes, TheCameraStandsStillWithoutATargetOrAKnownMode) {
-    Match().MatchFlags = MatchStatus::Freeze;
+    Match().StopPlay();
     const auto standsStill = [this] {
         const Vec3 before = Cameras().Owner().Position();
-        Cameras().TargetPosition = Vec3(0.0f);
+        Cameras().targetPosition = Vec3(0.0f);
         StepFor(2s);
         return Cameras().Owner().Position() == before;
     };
@@ -172,7 +172,7 @@ TEST_F(MatchScenes, TheCameraStandsStillWithoutATargetOrAKnownMode) {
 }
 
 TEST_F(MatchScenes, TheStadiumCameraFollowsPlayAlongItsStandAndLeansInTowardTheFarSide) {
-    Match().MatchFlags = MatchStatus::Freeze;
+    Match().StopPlay();
     Await(Cameras().SwitchCamera("Stadium"));
     const Shot left = SettleOn({10.0f, 0.0f, 30.0f});
     const Shot right = SettleOn({75.0f, 0.0f, 30.0f});
@@ -184,7 +184,7 @@ TEST_F(MatchScenes, TheStadiumCameraFollowsPlayAlongItsStandAndLeansInTowardTheF
     }
     for (const float x : {-40.0f, 140.0f}) {
         const float cameraX = SettleOn({x, 0.0f, 30.0f}).position.x;
-        EXPECT_TRUE(cameraX >= 0.0f && cameraX <= Pitch::kLength) << "it stays level with the pitch: " << cameraX;
+        EXPECT_TRUE(cameraX >= 0.0f && cameraX <= pitch::kLength) << "it stays level with the pitch: " << cameraX;
     }
 
     const Shot nearSide = SettleOn({42.5f, 0.0f, 5.0f});
@@ -194,7 +194,7 @@ TEST_F(MatchScenes, TheStadiumCameraFollowsPlayAlongItsStandAndLeansInTowardTheF
 }
 
 TEST_F(MatchScenes, TheTeleCameraKeepsLevelWithPlayAndLooksDownMoreSteeplyNearItsStand) {
-    Match().MatchFlags = MatchStatus::Freeze;
+    Match().StopPlay();
     Await(Cameras().SwitchCamera("Tele"));
     const Shot nearSide = SettleOn({20.0f, 0.0f, 5.0f});
     const Shot farSide = SettleOn({60.0f, 0.0f, 55.0f});

@@ -10,7 +10,7 @@ namespace korvel {
 template <class Event>
 class Heard : public Trackable, public std::vector<Event> {
 public:
-    Heard() { EventManager::Subscribe(*this, &Heard::Keep); }
+    Heard() { event_manager::Subscribe(*this, &Heard::Keep); }
 
     int Count() const { return static_cast<int>(this->size()); }
 

@@ -10,10 +10,10 @@ namespace korvel {
 /// Collects the log's lines, instead of showing them, for as long as it lives.
 class LogCapture {
 public:
-    explicit LogCapture(Log::Level lowest = Log::Level::Warning) {
-        Log::Redirect(lowest, [this](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    explicit LogCapture(log::Level lowest = log::Level::Warning) {
+        log::Redirect(lowest, [this](log::Level, std::string_view line) { lines.emplace_back(line); });
     }
-    ~LogCapture() { Log::Redirect(Log::Level::Off, nullptr); }
+    ~LogCapture() { log::Redirect(log::Level::Off, nullptr); }
 
     /// How many lines contain the text.
     int Count(std::string_view text) const {

@@ -27,7 +27,7 @@ protected:
 
     template <class T>
     static T& The() {
-        T* component = Scene::FindActive<T>();
+        T* component = scene::FindActive<T>();
         if (component == nullptr) throw std::runtime_error("There is no " + std::string(TypeName<T>()));
         return *component;
     }

@@ -16,7 +16,7 @@ public:
     };
 
     SoundLog() {
-        Audio::ClipStarted().Connect(*this, [this](const AudioClip& clip, float volume) {
+        audio::ClipStarted().Connect(*this, [this](const AudioClip& clip, float volume) {
             sounds.push_back({clip.Path(), volume});
         });
     }

@@ -7,7 +7,7 @@
 namespace korvel::ui {
 namespace {
 
-using namespace VirtualDevices;
+using namespace virtual_devices;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -22,7 +22,7 @@ protected:
 
     /// Still closed; the cursor will start on its first button.
     Menu MakeMenu(int layer, Buttons buttons) {
-        auto& panel = canvas.AddChild("Menu").Add<Panel>();
+        auto& panel = canvas_.AddChild("Menu").Add<Panel>();
         const Menu menu{panel, AddBody(panel), panel.Owner().Add<SnapLayer>(layer)};
         for (const auto& [name, centre] : buttons) {
             menu.layer.snapAtAppears.push_back(&AddButton(menu.body, name, centre).Owner());
@@ -57,8 +57,8 @@ TEST_F(Navigation, TheCursorJumpsToTheNextElementInLineElseTheBestWithinSixtyDeg
 }
 
 TEST_F(Navigation, InAPauseTheCursorStillRepeatsGlidesAndSubmits) {
-    cursor.gamepadCursor = &AddBox(canvas, "Frame", {0, 0});
-    cursor.frameMargin = 5.0f;
+    cursor_.gamepadCursor = &AddBox(canvas_, "Frame", {0, 0});
+    cursor_.frameMargin = 5.0f;
     Time::SetScale(0.0f);
     Open(1, {{"A", {100, 500}}, {"B", {100, 400}}, {"C", {100, 300}}});
 
@@ -66,17 +66,17 @@ TEST_F(Navigation, InAPauseTheCursorStillRepeatsGlidesAndSubmits) {
     StepFor(0.08s);
     EXPECT_EQ(Pointed(), "B");
     StepFor(1.5s);
-    EXPECT_LT(Distance(cursor.gamepadCursor->ScreenPosition(), {100, 300}), 0.1f);
-    EXPECT_NEAR(cursor.gamepadCursor->Size().x, 50.0f, 0.1f);
+    EXPECT_LT(Distance(cursor_.gamepadCursor->ScreenPosition(), {100, 300}), 0.1f);
+    EXPECT_NEAR(cursor_.gamepadCursor->Size().x, 50.0f, 0.1f);
     Press(Key::Enter);
-    EXPECT_THAT(calls, ElementsAre("C"));
+    EXPECT_THAT(calls_, ElementsAre("C"));
 }
 
 TEST_F(Navigation, AKeyHeldSinceBeforeTheMenuOpenedDoesNotMoveItsCursor) {
-    GameInput::SwitchToMatchEngine();
+    game_input::SwitchToMatchEngine();
     PressKey(Key::DownArrow);
     Step();
-    GameInput::SwitchToUI();
+    game_input::SwitchToUI();
     Open(1, {{"Resume", {100, 500}}, {"Quit", {100, 400}}});
     StepFor(1s);
     EXPECT_EQ(Pointed(), "Resume");
@@ -88,7 +88,7 @@ TEST_F(Navigation, ADialogCapturesTheCursorAndGivesItBack) {
     const Menu dialog = Open(5, {{"Yes", {100, 600}}});
     Press(Key::DownArrow);
     Press(Key::Enter);
-    EXPECT_THAT(calls, ElementsAre("Yes"));
+    EXPECT_THAT(calls_, ElementsAre("Yes"));
     dialog.panel.Disappear();
     EXPECT_EQ(Pointed(), "B");
 }
@@ -142,21 +142,21 @@ TEST_F(Navigation, TheCursorIsOffUnderTouchAndWithoutPermission) {
     Open(1, {{"A", {100, 500}}});
     Tap({600, 600});
     Step();
-    EXPECT_FALSE(cursor.IsCursorOn());
+    EXPECT_FALSE(cursor_.IsCursorOn());
     Press(Key::UpArrow);
-    EXPECT_TRUE(cursor.IsCursorOn());
+    EXPECT_TRUE(cursor_.IsCursorOn());
     SnapManager::Disable();
     Press(Key::Enter);
-    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_THAT(calls_, IsEmpty());
 }
 
 TEST_F(Navigation, AListScrollsToThePointedRowUntilTheUserTakesOver) {
     const Menu menu = MakeMenu(1, {});
-    RectTransform& window = menu.body.AddChild("List").Place(Anchor::kBottomLeft, {0, 0}, {200, 200});
+    RectTransform& window = menu.body.AddChild("List").Place(anchor::kBottomLeft, {0, 0}, {200, 200});
     window.Add<Image>().raycastTarget = true;
     auto& view = window.Add<ScrollView>();
-    view.content = &window.AddChild("Rows").Dock(Anchor::kTop, 1000);
-    view.verticalScrollbar = &window.AddChild("Bar").Dock(Anchor::kRight, 10).Add<Scrollbar>();
+    view.content = &window.AddChild("Rows").Dock(anchor::kTop, 1000);
+    view.verticalScrollbar = &window.AddChild("Bar").Dock(anchor::kRight, 10).Add<Scrollbar>();
     view.verticalScrollbar->handle = &view.verticalScrollbar->GetRect().AddChild("Handle");
     menu.layer.SetSnapTarget(AddButton(*view.content, "Top", {100, 950}).Owner());
     auto& middle = AddButton(*view.content, "Middle", {100, 500});
@@ -198,15 +198,15 @@ TEST_F(Navigation, TabsSwitchTheirPanelsByClickAndByShoulderButton) {
         auto& row = root.Add<RectTransform>();
         for (int i = 0; i < 3; ++i) {
             AddButton<NavigationMember>(row, std::to_string(i), {100 + 100 * i, 600});
-            AddBody(*pages.emplace_back(&canvas.AddChild("Page").Add<Panel>()));
+            AddBody(*pages.emplace_back(&canvas_.AddChild("Page").Add<Panel>()));
         }
         auto& category = root.Add<NavigationCategory>();
-        category.navigationManager = &root.Add<NavigationManager>();
-        category.navigationManager->selectOnAwake = 0;
-        category.panels = pages;
+        auto& manager = root.Add<NavigationManager>();
+        manager.selectOnAwake = 0;
+        category.Wire({manager, pages});
         root.Add<NavigationGamepadInput>();
     };
-    auto& tabs = *Scene::Instantiate("Tabs", build, &menu.body.Owner()).Get<NavigationManager>();
+    auto& tabs = *scene::Instantiate("Tabs", build, &menu.body.Owner()).Get<NavigationManager>();
     const auto openPages = [&] {
         Step();
         std::string open;
@@ -225,7 +225,7 @@ TEST_F(Navigation, TabsSwitchTheirPanelsByClickAndByShoulderButton) {
     Click({200, 600});
     Click({200, 600});
     EXPECT_EQ(openPages(), "1");
-    EXPECT_THAT(calls, ElementsAre("1")) << "the active tab takes no click";
+    EXPECT_THAT(calls_, ElementsAre("1")) << "the active tab takes no click";
 
     Open(5, {{"Dialog", {0, 0}}});
     pad.Tap(GamepadButton::RightShoulder);

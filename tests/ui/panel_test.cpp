@@ -13,73 +13,73 @@ using testing::IsEmpty;
 class Panels : public UiTest {
 protected:
     Panels() {
-        Note(panel.OnAppearingEvent, "appearing");
-        Note(panel.AppearedEvent, "appeared");
-        Note(panel.OnDisappearingEvent, "disappearing");
-        Note(panel.DisappearEvent, "disappeared");
+        Note(panel_.onAppearingEvent, "appearing");
+        Note(panel_.appearedEvent, "appeared");
+        Note(panel_.onDisappearingEvent, "disappearing");
+        Note(panel_.disappearEvent, "disappeared");
     }
 
-    Panel& panel = canvas.AddChild("Panel").Add<Panel>();
-    Object& body = AddBody(panel).Owner();
+    Panel& panel_ = canvas_.AddChild("Panel").Add<Panel>();
+    Object& body_ = AddBody(panel_).Owner();
 };
 
 TEST_F(Panels, OpenAndCloseInAPauseWaitingForTheirSlowestAnimation) {
     Time::SetScale(0.0f);
-    auto& glow = canvas.AddChild("Glow").Add<CanvasGroup>();
-    panel.appearAnimation.animations.push_back(UIAnimation::Fade(glow, 0.5f, 0.2f).From(0.1f).After(0.5f));
-    panel.appearAnimation.animations.emplace_back();  // Nothing to play.
+    auto& glow = canvas_.AddChild("Glow").Add<CanvasGroup>();
+    panel_.appearAnimation.animations.push_back(UIAnimation::Fade(glow, 0.5f, 0.2f).From(0.1f).After(0.5f));
+    panel_.appearAnimation.animations.emplace_back();  // Nothing to play.
 
-    panel.Appear();
-    panel.Appear();
+    panel_.Appear();
+    panel_.Appear();
     StepFor(0.4s);
     EXPECT_THAT(TakeCalls(), ElementsAre("appearing"));
-    EXPECT_EQ(panel.canvasGroup->alpha, 1.0f);
+    EXPECT_EQ(panel_.canvasGroup->alpha, 1.0f);
     EXPECT_EQ(glow.alpha, 0.1f);
     StepFor(0.4s);
     EXPECT_THAT(TakeCalls(), ElementsAre("appeared"));
     EXPECT_EQ(glow.alpha, 0.5f);
 
-    EventManager::Trigger(CloseAllPanelsEvent{});
-    EXPECT_FALSE(panel.IsActive() || panel.canvasGroup->blocksRaycasts);
-    EXPECT_TRUE(body.IsActiveSelf());
+    event_manager::Trigger(CloseAllPanelsEvent{});
+    EXPECT_FALSE(panel_.IsActive() || panel_.canvasGroup->blocksRaycasts);
+    EXPECT_TRUE(body_.IsActiveSelf());
     StepFor(0.3s);
     EXPECT_THAT(TakeCalls(), ElementsAre("disappearing", "disappeared"));
-    EXPECT_FALSE(body.IsActiveSelf());
+    EXPECT_FALSE(body_.IsActiveSelf());
 }
 
 TEST_F(Panels, TurningBackHalfWayDropsTheUnfinishedStep) {
-    panel.Appear();
+    panel_.Appear();
     StepFor(0.1s);
-    panel.Disappear();
+    panel_.Disappear();
     StepFor(0.1s);
-    panel.Appear();
+    panel_.Appear();
     StepFor(1s);
-    EXPECT_THAT(calls, ElementsAre("appearing", "disappearing", "appearing", "appeared"));
-    EXPECT_TRUE(body.IsActiveSelf());
+    EXPECT_THAT(calls_, ElementsAre("appearing", "disappearing", "appearing", "appeared"));
+    EXPECT_TRUE(body_.IsActiveSelf());
 }
 
 TEST_F(Panels, ADisabledPanelShowsButRunsNoHookAndCannotBeClosed) {
-    panel.SetEnabled(false);
-    panel.Appear();
-    panel.Disappear();
-    EventManager::Trigger(CloseAllPanelsEvent{});
-    EXPECT_TRUE(panel.IsActive() && body.IsActiveSelf());
-    EXPECT_THAT(calls, IsEmpty());
+    panel_.SetEnabled(false);
+    panel_.Appear();
+    panel_.Disappear();
+    event_manager::Trigger(CloseAllPanelsEvent{});
+    EXPECT_TRUE(panel_.IsActive() && body_.IsActiveSelf());
+    EXPECT_THAT(calls_, IsEmpty());
 }
 
 TEST_F(Panels, AnInstantFinishCompletesOnceEvenDuringTheDelay) {
-    UIArrayAnimation set{UIAnimation::Fade(*panel.canvasGroup, 0.25f, 1.0f).After(1.0f)};
+    UIArrayAnimation set{UIAnimation::Fade(*panel_.canvasGroup, 0.25f, 1.0f).After(1.0f)};
     int completions = 0;
-    set.Play(panel, [&] { ++completions; });
+    set.Play(panel_, [&] { ++completions; });
     set.StopWithInstantFinish();
     set.StopWithInstantFinish();
-    EXPECT_EQ(panel.canvasGroup->alpha, 0.25f);
+    EXPECT_EQ(panel_.canvasGroup->alpha, 0.25f);
     StepFor(3s);
     EXPECT_EQ(completions, 1);
 }
 
 TEST_F(Panels, ElementsSlideInAndCanBeTweened) {
-    RectTransform& card = AddBox(canvas, "Card", {20, 20});
+    RectTransform& card = AddBox(canvas_, "Card", {20, 20});
     card.Add<UIAnimations>(UIAnimations::SlideFrom::Left);
     Step(19);
     EXPECT_NEAR(card.anchoredPosition.x, -33.3f, 0.1f);
@@ -91,7 +91,7 @@ TEST_F(Panels, ElementsSlideInAndCanBeTweened) {
     AnimationQuery tween(MovementAction(movement, {50, 60, 70}, 4.0f, AnimationCurve::Linear()));
     tween.AddToQuery(RotateAction(movement, AngleAxis(30.0f, kForward), 4.0f, AnimationCurve::Linear()));
     tween.AddToQuery(ScaleAction(scale, Vec3(2.0f), 4.0f, AnimationCurve::Linear()));
-    tween.Start(panel);
+    tween.Start(panel_);
     StepFor(0.3s);
     EXPECT_EQ(card.anchoredPosition, Vec2(50, 60));
     EXPECT_NEAR(card.rotation, 30.0f, 0.01f);
@@ -104,11 +104,11 @@ TEST_F(Panels, BigLoadingHidesTheBannerAsItOpensAndLingersForASecond) {
     };
     Service<IAdService>::Provide(std::make_unique<MockAds>());
     EXPECT_CALL(static_cast<MockAds&>(Ads()), HideBanner).Times(1);
-    auto& loading = canvas.AddChild("Loading").Add<BigLoadingPanel>();
+    auto& loading = canvas_.AddChild("Loading").Add<BigLoadingPanel>();
     AddBody(loading);
 
-    EventManager::Trigger(BigLoadingEvent{});
-    EventManager::TriggerNone<BigLoadingEvent>();
+    event_manager::Trigger(BigLoadingEvent{});
+    event_manager::TriggerNone<BigLoadingEvent>();
     StepFor(0.9s);
     EXPECT_TRUE(loading.IsActive());
     StepFor(0.2s);
@@ -116,35 +116,36 @@ TEST_F(Panels, BigLoadingHidesTheBannerAsItOpensAndLingersForASecond) {
 }
 
 TEST_F(Panels, LoadingTakesTheCursorAwayUntilItHasGone) {
-    auto& loading = canvas.AddChild("Loading").Add<LoadingPanel>();
-    loading.loadingText = &AddBody(loading).AddChild("Message").Add<Text>();
-    loading.infoPanel = &loading.loadingText->Owner();
+    auto& loading = canvas_.AddChild("Loading").Add<LoadingPanel>();
+    Text& message = AddBody(loading).AddChild("Message").Add<Text>();
+    loading.Wire({message, message.Owner()});
 
-    EventManager::Trigger(LoadingEvent{});
-    EXPECT_FALSE(loading.infoPanel->IsActiveSelf());
-    EventManager::Trigger(LoadingEvent{.Message = "Drawing the teams"});
-    EXPECT_TRUE(loading.infoPanel->IsActiveSelf());
-    EXPECT_EQ(loading.loadingText->text, "Drawing the teams");
+    event_manager::Trigger(LoadingEvent{});
+    EXPECT_FALSE(message.Owner().IsActiveSelf());
+    event_manager::Trigger(LoadingEvent{.message = "Drawing the teams"});
+    EXPECT_TRUE(message.Owner().IsActiveSelf());
+    EXPECT_EQ(message.text, "Drawing the teams");
 
-    EventManager::TriggerNone<LoadingEvent>();
+    event_manager::TriggerNone<LoadingEvent>();
     StepFor(0.1s);
-    EXPECT_FALSE(cursor.IsCursorOn());
+    EXPECT_FALSE(cursor_.IsCursorOn());
     StepFor(0.2s);
-    EXPECT_TRUE(cursor.IsCursorOn());
+    EXPECT_TRUE(cursor_.IsCursorOn());
 }
 
 TEST_F(Panels, AnErrorShowsUntilItsButtonIsClicked) {
-    const auto build = [this](Object& root) {
+    Text* message = nullptr;
+    const auto build = [this, &message](Object& root) {
         auto& error = root.Add<Canvas>().Owner().Add<ErrorPanel>();
         RectTransform& content = AddBody(error);
-        error.errorMessageText = &content.Add<Text>();
-        error.closeButton = &AddButton(content, "Close", {100, 100});
+        message = &content.Add<Text>();
+        error.Wire({*message, AddButton(content, "Close", {100, 100})});
     };
-    auto& error = *Scene::Instantiate("Error", build).Get<ErrorPanel>();
-    EventManager::Trigger(ErrorEvent{.Error = "No ball"});
+    auto& error = *scene::Instantiate("Error", build).Get<ErrorPanel>();
+    event_manager::Trigger(ErrorEvent{.error = "No ball"});
     EXPECT_TRUE(error.IsActive());
-    EXPECT_EQ(error.errorMessageText->text, "No ball");
-    VirtualDevices::Tap({100, 100});
+    EXPECT_EQ(message->text, "No ball");
+    virtual_devices::Tap({100, 100});
     Step();
     EXPECT_FALSE(error.IsActive());
 }

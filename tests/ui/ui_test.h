@@ -29,7 +29,7 @@ protected:
     }
 
     static RectTransform& AddBox(RectTransform& parent, std::string name, Vec2 centre) {
-        RectTransform& box = parent.AddChild(std::move(name)).Place(Anchor::kBottomLeft, centre - 20.0f, {40, 40});
+        RectTransform& box = parent.AddChild(std::move(name)).Place(anchor::kBottomLeft, centre - 20.0f, {40, 40});
         box.Add<Image>().raycastTarget = true;
         return box;
     }
@@ -43,23 +43,23 @@ protected:
     }
 
     void Note(Signal<>& signal, std::string name) {
-        signal.Connect(canvas, [this, name] { calls.push_back(name); });
+        signal.Connect(canvas_, [this, name] { calls_.push_back(name); });
     }
 
-    std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+    std::vector<std::string> TakeCalls() { return std::exchange(calls_, {}); }
 
     void Press(Key key) {
-        VirtualDevices::TapKey(key);
+        virtual_devices::TapKey(key);
         Step();
     }
 
     std::string Pointed() const {
-        return cursor.CurrentPointed() != nullptr ? cursor.CurrentPointed()->Element().Owner().Name() : "";
+        return cursor_.CurrentPointed() != nullptr ? cursor_.CurrentPointed()->Element().Owner().Name() : "";
     }
 
-    RectTransform& canvas = Object::Create("Canvas").Add<Canvas>().GetRect();
-    SnapManager& cursor = Object::Create("Cursor").Add<SnapManager>();
-    std::vector<std::string> calls;
+    RectTransform& canvas_ = Object::Create("Canvas").Add<Canvas>().GetRect();
+    SnapManager& cursor_ = Object::Create("Cursor").Add<SnapManager>();
+    std::vector<std::string> calls_;
 };
 
 }  // namespace korvel::ui

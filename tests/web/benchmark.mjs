@@ -5,8 +5,8 @@
 // that the browser offers and how many compressed levels the page uploaded, and the smallest text and touch area on the
 // home screen and in a match, in points. Each run also starts the page twice more, as it comes and on a phone network,
 // for the seconds to the game's first frame and to the first screen that takes a touch (the privacy dialog), and says
-// what the page's own processes (renderer and GPU) hold in a match, with the game's heap inside them. Not a test: it
-// prints one JSON line per run, then the medians.
+// what the page's own processes (renderer and GPU) hold in a match, with the game's heap and the downloaded packages
+// inside them. Not a test: it prints one JSON line per run, then the medians.
 //
 // Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT] [--png]
 // --png hides the compressed texture formats from the page, which then draws its PNGs: what the compressed ones save.
@@ -165,8 +165,17 @@ async function pageMemory(page) {
   const heap = await page.evaluate(() => Module.HEAP8.length / 1048576);
   return {
     megabytes: Math.round(megabytes.renderer + megabytes.gpu), renderer: Math.round(megabytes.renderer),
-    gpu: Math.round(megabytes.gpu), heap: Math.round(heap),
+    gpu: Math.round(megabytes.gpu), heap: Math.round(heap), packages: await arrayBufferMegabytes(page),
   };
+}
+
+/// Megabytes of the page's array buffers outside the game's heap: the downloaded packages, which hold the files of the
+/// game's file system.
+async function arrayBufferMegabytes(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { backingStorageSize } = await cdp.send('Runtime.getHeapUsage');
+  await cdp.detach();
+  return round(backingStorageSize / 1048576);
 }
 
 /// The smallest text and the narrowest touch area of a control on the screen now, in the page's points.

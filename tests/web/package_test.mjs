@@ -5,7 +5,7 @@
 //
 // Usage: node tests/web/package_test.mjs
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, truncateSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, symlinkSync, truncateSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
@@ -32,10 +32,7 @@ async function check(name, body) {
 /// A copy of build/web without its precompressed files, so that whatever a case changes is what the page gets.
 function copyOfTheBuild(name) {
   const folder = path.join(scratch, name);
-  execFileSync('mkdir', ['-p', folder]);
-  for (const file of readdirSync(built).filter((each) => !/\.(br|gz)$/.test(each))) {
-    copyFileSync(path.join(built, file), path.join(folder, file));
-  }
+  cpSync(built, folder, { recursive: true, filter: (file) => !/\.(br|gz)$/.test(file) });
   return folder;
 }
 
@@ -69,10 +66,12 @@ async function serveFolder(folder, cutFile) {
   let cut = Boolean(cutFile);
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
   const server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://host').pathname.slice(1) || 'index.html';
+    const name = decodeURIComponent(new URL(request.url, 'http://host').pathname.slice(1)) || 'index.html';
     let body;
     try {
-      body = readFileSync(path.join(folder, path.basename(name)));
+      const file = path.join(folder, name);
+      if (!file.startsWith(folder + path.sep)) throw new Error('outside the folder');
+      body = readFileSync(file);
     } catch {
       response.writeHead(404).end();
       return;
@@ -114,10 +113,25 @@ async function playToHome(page, log) {
   return fingers;
 }
 
+/// From the home screen to the team pickers, once both teams' flags have come in place of their placeholders; resolves
+/// to the flags.
+async function openTheFriendlyPickers(fingers, log) {
+  const before = log.length;
+  await fingers.tap(at.friendly);
+  await waitUntil('the team pickers', screenShown(log, 'Team Selection'));
+  const fetched = () => log.slice(before).filter((line) => /Fetched Flags\//.test(line));
+  await waitUntil('both teams\' flags', () => fetched().length >= 2, 30);
+  return fetched().map((line) => line.match(/Flags\/\S+/)[0]);
+}
+
 /// From the home screen through the team pickers and the line-ups to the tap on kick-off.
 async function startAFriendly(fingers, log) {
   await fingers.tap(at.friendly);
   await waitUntil('the team pickers', screenShown(log, 'Team Selection'));
+  await startFromThePickers(fingers, log);
+}
+
+async function startFromThePickers(fingers, log) {
   await fingers.tap(at.play);
   await waitUntil('the line-ups', screenShown(log, 'Upcoming Match'));
   await fingers.tap(at.kickOff);
@@ -166,7 +180,9 @@ try {
     ['index.data is missing', /index\.data/, (folder) => rmSync(path.join(folder, 'index.data'))],
     ['index.wasm is missing', /wasm/, (folder) => rmSync(path.join(folder, 'index.wasm'))],
     ['index.js is missing', /index\.js/, (folder) => rmSync(path.join(folder, 'index.js'))],
-    ['index.data is cut short', /could not/, (folder) => truncateSync(path.join(folder, 'index.data'), 2_000_000)],
+    // Whatever file the cut falls in is named, when it is read.
+    ['index.data is cut short', /could not|stopped: [\w-]+\/[\w/.-]+\.\w+:/,
+      (folder) => truncateSync(path.join(folder, 'index.data'), 2_000_000)],
     ['index.wasm is damaged', /wasm|WebAssembly/, (folder) => overwrite(path.join(folder, 'index.wasm'), 8, new Array(64).fill(0xff))],
     ['index.js is damaged', /index\.js/, (folder) => truncateSync(path.join(folder, 'index.js'), 100_000)],
     // The browser checks no file at start that it does not read then: a table that only a match reads is reported by
@@ -234,6 +250,102 @@ try {
     }
   });
 
+  await check('a picture whose download fails is asked for again and comes, with no page error', async () => {
+    const server = await startServer();
+    const { context, faults } = await openPhone(browser, server.url);
+    try {
+      const page = await context.newPage();
+      const log = collectLog(page);
+      const refused = new Set();
+      await context.route('**/assets/Flags/**', (route) => {
+        const flag = new URL(route.request().url()).pathname;
+        if (refused.has(flag)) return route.continue();
+        refused.add(flag);
+        return route.abort();
+      });
+      await page.goto(`${server.url}?log=info`);
+      const fingers = await playToHome(page, log);
+      const flags = await openTheFriendlyPickers(fingers, log);
+      const failures = log.filter((line) => /Could not fetch Flags\//.test(line));
+      if (failures.length < 2 || refused.size < 2) throw new Error(`${failures.length} failures were said, ${refused.size} refused`);
+      console.log(`      ${flags.join(', ')} came on the second try`);
+      // The browser says so of each download that was refused.
+      const unexpected = faults.filter((fault) => !fault.includes('Failed to load resource: net::ERR_FAILED'));
+      if (unexpected.length > 0) throw new Error(unexpected.join('; '));
+    } finally {
+      await context.close();
+      server.stop();
+    }
+  });
+
+  await check('the menu music and the match\'s own clips come after the home screen, and the music starts when it arrives', async () => {
+    const early = ['menu_music', 'match_crowd', 'goal_1', 'save_1', 'throw_in'].filter((sound) => {
+      try {
+        return packedAt(built, `Sounds/Frontend/${sound}.ogg`) >= 0;
+      } catch {
+        return false;
+      }
+    });
+    if (early.length > 0) throw new Error(`${early.join(', ')} come before the home screen`);
+    const server = await startServer();
+    const { context, faults } = await openPhone(browser, server.url);
+    try {
+      const page = await context.newPage();
+      const log = collectLog(page);
+      await context.route('**/music.data', async (route) => {
+        await new Promise((resolve) => setTimeout(resolve, 5000));
+        await route.continue();
+      });
+      await page.goto(`${server.url}?log=info`);
+      await playToHome(page, log);
+      const home = log.findIndex((line) => line.endsWith('=> Home Page'));
+      await waitUntil('the menu music', logged(log, 'menu_music.ogg has arrived and plays', home + 1), 30);
+      if (faults.length > 0) throw new Error(faults.join('; '));
+    } finally {
+      await context.close();
+      server.stop();
+    }
+  });
+
+  await check('the match\'s pictures come only as the browser draws them, and a browser without compressed ones plays on PNGs', async () => {
+    const isPacked = (asset, loader) => {
+      try {
+        return packedAt(built, asset, loader) >= 0;
+      } catch {
+        return false;
+      }
+    };
+    for (const [asset, loader] of [['Pictures/Footballer/Details.png', 'index.js'], ['Pictures/Stadium/Grass.png', 'match.js']]) {
+      if (isPacked(asset, loader)) throw new Error(`${asset} comes in ${loader.replace('.js', '.data')}`);
+    }
+    const server = await startServer();
+    const { context, faults } = await openPhone(browser, server.url);
+    try {
+      await context.addInitScript(() => {
+        const prototype = WebGL2RenderingContext.prototype;
+        const { getSupportedExtensions, getExtension } = prototype;
+        const isCompressed = (name) => name.startsWith('WEBGL_compressed_texture');
+        prototype.getSupportedExtensions = function supported() {
+          return getSupportedExtensions.call(this).filter((name) => !isCompressed(name));
+        };
+        prototype.getExtension = function extension(name) { return isCompressed(name) ? null : getExtension.call(this, name); };
+      });
+      const page = await context.newPage();
+      const log = collectLog(page);
+      const requested = [];
+      page.on('request', (request) => requested.push(path.basename(new URL(request.url()).pathname)));
+      await page.goto(`${server.url}?log=info`);
+      await startAFriendly(await playToHome(page, log), log);
+      await waitUntil('the kick-off', logged(log, 'Big loading : False'), 120);
+      const textures = requested.filter((file) => file.startsWith('textures-')).sort();
+      if (textures.join() !== 'textures-png.data,textures-png.js') throw new Error(`it fetched ${textures}`);
+      if (faults.length > 0) throw new Error(faults.join('; '));
+    } finally {
+      await context.close();
+      server.stop();
+    }
+  });
+
   await check('a broken model in the match\'s files is said when the match cannot start', async () => {
     const folder = copyOfTheBuild('broken-model');
     overwrite(path.join(folder, 'match.data'), packedAt(folder, 'Models/Footballer.glb', 'match.js'), [...Buffer.from('XXXX')]);
@@ -253,14 +365,24 @@ try {
     }
   });
 
-  await check('once opened, the game can be installed, and starts and plays a friendly with no network', async () => {
+  await check('once opened, the game can be installed, and starts and plays a friendly with no network, its teams\' flags '
+    + 'and all', async () => {
     const server = await startServer();
     const { context, faults } = await openPhone(browser, server.url);
     try {
       let page = await context.newPage();
       const firstLog = collectLog(page);
+      const pictures = [];
+      page.on('requestfinished', (request) => {
+        if (/\/assets\//.test(request.url())) pictures.push(new URL(request.url()).pathname);
+      });
       await page.goto(`${server.url}?log=info`);
-      await playToHome(page, firstLog);
+      const firstFingers = await playToHome(page, firstLog);
+      // Seen once, the flags came from beside the page, not in the first download.
+      const seen = await openTheFriendlyPickers(firstFingers, firstLog);
+      if (!seen.every((flag) => pictures.some((picture) => picture.endsWith(flag)))) {
+        throw new Error(`${seen} came without a request of their own (${pictures})`);
+      }
       await keptBuild(page);
       // The test's browser keeps nothing once it closes, which is the one thing that keeps it from installing.
       const { installabilityErrors } = await (await context.newCDPSession(page)).send('Page.getInstallabilityErrors');
@@ -275,7 +397,8 @@ try {
       const log = collectLog(page);
       await page.goto(`${server.url}?log=info`);
       const fingers = await playToHome(page, log);
-      await startAFriendly(fingers, log);
+      console.log(`      flags seen online: ${seen.join(', ')}; offline: ${(await openTheFriendlyPickers(fingers, log)).join(', ')}`);
+      await startFromThePickers(fingers, log);
       await waitUntil('the kick-off', logged(log, 'Big loading : False'), 120);
       const unexpected = faults.filter((fault) => !fault.includes('sw.js'));
       if (unexpected.length > 0) throw new Error(unexpected.join('; '));

@@ -6,20 +6,20 @@
 namespace korvel::harness {
 namespace {
 
-int SideOf(const match::AbstractPlayerEvent& event) { return event.Player->Team()->TeamId; }
+int SideOf(const match::AbstractPlayerEvent& event) { return event.player->Team()->teamId; }
 
 }  // namespace
 
 DefensiveActions::DefensiveActions(const match::MatchManager& match) : match_(match) {
-    EventManager::Subscribe(*this, &DefensiveActions::OnSlide);
-    EventManager::Subscribe(*this, &DefensiveActions::OnPass);
-    EventManager::Subscribe(*this, &DefensiveActions::OnCross);
-    EventManager::Subscribe(*this, &DefensiveActions::OnControl);
-    EventManager::Subscribe(*this, &DefensiveActions::OnShot);
-    EventManager::Subscribe(*this, &DefensiveActions::OnCatch);
-    EventManager::Subscribe(*this, &DefensiveActions::OnThrowIn);
-    EventManager::Subscribe(*this, &DefensiveActions::OnOut);
-    EventManager::Subscribe(*this, &DefensiveActions::OnGoal);
+    event_manager::Subscribe(*this, &DefensiveActions::OnSlide);
+    event_manager::Subscribe(*this, &DefensiveActions::OnPass);
+    event_manager::Subscribe(*this, &DefensiveActions::OnCross);
+    event_manager::Subscribe(*this, &DefensiveActions::OnControl);
+    event_manager::Subscribe(*this, &DefensiveActions::OnShot);
+    event_manager::Subscribe(*this, &DefensiveActions::OnCatch);
+    event_manager::Subscribe(*this, &DefensiveActions::OnThrowIn);
+    event_manager::Subscribe(*this, &DefensiveActions::OnOut);
+    event_manager::Subscribe(*this, &DefensiveActions::OnGoal);
 }
 
 void DefensiveActions::Sample() {
@@ -27,7 +27,7 @@ void DefensiveActions::Sample() {
     // many frames, so only one begun in the very step that the last one ended goes uncounted.
     for (const match::PlayerBase* player : match_.AllPlayers()) {
         if (!player->IsGK()) continue;
-        const int side = player->Team()->TeamId;
+        const int side = player->Team()->teamId;
         if (player->IsOnJump() && !wasInTheAir_[side]) ++dives_[side];
         wasInTheAir_[side] = player->IsOnJump();
     }

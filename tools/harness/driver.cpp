@@ -25,6 +25,6 @@ bool Driver::StepUntil(const std::function<bool()>& condition, Seconds limit) {
     return true;
 }
 
-void Driver::SaveScreenshot(const std::string& path) { Graphics::CaptureScreen().SavePng(path); }
+void Driver::SaveScreenshot(const std::string& path) { graphics::CaptureScreen().SavePng(path); }
 
 }  // namespace korvel::harness

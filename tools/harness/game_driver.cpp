@@ -22,13 +22,13 @@ void GameDriver::Restart() {
 void GameDriver::Launch() { app::LaunchGame(); }
 
 MatchCreateRequest GameDriver::ShowFixture(const MatchSetup& setup) {
-    if (Scene::ActiveName().empty()) {
+    if (scene::ActiveName().empty()) {
         // What start-up would have done by now.
-        Await(SceneLoader::LoadDefaultScene());
+        Await(scene_loader::LoadDefaultScene());
         InputMobile::Load();
     }
 
-    const auto& teams = DatabaseService::LoadTeamsInternationl();
+    const auto& teams = database_service::LoadTeamsInternationl();
     MatchCreateRequest request(*teams.at(setup.home), *teams.at(setup.away));
     request.userTeam = setup.user.value_or(kNoUserTeam);
     request.dayTime = setup.dayTime;
@@ -43,8 +43,8 @@ void GameDriver::StartMatch(const MatchSetup& setup) {
     Await(loader.StartMatchEngine(fixture, false, true));
     if (!loader.IsLoaded()) throw std::runtime_error("The match could not be started");
 
-    Match().GameTeam1->Team.AILevel = setup.homeLevel;
-    Match().GameTeam2->Team.AILevel = setup.awayLevel;
+    Match().HomeSide().team.aiLevel = setup.homeLevel;
+    Match().AwaySide().team.aiLevel = setup.awayLevel;
 }
 
 bool GameDriver::StepUntilStatus(MatchStatus status, Seconds limit) {
@@ -60,14 +60,14 @@ void GameDriver::LaunchBall(Vec3 from, Vec3 velocity) {
 
 void GameDriver::ScoreGoal(int scoringTeamId) {
     const GoalNet& goal = Match().GoalOf(Match().Side(1 - scoringTeamId));
-    LaunchBall(goal.Position - goal.Direction * 0.8f + kUp, -goal.Direction * 5.0f);
+    LaunchBall(goal.position - goal.direction * 0.8f + kUp, -goal.direction * 5.0f);
     if (!StepUntilStatus(MatchStatus::Freeze | MatchStatus::Special, 1s)) throw std::runtime_error("No goal was given");
 }
 
 void GameDriver::PlayToTheFinalWhistle() {
-    Match().matchSpeed = 1e5f;
+    Match().SetMatchSpeed(1e5f);
     Step();
-    LaunchBall(Pitch::kCentreSpot + kUp * 5.0f, Vec3(0.0f));
+    LaunchBall(pitch::kCentreSpot + kUp * 5.0f, Vec3(0.0f));
     if (!StepUntilStatus(MatchStatus::Special, 1s)) throw std::runtime_error("The referee did not blow");
 }
 

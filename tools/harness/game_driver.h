@@ -34,8 +34,8 @@ public:
     void StartMatch(const MatchSetup& setup = {});
 
     static match::MatchManager& Match() { return *match::MatchManager::Current(); }
-    static match::Ball& Ball() { return *Match().ball; }
-    static match::MatchStatus Status() { return Match().MatchFlags; }
+    static match::Ball& Ball() { return Match().MatchBall(); }
+    static match::MatchStatus Status() { return Match().Status(); }
     [[nodiscard]] bool StepUntilStatus(match::MatchStatus status, Seconds limit = 20s);
 
     /// Takes the ball from whoever has it and sends it on its way from there.

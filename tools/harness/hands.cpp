@@ -85,14 +85,14 @@ void Hands::Tap(Key key, GamepadButton button) {
     if (gamepad_) {
         gamepad_->Tap(button);
     } else {
-        VirtualDevices::TapKey(key);
+        virtual_devices::TapKey(key);
     }
     driver_.Step(2);
 }
 
 void Hands::PointAt(const Object& control) {
-    if (method_ == InputMethod::Touch) return VirtualDevices::Tap(PositionOf(control));
-    VirtualDevices::Click(PositionOf(control));
+    if (method_ == InputMethod::Touch) return virtual_devices::Tap(PositionOf(control));
+    virtual_devices::Click(PositionOf(control));
 }
 
 /// Pushes toward the control, and another way wherever that has been tried before. Where every way has been tried,

@@ -11,7 +11,7 @@ constexpr int kLongestMatchSeconds = 1200;
 bool IsHeldUp() {
     const match::MatchManager* match = match::MatchManager::Current();
     if (match == nullptr) return false;
-    return match->MatchFlags == match::MatchStatus::WaitingForKickOff || match->Minutes() >= 90.0f;
+    return match->Status() == match::MatchStatus::WaitingForKickOff || match->Minutes() >= 90.0f;
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ int main(int argc, char** argv) try {
     command.add_flag("--pad-idle", settings.padLeavesRestarts,
                      "As --pad, but it never takes its side's kick-offs, throw-ins and corners");
     command.add_flag("--render", settings.renders, "Draw and time every frame");
-    command.add_option("--quality", settings.quality, "Quality level")->check(CLI::Range(0, Quality::kLevelCount - 1));
+    command.add_option("--quality", settings.quality, "Quality level")->check(CLI::Range(0, quality::kLevelCount - 1));
     command.add_option("--seconds", settings.seconds, "Stop after so many game seconds")->check(kFinitePositive);
     harness::AddSizeOption(command, settings.size);
     command

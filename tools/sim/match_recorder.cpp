@@ -10,15 +10,15 @@ namespace korvel::sim {
 
 MatchRecorder::MatchRecorder(const match::MatchManager& match)
     : match_(match), startTime_(Time::Now()), restingSince_(Time::Now()) {
-    EventManager::Subscribe(*this, &MatchRecorder::OnFinalWhistle);
-    EventManager::Subscribe(*this, &MatchRecorder::OnThrowIn);
-    EventManager::Subscribe(*this, &MatchRecorder::OnGoalKick);
+    event_manager::Subscribe(*this, &MatchRecorder::OnFinalWhistle);
+    event_manager::Subscribe(*this, &MatchRecorder::OnThrowIn);
+    event_manager::Subscribe(*this, &MatchRecorder::OnGoalKick);
 }
 
 float MatchRecorder::GameSeconds() const { return Time::Now() - startTime_; }
 
 void MatchRecorder::Sample() {
-    const Vec3 ball = match_.ball->Position();
+    const Vec3 ball = match_.MatchBall().Position();
     if (Distance(ball, restingSpot_) > 1.0f) {
         restingSpot_ = ball;
         restingSince_ = Time::Now();
@@ -37,12 +37,12 @@ void MatchRecorder::AddToHash(Vec3 position) {
 }
 
 void MatchRecorder::OnThrowIn(const ThrowInEvent&) {
-    const match::PlayerBase* toucher = match_.ball->LastTouchedPlayer;
-    ++throwIns_[toucher != nullptr && toucher->Team() == match_.GameTeam1 ? 1 : 0];
+    const match::PlayerBase* toucher = match_.MatchBall().lastTouchedPlayer;
+    ++throwIns_[toucher != nullptr && toucher->Team() == &match_.HomeSide() ? 1 : 0];
 }
 
 void MatchRecorder::OnGoalKick(const ShootWentOutEvent&) {
-    ++goalKicks_[match_.ball->Position().x < match::Pitch::kCentreSpot.x ? 0 : 1];
+    ++goalKicks_[match_.MatchBall().Position().x < match::pitch::kCentreSpot.x ? 0 : 1];
 }
 
 }  // namespace korvel::sim

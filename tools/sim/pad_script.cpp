@@ -54,7 +54,7 @@ void PadScript::Play() {
     const bool isInTheWay = manners_ == Manners::InTheWay;
     if (status == MatchStatus::Playing) {
         if (me->IsHoldingBall()) return Attack(*me);
-        const PlayerBase* holder = team_.Context().ball->HolderPlayer;
+        const PlayerBase* holder = team_.Context().ball->holderPlayer;
         if (holder == nullptr || !holder->IsGKUntouchable()) return WinTheBallBack(*me);
         return isInTheWay && !holder->IsTeammateOf(*me) ? StandBehind(*me, *holder) : BackOff(*me);
     }
@@ -80,7 +80,7 @@ void PadScript::Attack(const PlayerBase& me) {
 void PadScript::BackOff(const PlayerBase& me) {
     // A keeper holds on to the ball for as long as an opponent is near him, and a teammate is only in his way.
     HoldTackle(false);
-    PushStick(Pitch::kCentreSpot - me.Position());
+    PushStick(pitch::kCentreSpot - me.Position());
 }
 
 void PadScript::StandBehind(const PlayerBase& me, const PlayerBase& keeper) {
@@ -96,7 +96,7 @@ void PadScript::GoTo(const PlayerBase& me, Vec3 point) {
 void PadScript::WinTheBallBack(const PlayerBase& me) {
     const Ball& ball = *team_.Context().ball;
     const bool isOurs = team_.Context().teamBehaviour == TeamBehaviour::Attacking;
-    const bool isMyOwnPass = isOurs && ball.LastHolder == &me && Length(ball.Velocity()) > 4.0f;
+    const bool isMyOwnPass = isOurs && ball.lastHolder == &me && Length(ball.Velocity()) > 4.0f;
     PushStick((isMyOwnPass ? me.TargetGoalNet() : ball.BallPosition(me)) - me.Position());
 
     const float nearest = DistanceToNearest(team_.Context().teammates.subspan(1), ball.Position());
@@ -109,14 +109,14 @@ void PadScript::WinTheBallBack(const PlayerBase& me) {
 }
 
 const PlayerBase* PadScript::ControlledPlayer() const {
-    for (const PlayerBase* player : team_.GamePlayers) {
+    for (const PlayerBase* player : team_.gamePlayers) {
         if (team_.IsPlayerInputControlled(*player)) return player;
     }
     return nullptr;
 }
 
 const PlayerBase& PadScript::BestReceiver(const PlayerBase& me) const {
-    return *std::ranges::max(team_.GamePlayers, {}, [&](const PlayerBase* mate) {
+    return *std::ranges::max(team_.gamePlayers, {}, [&](const PlayerBase* mate) {
         const bool isAvailable = mate != &me && !mate->IsGK() && mate->IsPhysicsEnabled() && !mate->IsInOffside();
         return isAvailable ? WorthAsReceiver(*mate, me) : -INFINITY;
     });

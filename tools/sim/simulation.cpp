@@ -35,15 +35,15 @@ double PeakResidentMegabytes() {
 
 void DrawAndWait() {
     Engine::Current().Draw();
-    Graphics::WaitUntilDrawn();
+    graphics::WaitUntilDrawn();
 }
 
 class FrameLog {
 public:
     void Add(double seconds) {
         milliseconds_.push_back(seconds * 1000.0);
-        drawCalls_ = std::max(drawCalls_, Graphics::Stats().drawCalls);
-        triangles_ = std::max(triangles_, Graphics::Stats().triangles);
+        drawCalls_ = std::max(drawCalls_, graphics::Stats().drawCalls);
+        triangles_ = std::max(triangles_, graphics::Stats().triangles);
     }
 
     std::string Fields() {
@@ -61,7 +61,7 @@ private:
 };
 
 harness::MatchSetup ChooseFixture(const Settings& settings, std::uint64_t seed) {
-    const int teamCount = static_cast<int>(DatabaseService::LoadTeamsInternationl().size());
+    const int teamCount = static_cast<int>(database_service::LoadTeamsInternationl().size());
     RandomGenerator draw(~seed);
     const int home = settings.home.value_or(draw.Range(0, teamCount));
     const int away = settings.away.value_or((home + draw.Range(1, teamCount)) % teamCount);
@@ -83,15 +83,15 @@ std::string SideFields(const match::MatchManager& match, const MatchRecorder& re
     const auto addTally = [&](std::string_view name, int TeamTally::*count) {
         add(name, match.Statistics()->Team(0).*count, match.Statistics()->Team(1).*count);
     };
-    add("goals", match.homeTeamScore, match.awayTeamScore);
-    addTally("shots", &TeamTally::Attempts);
-    addTally("on_target", &TeamTally::AttemptsOnTarget);
-    addTally("saves", &TeamTally::BallSaves);
-    addTally("passes", &TeamTally::Passes);
-    addTally("passes_completed", &TeamTally::SuccesfulPasses);
-    addTally("possession", &TeamTally::PossessionPercentage);
-    addTally("balls_won", &TeamTally::Winnings);
-    addTally("corners", &TeamTally::CornerCount);
+    add("goals", match.Score(0), match.Score(1));
+    addTally("shots", &TeamTally::attempts);
+    addTally("on_target", &TeamTally::attemptsOnTarget);
+    addTally("saves", &TeamTally::ballSaves);
+    addTally("passes", &TeamTally::passes);
+    addTally("passes_completed", &TeamTally::succesfulPasses);
+    addTally("possession", &TeamTally::possessionPercentage);
+    addTally("balls_won", &TeamTally::winnings);
+    addTally("corners", &TeamTally::cornerCount);
     add("throw_ins", recorder.ThrowIns(0), recorder.ThrowIns(1));
     add("goal_kicks", recorder.GoalKicks(0), recorder.GoalKicks(1));
     return fields;
@@ -109,7 +109,7 @@ Outcome Simulate(const Settings& settings, std::uint64_t seed) {
     harness::GameDriver game(
         {.display = settings.renders ? Display::Offscreen : Display::None, .size = settings.size, .seed = seed});
     game.frameSeconds = 1.0 / settings.framesPerSecond;
-    Prefs::kQuality.Set(settings.quality);
+    prefs::kQuality.Set(settings.quality);
     const harness::MatchSetup fixture = ChooseFixture(settings, seed);
 
     // The first picture is part of loading: that is when textures are decoded and shaders compiled.
@@ -121,7 +121,7 @@ Outcome Simulate(const Settings& settings, std::uint64_t seed) {
     std::optional<PadScript> pad;
     if (settings.usesPad) {
         using enum PadScript::Manners;
-        pad.emplace(*game.Match().GameTeam1, settings.padStandsInTheWay ? InTheWay : Fair, !settings.padLeavesRestarts);
+        pad.emplace(game.Match().HomeSide(), settings.padStandsInTheWay ? InTheWay : Fair, !settings.padLeavesRestarts);
     }
     MatchRecorder recorder(game.Match());
     harness::DefensiveActions defending(game.Match());

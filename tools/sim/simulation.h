@@ -23,7 +23,7 @@ struct Settings {
     bool padLeavesRestarts = false;
 
     bool renders = false;
-    int quality = Quality::kDefaultLevel;
+    int quality = quality::kDefaultLevel;
     Int2 size{1280, 720};
     /// Stops after so many game seconds, which is no failure.
     std::optional<float> seconds;

@@ -1,9 +1,12 @@
 #include "tour/tour.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include <fmt/ranges.h>
 
+#include "engine/assets/late_files.h"
 #include "engine/core/screen.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_report.h"
@@ -57,9 +60,9 @@ void Tour::StartUp() {
 
 void Tour::HomeScreenDialogs() {
     Press({"Open Profile", "Change Name"});
-    VirtualDevices::TypeText("Alex");
+    virtual_devices::TypeText("Alex");
     Shoot("profile-name", "Done");
-    VirtualDevices::TapKey(Key::Enter);
+    virtual_devices::TapKey(Key::Enter);
     StepFor(500ms);
     Press({"Done", "Change Flag", "Flag Dialog/Brazil"});
     Shoot("profile-flag", "Flag Dialog");
@@ -94,11 +97,11 @@ void Tour::Friendly() {
         DismissAd();
         Shoot("pause", "Resume");
         Press({"Camera/Next", "Resume"});
-        WatchPlay("camera-" + Lowered(presentation::MatchPausePanel::kCameraTypes[Prefs::kCamera.Get()]));
+        WatchPlay("camera-" + Lowered(presentation::MatchPausePanel::kCameraTypes[prefs::kCamera.Get()]));
     }
 
     Use(InputMethod::Touch);
-    VirtualDevices::Tap(Vec2(options.size) / 2.0f);
+    virtual_devices::Tap(Vec2(options.size) / 2.0f);
     WatchPlay("touch-controls");
     Use(InputMethod::Keyboard);
     hands->Pause();
@@ -125,7 +128,7 @@ void Tour::WinTheClubCup() {
         PlayTie();
         Shoot("home-in-a-tournament");
         Press({"Club"});
-        if (Prefs::CurrentTournament()->round.Get() == 2) Shoot("club-semi-final");
+        if (prefs::CurrentTournament()->round.Get() == 2) Shoot("club-semi-final");
     }
     Shoot("club-trophy", "Restart");
 }
@@ -133,8 +136,8 @@ void Tour::WinTheClubCup() {
 void Tour::PlayTie() {
     OpenFixture();
     KickOff();
-    WatchPlay("play-" + Lowered(ToString(Prefs::kDayTime.Get())));
-    ScoreGoal(Match().UserTeam()->TeamId);
+    WatchPlay("play-" + Lowered(ToString(prefs::kDayTime.Get())));
+    ScoreGoal(Match().UserTeam()->teamId);
     StepFor(2s);
     Shoot("goal-celebration");
     PlayUntil([] { return Status() == MatchStatus::Playing; });
@@ -156,27 +159,38 @@ void Tour::WatchPlay(const std::string& name) {
 void Tour::Shoot(const std::string& name) {
     if (!taken_.insert(name).second) return;
     const std::string path = fmt::format("{}/{:02}-{}.png", folder_, taken_.size(), name);
+    WaitForLatePictures();
     SaveScreenshot(path);
     std::puts(path.c_str());
     if (checksPhoneFit_) MeasureForAPhone(name);
 }
 
+void Tour::WaitForLatePictures() {
+    engine->Draw();
+    // The disk is read on other threads, so the wait is on the wall clock. A file that cannot be had stays away.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (assets::IsFetching() && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 void Tour::MeasureForAPhone(const std::string& name) {
     constexpr float kLeastTextPoints = 10.0f;
-    const float pixelsPerPoint = Screen::PixelsPerPoint();
-    const LayoutReport::Layout layout = LayoutReport::Take();
-    for (const LayoutReport::ShownText& text : layout.texts) {
+    const float pixelsPerPoint = screen::PixelsPerPoint();
+    const layout_report::Layout layout = layout_report::Take();
+    for (const layout_report::ShownText& text : layout.texts) {
         const float points = text.pixels / pixelsPerPoint;
         if (points < kLeastTextPoints - 0.01f || !text.isWhole) {
             shortfalls_.push_back(fmt::format("{}: \"{}\" at {:.1f} points{}", name, text.text, points,
                                               text.isWhole ? "" : ", not whole"));
         }
     }
-    for (const LayoutReport::Control& control : layout.controls) {
+    for (const layout_report::Control& control : layout.controls) {
         const Vec2 points = control.touchArea.Size() / pixelsPerPoint;
         // One half scrolled out of its list is whole once it is scrolled in.
         const bool isWhole = control.isReachable && !control.isCut;
-        if (isWhole && std::min(points.x, points.y) < EventSystem::kLeastTouchPoints - 0.01f) {
+        if (isWhole && std::min(points.x, points.y) < event_system::kLeastTouchPoints - 0.01f) {
             shortfalls_.push_back(
                 fmt::format("{}: {} is hit over {:.0f}×{:.0f} points", name, control.name, points.x, points.y));
         }

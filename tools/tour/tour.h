@@ -35,6 +35,9 @@ private:
     void Shoot(const std::string& name, std::string_view path);
 
     void MeasureForAPhone(const std::string& name);
+    /// Draws the screen once, which asks for the pictures that arrive late, and waits until they are in: the tour shows
+    /// each screen as a player sees it a moment after it opens.
+    void WaitForLatePictures();
 
     std::string folder_;
     std::set<std::string> taken_;

@@ -1,19 +1,19 @@
 #include "content/body/body.h"
 
-#include "behaviours/body/code_based_controller.h"
-#include "behaviours/body/player_animator.h"
-#include "behaviours/body/player_graphic.h"
-#include "behaviours/body/touch_ups.h"
 #include "content/body/looks.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
+#include "presentation/body/code_based_controller.h"
+#include "presentation/body/player_animator.h"
+#include "presentation/body/player_graphic.h"
+#include "presentation/body/touch_ups.h"
 #include "presentation/graphics/player_ui.h"
 
 namespace korvel::content {
 namespace {
 
-using namespace behaviours;
+using namespace presentation;
 
 Rigidbody& AddRigidbody(Object& body) {
     auto& rigidbody = body.Add<Rigidbody>();
@@ -70,6 +70,6 @@ void BuildBody(Object& body) {
 
 }  // namespace
 
-void RegisterBody() { Scene::RegisterTemplate("PlayerController", BuildBody); }
+void RegisterBody() { scene::RegisterTemplate("PlayerController", BuildBody); }
 
 }  // namespace korvel::content

@@ -1,7 +1,5 @@
 #include "content/body/looks.h"
 
-#include "behaviours/body/player_graphic.h"
-#include "behaviours/body/player_weight.h"
 #include "content/theme/theme.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/model.h"
@@ -9,14 +7,17 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/data/database.h"
+#include "presentation/body/player_graphic.h"
+#include "presentation/body/player_weight.h"
+#include "presentation/graphics/input_pointer.h"
 #include "presentation/graphics/player_ui.h"
 
 namespace korvel::content {
 namespace {
 
-using behaviours::PlayerGraphic;
-using behaviours::PlayerWeight;
+using presentation::PlayerGraphic;
 using presentation::PlayerUI;
+using presentation::PlayerWeight;
 
 /// Wide enough for a dive or a slide. Every piece has the same, so all change to their light meshes together.
 const Bounds kReach{{0.0f, 1.0f, 0.0f}, {1.4f, 1.3f, 1.4f}};
@@ -77,7 +78,7 @@ PlayerWeight& AddWeight(Object& body, Animator& animator) {
 
 /// A point that is moved about a canvas of its own.
 RectTransform& AddScreenMarker(Object& holder, std::string name, int sortOrder) {
-    return holder.Add<Canvas>(sortOrder).GetRect().AddChild(std::move(name)).Place(Anchor::kCenter, {}, {});
+    return holder.Add<Canvas>(sortOrder).GetRect().AddChild(std::move(name)).Place(anchor::kCenter, {}, {});
 }
 
 CanvasGroup& AddHiddenGroup(RectTransform& rect) {
@@ -87,13 +88,13 @@ CanvasGroup& AddHiddenGroup(RectTransform& rect) {
 }
 
 void AddLabel(Object& body) {
-    RectTransform& label = AddScreenMarker(body.AddChild("Label"), "Head", theme::Order::kPlayerLabels);
+    RectTransform& label = AddScreenMarker(body.AddChild("Label"), "Head", theme::order::kPlayerLabels);
 
-    RectTransform& name = label.AddChild("Name").Place(Anchor::kBottom, {}, {200.0f, 18.0f});
+    RectTransform& name = label.AddChild("Name").Place(anchor::kBottom, {}, {200.0f, 18.0f});
     const TextStyle nameStyle{
         .font = Font::Bold, .size = 16.0f, .tracking = 0.02f, .outline = 1.6f, .outlineColor = Rgb(0x06121C, 0.85f)};
 
-    RectTransform& sign = label.AddChild("Offside").Place(Anchor::kBottom, {}, Vec2(PlayerUI::kSignSize));
+    RectTransform& sign = label.AddChild("Offside").Place(anchor::kBottom, {}, Vec2(PlayerUI::kSignSize));
     sign.Add<Icon>("Pictures/Footballer/Offside.svg");
 
     body.Add<PlayerUI>(
@@ -119,13 +120,14 @@ void AddLooks(Object& body, Animator& animator) {
 }
 
 void RegisterInputPointer() {
-    Scene::RegisterTemplate("UI/InputPointer", [](Object& root) {
-        RectTransform& tip = AddScreenMarker(root, "Arrow", theme::Order::kPointer);
+    scene::RegisterTemplate("UI/InputPointer", [](Object& root) {
+        RectTransform& tip = AddScreenMarker(root, "Arrow", theme::order::kPointer);
         // Out of sight until it is first placed.
-        tip.Place(Anchor::kBottomLeft, Vec2(-100.0f), {});
+        tip.Place(anchor::kBottomLeft, Vec2(-100.0f), {});
         tip.AddChild("Picture")
-            .Place(Anchor::kRight, {}, Vec2(PlayerUI::kSignSize))
+            .Place(anchor::kRight, {}, Vec2(PlayerUI::kSignSize))
             .Add<Icon>("Pictures/Footballer/Pointer.svg");
+        root.Add<presentation::InputPointer>();
     });
 }
 

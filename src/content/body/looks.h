@@ -11,8 +11,8 @@ namespace korvel::content {
 /// The animator stands on the body or on a child without an offset.
 void AddLooks(Object& body, Animator& animator);
 
-/// Registers "UI/InputPointer". Its first child has a `RectTransform` whose centre is the tip of an arrow that points
-/// along +x.
+/// Registers "UI/InputPointer", whose `InputPointer` follows the user's footballer. Its first child has a
+/// `RectTransform` whose centre is the tip of an arrow that points along +x.
 void RegisterInputPointer();
 
 }  // namespace korvel::content

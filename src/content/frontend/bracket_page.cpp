@@ -7,8 +7,8 @@
 namespace korvel::content::menu {
 namespace {
 
-using Prefs::kFinalRound;
-using Prefs::kTournamentWon;
+using prefs::kFinalRound;
+using prefs::kTournamentWon;
 
 constexpr Vec2 kSlotSize{144, 42};
 constexpr Vec2 kFinalistSize{108, 96};
@@ -40,25 +40,27 @@ public:
     struct Place {
         int round;
         int place;
-        Image* box;
-        CanvasGroup* contents;
+        Image& box;
+        CanvasGroup& contents;
         /// From this place to the one that its winner takes.
         std::vector<Image*> lines;
     };
 
-    explicit BracketMarks(const Tournament& tournament) : tournament_(tournament) {}
+    struct Parts {
+        std::vector<Place> places;
+        Object& glory;
+        Text& fixture;
+    };
 
-    std::vector<Place> places;
-    Object* glory = nullptr;
-    Text* fixture = nullptr;
+    BracketMarks(const Tournament& tournament, Parts parts) : tournament_(tournament), parts_(std::move(parts)) {}
 
     void Show() {
-        for (const Place& place : places) Mark(place);
-        glory->SetActive(tournament_.IsWon());
-        const std::string& user = TeamWithId(tournament_.UserTeam()).TeamName;
-        fixture->text = tournament_.IsWon() ? fmt::format("{} are the champions!", user)
-                                            : fmt::format("{}: {} v {}", kRoundNames[tournament_.Round()], user,
-                                                          TeamWithId(tournament_.Opponent().value()).TeamName);
+        for (const Place& place : parts_.places) Mark(place);
+        parts_.glory.SetActive(tournament_.IsWon());
+        const std::string& user = TeamWithId(tournament_.UserTeam()).teamName;
+        parts_.fixture.text = tournament_.IsWon() ? fmt::format("{} are the champions!", user)
+                                                  : fmt::format("{}: {} v {}", kRoundNames[tournament_.Round()], user,
+                                                                TeamWithId(tournament_.Opponent().value()).teamName);
     }
 
 private:
@@ -69,15 +71,16 @@ private:
         const bool isUser = team && place.place == 0;
         const bool isNextOpponent = place.round == tournament_.Round() && place.place == 1;
 
-        place.contents->alpha = isOut || !team ? 0.4f : 1.0f;
-        place.box->color = isUser ? Rgb(0x2F4A26) : team && !isOut ? kRaised : kSurface;
-        place.box->border = isUser           ? Image::Border{2, kAccent}
-                            : isNextOpponent ? Image::Border{2, kInk}
-                                             : Image::Border{1, kLine};
+        place.contents.alpha = isOut || !team ? 0.4f : 1.0f;
+        place.box.color = isUser ? Rgb(0x2F4A26) : team && !isOut ? kRaised : kSurface;
+        place.box.border = isUser           ? Image::Border{2, kAccent}
+                           : isNextOpponent ? Image::Border{2, kInk}
+                                            : Image::Border{1, kLine};
         for (Image* line : place.lines) line->color = isUser && isDecided ? kAccent : kLineColor;
     }
 
     const Tournament& tournament_;
+    Parts parts_;
 };
 
 /// Level and upright lines through the points.
@@ -86,7 +89,7 @@ std::vector<Image*> AddPath(RectTransform& parent, std::initializer_list<Vec2> p
     for (const Vec2* to = points.begin() + 1; to != points.end(); ++to) {
         const Vec2 from = to[-1];
         lines.push_back(
-            &Box(parent, At(Anchor::kCenter, (from + *to) / 2.0f, glm::abs(*to - from) + kLineWidth), kLineColor));
+            &Box(parent, At(anchor::kCenter, (from + *to) / 2.0f, glm::abs(*to - from) + kLineWidth), kLineColor));
     }
     return lines;
 }
@@ -114,7 +117,7 @@ public:
         const bool isOnAPhone = Canvas::LeastTextSize() > 0.0f;
         const Vec2 crest = (isOnAPhone ? Vec2(21, 20) : Vec2(34, 32)) * scale_;
         const float gap = (isOnAPhone ? 2 : 4) * scale_;
-        crest_.Place(Anchor::kLeft, {7 * scale_, 0}, crest);
+        crest_.Place(anchor::kLeft, {7 * scale_, 0}, crest);
         name_.Stretch({.left = 7 * scale_ + crest.x + gap});
     }
 
@@ -126,29 +129,33 @@ private:
 
 TeamSlot FillSlot(RectTransform& slot, int round) {
     if (round == kFinalRound) {
-        return {&Label(slot, Fill({4, 66, 4, 6}), "", Styled(kBody).Size(18)),
-                &Picture(slot, At(Anchor::kTop, {0, -10}, {72, 54}))};
+        return {Label(slot, Fill({4, 66, 4, 6}), "", Styled(kBody).Size(18)),
+                Picture(slot, At(anchor::kTop, {0, -10}, {72, 54}))};
     }
     const float scale = SlotSize(round).y / kSlotSize.y;
     Text& name = Label(slot, Fill(), "", Styled(kBody).Size(18 * scale).Left());
     Image& crest = Picture(slot, Sized(0, 0));
     slot.Add<RoomForTheName>(crest.GetRect(), name.GetRect(), scale);
-    return {&name, &crest};
+    return {name, crest};
 }
 
-void AddSlots(RectTransform& bracket, TournamentScreen& screen, BracketMarks& marks) {
+using Slots = decltype(TournamentScreen::Bracket::slots);
+
+Slots AddSlots(RectTransform& bracket, std::vector<BracketMarks::Place>& marks) {
     RectTransform& lines = Group(bracket, "Lines");
+    Slots slots;
     for (int round = 0; round <= kTournamentWon; ++round) {
-        screen.slots[round].resize(Tournament::PlacesIn(round));
+        std::vector<TeamSlot> lastToFirst;
         // Last to first, so that the user's line lies over the one it shares with his opponent.
         for (int place = Tournament::PlacesIn(round) - 1; place >= 0; --place) {
-            Image& box = Box(bracket, At(Anchor::kCenter, SlotCenter(round, place), SlotSize(round)), kSurface, 6);
+            Image& box = Box(bracket, At(anchor::kCenter, SlotCenter(round, place), SlotSize(round)), kSurface, 6);
             RectTransform& contents = Group(box.GetRect(), "Team");
-            screen.slots[round][place] = FillSlot(contents, round);
-            marks.places.push_back(
-                {round, place, &box, &contents.Add<CanvasGroup>(), AddLinesOnward(lines, round, place)});
+            lastToFirst.push_back(FillSlot(contents, round));
+            marks.push_back({round, place, box, contents.Add<CanvasGroup>(), AddLinesOnward(lines, round, place)});
         }
+        slots[round] = std::vector<TeamSlot>(lastToFirst.rbegin(), lastToFirst.rend());
     }
+    return slots;
 }
 
 void AddCaptions(RectTransform& bracket) {
@@ -157,33 +164,32 @@ void AddCaptions(RectTransform& bracket) {
         for (const float side : {-1.0f, 1.0f}) {
             // As wide as the gap between columns, for the larger type of a phone.
             const Vec2 size{kColumns[0] - kColumns[1], 20};
-            Label(bracket, At(Anchor::kCenter, {side * kColumns[round], 244}, size), kRoundNames[round], style);
+            Label(bracket, At(anchor::kCenter, {side * kColumns[round], 244}, size), kRoundNames[round], style);
         }
     }
-    Label(bracket, At(Anchor::kCenter, {0, kChampionY - 48}, {200, 20}), "Champion", Styled(style).In(kGold));
+    Label(bracket, At(anchor::kCenter, {0, kChampionY - 48}, {200, 20}), "Champion", Styled(style).In(kGold));
 }
 
 }  // namespace
 
-void BuildBracketPage(const Menus& menus, TournamentScreen& screen) {
+TournamentScreen::Bracket BuildBracketPage(const Menus& menus, TournamentScreen& screen) {
     const ModeLook& look = LookOf(screen.tournament.Rules().keys.mode);
     RectTransform& page = SubPage(menus, std::string(look.name) + " Bracket");
     ScreenTitle(page, look.title, look.kicker);
-    screen.mainMenu = &menus.panel;
-    screen.bracketPage = &page.Owner();
 
-    auto& marks = page.Add<BracketMarks>(screen.tournament);
-    screen.onRepainted.Connect(marks, &BracketMarks::Show);
-    RectTransform& bracket = Group(page, "Bracket", At(Anchor::kCenter, {0, -14}, {0, 0}));
-    marks.glory = &Rays(bracket, At(Anchor::kCenter, {0, 160}, Vec2(520)), kGold).Owner();
-    Picture(bracket, At(Anchor::kCenter, {0, 166}, {172, 215}), look.picture);
+    RectTransform& bracket = Group(page, "Bracket", At(anchor::kCenter, {0, -14}, {0, 0}));
+    Object& glory = Rays(bracket, At(anchor::kCenter, {0, 160}, Vec2(520)), kGold).Owner();
+    Picture(bracket, At(anchor::kCenter, {0, 166}, {172, 215}), look.picture);
     AddCaptions(bracket);
-    AddSlots(bracket, screen, marks);
+    std::vector<BracketMarks::Place> places;
+    Slots slots = AddSlots(bracket, places);
 
-    marks.fixture = &Label(page, At(Anchor::kBottom, {0, 24}, {660, kControlHeight}), "", kHeading);
-    screen.StartBtn = &ForwardButton(page, "Play", "play", [&panel = menus.panel] { panel.Play(); }).Owner();
-    screen.Restarttourbtn =
-        &ForwardButton(page, "Restart", "restart", [&screen] { screen.RestartTournamentPress(); }).Owner();
+    Text& fixture = Label(page, At(anchor::kBottom, {0, 24}, {660, kControlHeight}), "", kHeading);
+    auto& marks = page.Add<BracketMarks>(screen.tournament, BracketMarks::Parts{std::move(places), glory, fixture});
+    screen.onRepainted.Connect(marks, &BracketMarks::Show);
+    Object& play = ForwardButton(page, "Play", "play", [&panel = menus.panel] { panel.Play(); }).Owner();
+    Object& restart = ForwardButton(page, "Restart", "restart", [&screen] { screen.RestartTournamentPress(); }).Owner();
+    return {page.Owner(), std::move(slots), play, restart};
 }
 
 }  // namespace korvel::content::menu

@@ -22,23 +22,38 @@ constexpr ModeLook kModeLooks[kEnumCount<GameMode>] = {
 };
 
 void BuildGeneralUI(Object& root) {
-    RectTransform& canvas = NewCanvas(root, "Menus", Order::kMenus);
+    RectTransform& canvas = NewCanvas(root, "Menus", order::kMenus);
     auto& panel = Group(canvas, "Main Menu").Add<MainMenuPanel>();
     RectTransform& body = PanelBody(panel);
     Backdrop(body);
 
-    const Menus menus{panel, root.Add<MyHome>(), root.Add<Profile>(), Group(body, "Pages"), Group(body, "Dialogs")};
-    panel.home = &menus.home;
-    panel.tournaments = {&root.Add<TournamentManager>(), &root.Add<EuroTour>(), &root.Add<ClubTour>()};
+    const Menus menus{panel,
+                      root.Add<MyHome>(),
+                      root.Add<Profile>(),
+                      {root.Add<TournamentManager>(), root.Add<EuroTour>(), root.Add<ClubTour>()},
+                      Group(body, "Pages"),
+                      Group(body, "Dialogs")};
 
-    BuildSettings(menus);
-    BuildExit(menus);
-    BuildUnsaved(menus);
-    BuildProfile(menus);
-    BuildHomePage(menus);
-    BuildSelectionPage(menus);
-    for (TournamentScreen* screen : panel.tournaments) BuildBracketPage(menus, *screen);
+    MyHome::SettingsDialog settings = BuildSettings(menus);
+    MyHome::ExitDialog exit = BuildExit(menus);
+    MyHome::UnsavedDialog unsaved = BuildUnsaved(menus);
+    ProfileDialogs profile = BuildProfile(menus);
+    HomePage home = BuildHomePage(menus);
+    MainMenuPanel::SelectionPage selection = BuildSelectionPage(menus);
+    for (std::size_t i = 0; i < menus.tournaments.size(); ++i) {
+        TournamentScreen& screen = menus.tournaments[i];
+        screen.Wire({panel, menus.home, home.tournamentCards[i], BuildBracketPage(menus, screen)});
+    }
     AddSystemScreens(root);
+
+    menus.home.Wire({home.page, settings, exit, unsaved});
+    menus.profile.Wire({profile.root,
+                        profile.nameDialog,
+                        profile.flagDialog,
+                        {profile.identity.name, home.identity.name},
+                        {profile.identity.flag, home.identity.flag},
+                        std::move(profile.counts)});
+    panel.Wire({menus.home, menus.tournaments, selection});
 }
 
 }  // namespace
@@ -66,24 +81,24 @@ Dialog NewDialog(RectTransform& parent, std::string name, std::string title, Vec
     RectTransform& overlay = Overlay(parent, std::move(name), depth);
     Scrim(overlay, 0.82f);
     // Low enough to keep the tallest dialog's corner clear of the banner.
-    RectTransform& card = Card(overlay, At(Anchor::kCenter, {0, -20}, size));
-    Slab(card, At(Anchor::kTopLeft, {kMargin + 4, -32}, {8, 36}), kAccent);
-    Label(card, At(Anchor::kTopLeft, {kMargin + 26, -18}, {size.x - 160, 64}), std::move(title),
+    RectTransform& card = Card(overlay, At(anchor::kCenter, {0, -20}, size));
+    Slab(card, At(anchor::kTopLeft, {kMargin + 4, -32}, {8, 36}), kAccent);
+    Label(card, At(anchor::kTopLeft, {kMargin + 26, -18}, {size.x - 160, 64}), std::move(title),
           Styled(kTitle).Size(36).Left());
     return {overlay.Owner(), Group(card, "Contents", Fill({kMargin, 100, kMargin, kMargin}))};
 }
 
 Dialog ClosableDialog(RectTransform& parent, std::string name, std::string title, Vec2 size, int depth, Action close) {
     const Dialog dialog = NewDialog(parent, std::move(name), std::move(title), size, depth);
-    ClickOnCancel(Button(*dialog.body.Parent(), "Close", At(Anchor::kTopRight, {-kMargin, -18}, Vec2(kControlHeight)),
+    ClickOnCancel(Button(*dialog.body.Parent(), "Close", At(anchor::kTopRight, {-kMargin, -18}, Vec2(kControlHeight)),
                          {.icon = "close"}, std::move(close)));
     return dialog;
 }
 
 RectTransform& SubPage(const Menus& menus, std::string name) {
-    RectTransform& page = Overlay(menus.pages, std::move(name), Depth::kPage);
+    RectTransform& page = Overlay(menus.pages, std::move(name), depth::kPage);
     PageShade(page);
-    RectTransform& bar = Row(page, At(Anchor::kBottomLeft, {kMargin, 24}, {400, kControlHeight}), 12, Anchor::kLeft);
+    RectTransform& bar = Row(page, At(anchor::kBottomLeft, {kMargin, 24}, {400, kControlHeight}), 12, anchor::kLeft);
     ClickOnCancel(
         Button(bar, "Home", Sized(170, 0), {"Back", "left"}, [&home = menus.home] { home.SelectionBackPress(); }));
     Button(bar, "Open Settings", Sized(kControlHeight, 0), {.icon = "settings"},
@@ -92,7 +107,7 @@ RectTransform& SubPage(const Menus& menus, std::string name) {
 }
 
 ui::InteractiveUIElement& ForwardButton(RectTransform& page, std::string name, std::string icon, Action onClick) {
-    auto& button = Button(page, name, At(Anchor::kBottomRight, {-kMargin, 24}, {260, kControlHeight}),
+    auto& button = Button(page, name, At(anchor::kBottomRight, {-kMargin, 24}, {260, kControlHeight}),
                           {name, std::move(icon), Emphasis::Primary}, std::move(onClick));
     StartCursorOn(page.Owner(), button);
     return button;
@@ -101,12 +116,12 @@ ui::InteractiveUIElement& ForwardButton(RectTransform& page, std::string name, s
 }  // namespace menu
 
 void RegisterFrontEnd() {
-    Scene::Register("GamePreload", menu::BuildPreloadScene, kPreloadSceneIndex);
-    Scene::Register(
+    scene::Register("GamePreload", menu::BuildPreloadScene, kPreloadSceneIndex);
+    scene::Register(
         "Startup", [] { Object::Create("Boot").Add<Boot>(); }, frontend::Gamepreload::kNextSceneIndex);
     // The menus outlive scene loads, so the scene behind them has nothing to hold.
-    Scene::Register(SceneLoader::kDefaultSceneName, [] {});
-    Scene::RegisterTemplate(UILoader::kGeneralUI, menu::BuildGeneralUI);
+    scene::Register(scene_loader::kDefaultSceneName, [] {});
+    scene::RegisterTemplate(UILoader::kGeneralUI, menu::BuildGeneralUI);
 }
 
 }  // namespace korvel::content

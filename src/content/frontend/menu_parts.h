@@ -1,13 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "content/theme/widgets.h"
+#include "frontend/home/my_home.h"
 #include "frontend/setup/main_menu_panel.h"
-
-namespace korvel::frontend {
-class Profile;
-}  // namespace korvel::frontend
+#include "frontend/tournaments/tournament_screen.h"
 
 // What the front end's builders share.
 namespace korvel::content::menu {
@@ -16,7 +16,7 @@ using namespace theme;
 using namespace frontend;
 
 /// The snap cursor's layers: each covers those before it.
-namespace Depth {
+namespace depth {
 inline constexpr int kPage = 1, kDialog = 2, kInnerDialog = 3, kConsent = 29, kAdLeadIn = 30, kAd = 31;
 }
 
@@ -38,6 +38,7 @@ struct Menus {
     MainMenuPanel& panel;
     MyHome& home;
     Profile& profile;
+    std::vector<std::reference_wrapper<TournamentScreen>> tournaments;
     /// Holds the pages, of which one is up at a time; the dialogs go in front of it.
     RectTransform& pages;
     RectTransform& dialogs;
@@ -65,13 +66,34 @@ RectTransform& SubPage(const Menus& menus, std::string name);
 /// The page's main button, at its bottom right.
 ui::InteractiveUIElement& ForwardButton(RectTransform& page, std::string name, std::string icon, Action onClick);
 
-void BuildSettings(const Menus& menus);
-void BuildProfile(const Menus& menus);
-void BuildExit(const Menus& menus);
-void BuildUnsaved(const Menus& menus);
-void BuildHomePage(const Menus& menus);
-void BuildSelectionPage(const Menus& menus);
-void BuildBracketPage(const Menus& menus, TournamentScreen& screen);
+/// The places that show the user's name and flag.
+struct Identity {
+    Text& name;
+    Image& flag;
+};
+
+struct HomePage {
+    Object& page;
+    Identity identity;
+    /// In the order of `Menus::tournaments`.
+    std::vector<std::optional<TournamentScreen::Card>> tournamentCards;
+};
+
+MyHome::SettingsDialog BuildSettings(const Menus& menus);
+/// Its counts and the identity that it shows, and the two dialogs that change that.
+struct ProfileDialogs {
+    Object& root;
+    Profile::NameDialog nameDialog;
+    Profile::FlagDialog flagDialog;
+    Identity identity;
+    std::vector<Profile::Count> counts;
+};
+ProfileDialogs BuildProfile(const Menus& menus);
+MyHome::ExitDialog BuildExit(const Menus& menus);
+MyHome::UnsavedDialog BuildUnsaved(const Menus& menus);
+HomePage BuildHomePage(const Menus& menus);
+MainMenuPanel::SelectionPage BuildSelectionPage(const Menus& menus);
+TournamentScreen::Bracket BuildBracketPage(const Menus& menus, TournamentScreen& screen);
 
 void BuildPreloadScene();
 

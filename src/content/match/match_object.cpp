@@ -1,19 +1,19 @@
 #include "content/match/match_object.h"
 
 #include "match/ball/ball.h"
-#include "match/ball/ball_effects.h"
 #include "match/flow/match_engine_loader.h"
 #include "match/flow/match_manager.h"
 #include "match/players/tags.h"
 #include "match/team/game_team.h"
 #include "match/team/goal_net.h"
 #include "presentation/audio/game_audio.h"
+#include "presentation/graphics/ball_effects.h"
 
 namespace korvel::content {
 namespace {
 
 using namespace match;
-using namespace match::Pitch;
+using namespace match::pitch;
 
 // Each is multiplied by the ball's own material.
 constexpr PhysicsMaterial kTurf{.friction = 0.8f, .bounciness = 0.78f};
@@ -43,7 +43,7 @@ Shape& AddPart(Object& parent, std::string_view name, Vec3 position, PhysicsMate
     part.SetLocalPosition(position);
     Shape& collider = part.Add<Shape>(shape...);
     collider.material = material;
-    collider.collidesWith = Layer(Tags::kBallLayer);
+    collider.collidesWith = Layer(tags::kBallLayer);
     return collider;
 }
 
@@ -62,9 +62,9 @@ void AddWoodwork(Object& goal) {
     const float postX = kHalfMouth + kPostRadius;
     const float top = kGoalHeight + 2.0f * kPostRadius;
     for (const float side : {-1.0f, 1.0f}) {
-        AddPart<CapsuleCollider>(goal, Tags::kWoodwork, {side * postX, top / 2.0f, 0.0f}, kWoodwork, kPostRadius, top);
+        AddPart<CapsuleCollider>(goal, tags::kWoodwork, {side * postX, top / 2.0f, 0.0f}, kWoodwork, kPostRadius, top);
     }
-    auto& bar = AddPart<CapsuleCollider>(goal, Tags::kWoodwork, {0.0f, top - kPostRadius, 0.0f}, kWoodwork, kPostRadius,
+    auto& bar = AddPart<CapsuleCollider>(goal, tags::kWoodwork, {0.0f, top - kPostRadius, 0.0f}, kWoodwork, kPostRadius,
                                          2.0f * (postX + kPostRadius));
     bar.Owner().SetLocalRotation(AngleAxis(90.0f, kForward));
 }
@@ -83,13 +83,13 @@ void AddNetLayer(Object& goal, std::string_view tag, float outset) {
 }
 
 void AddEndZones(Object& goal) {
-    AddZone(goal, ZoneTags::kGoal, {-kHalfMouth, 0.0f, -kOverTheLine}, {kHalfMouth, kGoalHeight, -kGoalDepth});
+    AddZone(goal, zone_tags::kGoal, {-kHalfMouth, 0.0f, -kOverTheLine}, {kHalfMouth, kGoalHeight, -kGoalDepth});
 
     const Vec2 outside = Vec2(kHalfMouth, kGoalHeight) + 2.0f * kNetThickness;
     for (const float side : {-1.0f, 1.0f}) {
-        AddZone(goal, ZoneTags::kOut, {side * outside.x, 0.0f, -kOverTheLine}, {side * kFar, kFar, -kFar});
+        AddZone(goal, zone_tags::kOut, {side * outside.x, 0.0f, -kOverTheLine}, {side * kFar, kFar, -kFar});
     }
-    AddZone(goal, ZoneTags::kOut, {-outside.x, outside.y, -kOverTheLine}, {outside.x, kFar, -kFar});
+    AddZone(goal, zone_tags::kOut, {-outside.x, outside.y, -kOverTheLine}, {outside.x, kFar, -kFar});
 }
 
 /// An invisible curtain across the goal mouth, off until it is needed.
@@ -114,18 +114,18 @@ GoalNet& AddGoal(Object& root, std::string name, float x, Vec3 direction) {
     goal.SetLocalPosition({x, 0.0f, kHalfWidth});
     goal.SetLocalRotation(LookRotation(direction));
     AddWoodwork(goal);
-    AddNetLayer(goal, Tags::kGoalNet, 0.0f);
-    AddNetLayer(goal, Tags::kGoalOut, kNetThickness);
+    AddNetLayer(goal, tags::kGoalNet, 0.0f);
+    AddNetLayer(goal, tags::kGoalOut, kNetThickness);
     AddEndZones(goal);
 
     auto& net = goal.Add<GoalNet>();
-    net.Position = goal.Position();
-    net.Direction = direction;
+    net.position = goal.Position();
+    net.direction = direction;
     net.leftLimit = goal.TransformPoint({kHalfMouth, 0.0f, 0.0f});
     net.rightLimit = goal.TransformPoint({-kHalfMouth, 0.0f, 0.0f});
     net.goalPoints = AimPoints(goal);
-    net.GoalColliders = &AddCurtain(goal, "GoalColliders");
-    net.OutColliders = &AddCurtain(goal, "OutColliders");
+    net.goalColliders = &AddCurtain(goal, "GoalColliders");
+    net.outColliders = &AddCurtain(goal, "OutColliders");
     return net;
 }
 
@@ -153,14 +153,14 @@ void AddBounds(Object& root) {
     AddBox(root, "Ground", kCentreSpot - Vec3(kFar, 2.0f, kFar), kCentreSpot + Vec3(kFar, 0.0f, kFar), kTurf);
     AddWalls(root, "Boards", 0.0f, kBoardHeight, kBoards);
     AddWalls(root, "Stands", kCatchDistance, kFar, kNetting);
-    AddZone(root, ZoneTags::kThrowIn, {0.0f, 0.0f, -kOverTheLine}, {kLength, kFar, -kFar});
-    AddZone(root, ZoneTags::kThrowIn, {0.0f, 0.0f, kWidth + kOverTheLine}, {kLength, kFar, kWidth + kFar});
+    AddZone(root, zone_tags::kThrowIn, {0.0f, 0.0f, -kOverTheLine}, {kLength, kFar, -kFar});
+    AddZone(root, zone_tags::kThrowIn, {0.0f, 0.0f, kWidth + kOverTheLine}, {kLength, kFar, kWidth + kFar});
 }
 
 Ball& AddBall(Object& root, MatchManager& manager) {
     const Data tuning = Data::Load("Match/Ball.json");
     Object& object = root.AddChild("Ball");
-    object.SetLayer(Layer(Tags::kBallLayer));
+    object.SetLayer(Layer(tags::kBallLayer));
     object.SetLocalPosition(kCentreSpot + kUp * kBallRadius);
 
     auto& body = object.Add<Rigidbody>();
@@ -178,9 +178,9 @@ Ball& AddBall(Object& root, MatchManager& manager) {
     tuning.Require("holdedBallFollowSpeed", ball.holdedBallFollowSpeed);
     ball.ballAssetPoint = &object.AddChild("Look");
     ball.ballAssetPoint->Add<RigidbodyInterpolation>();
-    ball.crossIndicator = &Scene::Instantiate("CrossIndicator", &root);
+    ball.crossIndicator = &scene::Instantiate("CrossIndicator", &root);
     ball.crossIndicator->SetActive(false);
-    object.Add<BallEffects>(body, Scene::Instantiate("BallShadow", &root));
+    object.Add<presentation::BallEffects>(body, scene::Instantiate("BallShadow", &root));
     return ball;
 }
 
@@ -191,25 +191,26 @@ std::array<Vec3, 4> AtEachCorner(float x, float z) {
 
 void BuildMatchObject(Object& root) {
     auto& manager = root.Add<MatchManager>();
-    manager.GameTeam1 = &root.AddChild("HomeTeam").Add<GameTeam>(manager, 0);
-    manager.GameTeam2 = &root.AddChild("AwayTeam").Add<GameTeam>(manager, 1);
-    manager.goalNet1 = &AddGoal(root, "HomeGoal", 0.0f, kRight);
-    manager.goalNet2 = &AddGoal(root, "AwayGoal", kLength, -kRight);
-    manager.goalSpotColliders = {&AddGoalArea(*manager.goalNet1), &AddGoalArea(*manager.goalNet2)};
+    MatchGround ground{.home = &root.AddChild("HomeTeam").Add<GameTeam>(manager, 0),
+                       .away = &root.AddChild("AwayTeam").Add<GameTeam>(manager, 1),
+                       .homeGoal = &AddGoal(root, "HomeGoal", 0.0f, kRight),
+                       .awayGoal = &AddGoal(root, "AwayGoal", kLength, -kRight)};
+    ground.goalAreas = {&AddGoalArea(*ground.homeGoal), &AddGoalArea(*ground.awayGoal)};
     AddBounds(root);
-    manager.ball = &AddBall(root, manager);
+    ground.ball = &AddBall(root, manager);
 
     // On the arc, and to the side of it from which the taker's run-up misses the flag.
-    manager.cornerSpots = AtEachCorner(0.2f, 0.85f);
-    manager.goalKickSpots = AtEachCorner(kGoalAreaDepth, kHalfWidth - 3.0f);
+    ground.cornerSpots = AtEachCorner(0.2f, 0.85f);
+    ground.goalKickSpots = AtEachCorner(kGoalAreaDepth, kHalfWidth - 3.0f);
     const std::array<Vec3, 4> byTheFlags = AtEachCorner(3.0f, 3.0f);
-    manager.celebrationPoints.assign(byTheFlags.begin(), byTheFlags.end());
-    manager.PlayerColliderMaterial = kBodies;
+    ground.celebrationPoints.assign(byTheFlags.begin(), byTheFlags.end());
+    ground.playerColliderMaterial = kBodies;
+    manager.SetUp(std::move(ground));
     root.Add<presentation::MatchAudio>("Sounds/MatchSounds.json");
 }
 
 }  // namespace
 
-void RegisterMatchObject() { Scene::RegisterTemplate(MatchEngineLoader::kMatchTemplate, BuildMatchObject); }
+void RegisterMatchObject() { scene::RegisterTemplate(MatchEngineLoader::kMatchTemplate, BuildMatchObject); }
 
 }  // namespace korvel::content

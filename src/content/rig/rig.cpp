@@ -29,7 +29,7 @@ Camera& BuildMainCamera(Object& object) {
 
     CameraSystem& cameras = object.Add<CameraSystem>(camera);
     for (const std::string name : {"Stadium", "Broadcast", "Tele", "StadiumHigh", "Corner"}) {
-        cameras.matchCameras.Entries.push_back({name, "Cameras/" + name + ".json"});
+        cameras.matchCameras.entries.push_back({name, "Cameras/" + name + ".json"});
     }
     return camera;
 }
@@ -44,7 +44,7 @@ void BuildInterfaceCamera(Object& object) {
 }
 
 void BuildTransition(Object& object, Camera& camera) {
-    object.Add<Canvas>(theme::Order::kCameraCut);
+    object.Add<Canvas>(theme::order::kCameraCut);
     RectTransform& picture = RectTransform::Create("Picture", object);
     Image& capture = picture.Add<Image>();
     object.Add<CameraTransition>(camera, capture, picture.Add<CanvasGroup>());
@@ -63,6 +63,6 @@ void BuildRig(Object& root) {
 
 }  // namespace
 
-void RegisterRig() { Scene::RegisterTemplate(kRigTemplate, BuildRig); }
+void RegisterRig() { scene::RegisterTemplate(kRigTemplate, BuildRig); }
 
 }  // namespace korvel::content

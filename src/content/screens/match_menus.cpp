@@ -20,72 +20,78 @@ constexpr std::array<const char*, kEnumCount<FinalStatistic>> kHeadings{"Possess
 /// A bar that grows from the middle of the screen toward the side's edge.
 ui::ImageFiller& OutwardMeter(RectTransform& parent, Side side, const Spot& spot) {
     ui::ImageFiller& meter = Meter(parent, side.Mirror(spot));
-    meter.fillerImage->fillDirection = side.IsAway() ? Image::Direction::Right : Image::Direction::Left;
+    meter.FillerImage().fillDirection = side.IsAway() ? Image::Direction::Right : Image::Direction::Left;
     return meter;
 }
 
 MatchStatisticsTeam& AddResultTeam(RectTransform& header, RectTransform& score, Side side) {
     RectTransform& half = side.Half(header, 124);
-    auto& team = half.Add<MatchStatisticsTeam>();
-    team.teamLogoImage = &Picture(half, side.Mirror(At(Anchor::kLeft, {28, 0}, {96, 80})));
-    team.teamNameText = &Label(half, side.Mirror(Fill({140, 18, 0, 46})), "", side.Inward(kTitle).Size(38));
-    team.overallFiller = &OutwardMeter(half, side, At(Anchor::kBottomRight, {-42, 28}, {130, 7}));
-    team.overallText = &Label(half, side.Mirror(At(Anchor::kBottomRight, {-2, 19}, {34, 26})), "",
-                              side.Inward(kHeading).Size(22).In(kMuted));
-    team.scoreText = &Label(side.Half(score), Fill(Insets::Sides(8)), "", Styled(kHero).Size(72).In(kNight));
-    return team;
+    Image& logo = Picture(half, side.Mirror(At(anchor::kLeft, {28, 0}, {96, 80})));
+    Text& name = Label(half, side.Mirror(Fill({140, 18, 0, 46})), "", side.Inward(kTitle).Size(38));
+    ui::ImageFiller& meter = OutwardMeter(half, side, At(anchor::kBottomRight, {-42, 28}, {130, 7}));
+    Text& overall = Label(half, side.Mirror(At(anchor::kBottomRight, {-2, 19}, {34, 26})), "",
+                          side.Inward(kHeading).Size(22).In(kMuted));
+    Text& goals = Label(side.Half(score), Fill(Insets::Sides(8)), "", Styled(kHero).Size(72).In(kNight));
+    return half.Add<MatchStatisticsTeam>(MatchStatisticsTeam::Parts{meter, overall, logo, name, goals});
 }
 
-void AddResult(RectTransform& card, MatchStatistics& panel) {
-    RectTransform& header = Group(card, "Result", Along(Anchor::kTop, 116));
-    Box(header, Along(Anchor::kBottom, 1), kLine);
+BothSides<std::reference_wrapper<MatchStatisticsTeam>> AddResult(RectTransform& card) {
+    RectTransform& header = Group(card, "Result", Along(anchor::kTop, 116));
+    Box(header, Along(anchor::kBottom, 1), kLine);
     RectTransform& score = Slab(header, Sized(196, 84), kAccent).GetRect();
     Slab(score, Sized(18, 7), kNight);
-    for (const Side side : kSides) panel.teams[side.id] = &AddResultTeam(header, score, side);
+    MatchStatisticsTeam& home = AddResultTeam(header, score, kSides[0]);
+    return {home, AddResultTeam(header, score, kSides[1])};
+}
+
+MatchStatistics::Cell AddCell(RectTransform& row, Side side) {
+    RectTransform& half = side.Half(row, 118);
+    ui::ImageFiller& bar = OutwardMeter(half, side, At(anchor::kRight, {0, 0}, {220, 8}));
+    // The side with the larger share lights up.
+    bar.fillAmountGradient = {{{0.5f, Rgb(0x6F87B8)}, {0.501f, kAccent}}};
+    return {Label(half, side.Mirror(Fill({.left = 10, .right = 236})), "", side.Inward(kHeading)), bar};
 }
 
 BothSides<MatchStatistics::Cell> AddStatisticRow(RectTransform& table, FinalStatistic statistic) {
     const int index = Index(statistic);
     RectTransform& row = Box(table, Fill(), Rgb(0xFFFFFF, index % 2 == 0 ? 0.04f : 0.0f), 6).GetRect();
-    auto& heading = row.Add<MatchStatisticsOptionMember>();
-    heading.labels = {&Label(row, Sized(220, 30), "", Styled(kCaption).Size(18))};
+    auto& heading = row.Add<MatchStatisticsOptionMember>(
+        std::vector<std::reference_wrapper<Text>>{Label(row, Sized(220, 30), "", Styled(kCaption).Size(18))});
     heading.Run(
         heading.SetMember(std::make_shared<MatchStatisticsOption>(MatchStatisticsOption{index, kHeadings[index]})));
 
-    BothSides<MatchStatistics::Cell> cells;
-    for (const Side side : kSides) {
-        RectTransform& half = side.Half(row, 118);
-        ui::ImageFiller& bar = OutwardMeter(half, side, At(Anchor::kRight, {0, 0}, {220, 8}));
-        // The side with the larger share lights up.
-        bar.fillAmountGradient = {{{0.5f, Rgb(0x6F87B8)}, {0.501f, kAccent}}};
-        cells[side.id] = {&Label(half, side.Mirror(Fill({.left = 10, .right = 236})), "", side.Inward(kHeading)), &bar};
+    const MatchStatistics::Cell home = AddCell(row, kSides[0]);
+    return {home, AddCell(row, kSides[1])};
+}
+
+/// A row for each statistic, in their order.
+auto AddStatisticRows(RectTransform& table) {
+    return [&table]<std::size_t... KIndex>(std::index_sequence<KIndex...>) {
+        return std::array{AddStatisticRow(table, kEnumValues<FinalStatistic>[KIndex])...};
     }
-    return cells;
+    (std::make_index_sequence<kEnumCount<FinalStatistic>>{});
 }
 
 }  // namespace
 
 void AddMatchStatistics(RectTransform& canvas, BigScorePanel& board) {
     auto& panel = Group(canvas, "Match Statistics").Add<MatchStatistics>();
-    panel.OnAppearingEvent.Connect(board, [&board] { board.Disappear(); });
+    panel.onAppearingEvent.Connect(board, [&board] { board.Disappear(); });
     RectTransform& body = MenuBody(panel);
     Scrim(body, 0.7f);
 
-    RectTransform& stage = Group(body, "Stage", At(Anchor::kCenter, {0, -28}, {1020, 616}));
+    RectTransform& stage = Group(body, "Stage", At(anchor::kCenter, {0, -28}, {1020, 616}));
     RectTransform& card = Card(stage, Fill({.bottom = 84}));
-    Label(Slab(card, At(Anchor::kTop, {14, 26}, {196, 36}), kInk).GetRect(), Fill(), "Full time",
+    Label(Slab(card, At(anchor::kTop, {14, 26}, {196, 36}), kInk).GetRect(), Fill(), "Full time",
           Styled(kTitle).Size(26).In(kNight));
-    AddResult(card, panel);
-    RectTransform& table = Column(card, Fill({16, 128, 16, 12}), 0);
-    for (const FinalStatistic statistic : kEnumValues<FinalStatistic>) {
-        panel.rows[Index(statistic)] = AddStatisticRow(table, statistic);
-    }
+    const BothSides<std::reference_wrapper<MatchStatisticsTeam>> teams = AddResult(card);
+    const auto rows = AddStatisticRows(Column(card, Fill({16, 128, 16, 12}), 0));
 
-    auto& quit = Button(stage, "Quit Match", At(Anchor::kBottom, {0, 0}, {340, 68}),
+    auto& quit = Button(stage, "Quit Match", At(anchor::kBottom, {0, 0}, {340, 68}),
                         {"Main menu", "home", Emphasis::Primary}, MatchStatistics::QuitMatch);
     ClickOnCancel(quit);
-    panel.quitMatchButton = &quit.Owner();
-    panel.quitMatchButton->SetActive(false);
+    quit.Owner().SetActive(false);
+    panel.Wire({quit.Owner(), teams, rows});
     MakeNavigable(panel, kStatisticsSnapLayer, quit.Owner());
 }
 
@@ -97,7 +103,7 @@ void AddPauseMenu(RectTransform& canvas, CanvasGroup& popUps) {
     // Light, so that a change of camera or quality can be judged through it.
     Scrim(body, 0.45f);
 
-    RectTransform& card = Card(body, At(Anchor::kCenter, {0, -10}, {600, 476}));
+    RectTransform& card = Card(body, At(anchor::kCenter, {0, -10}, {600, 476}));
     RectTransform& column = Column(card, Fill(Insets::All(28)), 12);
     Label(column, Sized(0, 62), "Paused", Styled(kHero).Size(52).Aligned({0.5f, 0.7f}));
     auto& resume = Button(column, "Resume", Sized(0, 72), {"Resume", "play", Emphasis::Primary},
@@ -108,10 +114,7 @@ void AddPauseMenu(RectTransform& canvas, CanvasGroup& popUps) {
     Button(column, "Leave Match", Sized(0, kControlHeight), {"Leave match", "exit", Emphasis::Danger},
            MatchPausePanel::LeaveMatch);
 
-    panel.matchCameraSelector = &camera.selector;
-    panel.cameraText = &camera.value;
-    panel.qualitySelector = &quality.selector;
-    panel.qualityText = &quality.value;
+    panel.Wire({quality.selector, camera.selector, quality.value, camera.value});
     ClickOnCancel(resume);
     MakeNavigable(panel, kPauseSnapLayer, resume.Owner());
 }

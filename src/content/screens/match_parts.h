@@ -21,10 +21,10 @@ struct Side {
     theme::Spot Mirror(theme::Spot spot) const;
     /// The style, aligned toward the side's own edge or toward the middle.
     theme::Styled Outward(const TextStyle& style) const {
-        return theme::Styled(style).Aligned(Anchor(korvel::Anchor::kLeft));
+        return theme::Styled(style).Aligned(Anchor(korvel::anchor::kLeft));
     }
     theme::Styled Inward(const TextStyle& style) const {
-        return theme::Styled(style).Aligned(Anchor(korvel::Anchor::kRight));
+        return theme::Styled(style).Aligned(Anchor(korvel::anchor::kRight));
     }
     /// The side's half of `parent`, `gap` away from the middle.
     RectTransform& Half(RectTransform& parent, float gap = 0.0f) const;

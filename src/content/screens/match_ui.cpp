@@ -8,7 +8,7 @@ namespace korvel::content {
 namespace {
 
 void BuildMatchUI(Object& root) {
-    RectTransform& overlays = theme::NewCanvas(root, "Overlays", theme::Order::kMatchOverlays);
+    RectTransform& overlays = theme::NewCanvas(root, "Overlays", theme::order::kMatchOverlays);
     AddCornerScoreboard(overlays);
     RectTransform& popUps = theme::Group(overlays, "Pop-ups");
     AddTacticBanners(popUps);
@@ -16,7 +16,7 @@ void BuildMatchUI(Object& root) {
     presentation::BigScorePanel& board = AddInformationBoard(popUps);
     root.Add<presentation::FinalWhistlePanel>();
 
-    RectTransform& menus = theme::NewCanvas(root, "Menus", theme::Order::kMenus);
+    RectTransform& menus = theme::NewCanvas(root, "Menus", theme::order::kMenus);
     AddUpcomingMatch(menus);
     AddMatchStatistics(menus, board);
     AddPauseMenu(menus, popUps.Add<CanvasGroup>());
@@ -40,9 +40,9 @@ RectTransform& Side::Half(RectTransform& parent, float gap) const {
 }
 
 void RegisterMatchScreens() {
-    Scene::RegisterTemplate(UILoader::kMatchUI, BuildMatchUI);
-    Scene::RegisterTemplate(kSquadRowTemplate, BuildSquadRow);
-    Scene::RegisterTemplate(kScorerRowTemplate, BuildScorerRow);
+    scene::RegisterTemplate(UILoader::kMatchUI, BuildMatchUI);
+    scene::RegisterTemplate(kSquadRowTemplate, BuildSquadRow);
+    scene::RegisterTemplate(kScorerRowTemplate, BuildScorerRow);
 }
 
 }  // namespace korvel::content

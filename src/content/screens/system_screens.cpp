@@ -27,7 +27,7 @@ private:
 
 /// A rolling ball within a ring that turns the other way.
 void AddSpinner(RectTransform& parent, Vec2 offset, float size) {
-    RectTransform& spinner = Group(parent, "Spinner", At(Anchor::kCenter, offset, Vec2(size)));
+    RectTransform& spinner = Group(parent, "Spinner", At(anchor::kCenter, offset, Vec2(size)));
     Symbol(spinner, Fill(), "spinner", kAccent).Owner().Add<Spin>(240.0f);
     Symbol(spinner, Fill(Insets::All(size * 0.18f)), "ball").Owner().Add<Spin>(-150.0f);
 }
@@ -37,8 +37,8 @@ void AddLoading(RectTransform& canvas) {
     RectTransform& body = PanelBody(panel, 0.15f);
     Scrim(body, 0.85f);
     AddSpinner(body, {0, 20}, 110);
-    panel.loadingText = &Label(body, At(Anchor::kCenter, {0, -70}, {900, 40}), "", kHeading);
-    panel.infoPanel = &panel.loadingText->Owner();
+    Text& message = Label(body, At(anchor::kCenter, {0, -70}, {900, 40}), "", kHeading);
+    panel.Wire({message, message.Owner()});
 }
 
 void AddBigLoading(RectTransform& canvas) {
@@ -51,12 +51,12 @@ void AddBigLoading(RectTransform& canvas) {
     Backdrop(body);
     PageShade(body);
     AddSpinner(body, {0, 30}, 170);
-    panel.loadingText = &Label(body, At(Anchor::kCenter, {0, -96}, {240, 40}), "Loading", Styled(kCaption).Size(22));
+    panel.Wire(Label(body, At(anchor::kCenter, {0, -96}, {240, 40}), "Loading", Styled(kCaption).Size(22)));
     // On the way to a match it shows the fixture.
     for (const Side side : kSides) {
-        auto& badge = body.Add<presentation::TeamBadge>(side.id);
-        badge.logoImage = &Picture(body, side.Mirror(At(Anchor::kCenter, {-300, 34}, {200, 170})));
-        badge.nameText = &Label(body, side.Mirror(At(Anchor::kCenter, {-300, -96}, {300, 50})), "", kTitle);
+        Image& logo = Picture(body, side.Mirror(At(anchor::kCenter, {-300, 34}, {200, 170})));
+        Text& name = Label(body, side.Mirror(At(anchor::kCenter, {-300, -96}, {300, 50})), "", kTitle);
+        body.Add<presentation::TeamBadge>(side.id, presentation::TeamBadge::Parts{&name, &logo});
     }
 }
 
@@ -65,22 +65,23 @@ void AddError(RectTransform& canvas) {
     RectTransform& body = MenuBody(panel);
     Scrim(body);
     RectTransform& card = Card(body, Sized(680, 420));
-    Symbol(card, At(Anchor::kTop, {0, -30}, {64, 64}), "warning", kDanger);
-    Label(card, At(Anchor::kTop, {0, -102}, {600, 48}), "Something went wrong", Styled(kTitle).Size(36));
-    panel.errorMessageText = &Label(card, Fill({40, 160, 40, 116}), "", kParagraph);
-    panel.closeButton = &Button(card, "Close", At(Anchor::kBottom, {0, 30}, {260, kControlHeight}),
-                                {.label = "Close", .emphasis = Emphasis::Primary}, {});
-    ClickOnCancel(*panel.closeButton);
-    MakeNavigable(panel, kErrorSnapLayer, panel.closeButton->Owner());
+    Symbol(card, At(anchor::kTop, {0, -30}, {64, 64}), "warning", kDanger);
+    Label(card, At(anchor::kTop, {0, -102}, {600, 48}), "Something went wrong", Styled(kTitle).Size(36));
+    Text& message = Label(card, Fill({40, 160, 40, 116}), "", kParagraph);
+    auto& close = Button(card, "Close", At(anchor::kBottom, {0, 30}, {260, kControlHeight}),
+                         {.label = "Close", .emphasis = Emphasis::Primary}, {});
+    panel.Wire({message, close});
+    ClickOnCancel(close);
+    MakeNavigable(panel, kErrorSnapLayer, close.Owner());
 }
 
 }  // namespace
 
 void AddSystemScreens(Object& uiRoot) {
-    RectTransform& loading = NewCanvas(uiRoot, "Loading Screens", Order::kLoading);
+    RectTransform& loading = NewCanvas(uiRoot, "Loading Screens", order::kLoading);
     AddLoading(loading);
     AddBigLoading(loading);
-    AddError(NewCanvas(uiRoot, "Error Screen", Order::kError));
+    AddError(NewCanvas(uiRoot, "Error Screen", order::kError));
 }
 
 }  // namespace korvel::content

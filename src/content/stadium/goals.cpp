@@ -6,7 +6,7 @@
 namespace korvel::content {
 namespace {
 
-using namespace match::Pitch;
+using namespace match::pitch;
 using Point = MeshBuilder::Point;
 
 constexpr float kSide = kGoalWidth * 0.5f + kPostRadius;

@@ -6,7 +6,7 @@
 namespace korvel::content {
 namespace {
 
-using namespace match::Pitch;
+using namespace match::pitch;
 using Point = MeshBuilder::Point;
 
 constexpr const char* kDecalLayer = "Decals";
@@ -113,7 +113,7 @@ std::shared_ptr<Texture> BuildDirt(Object& root) {
 
 }  // namespace
 
-std::vector<Scene::TemplateBuilder> GrassMarks() {
+std::vector<scene::TemplateBuilder> GrassMarks() {
     return {[](Object& mark) {
                 AddDecal(mark, "KickMark", {0.0f, 0.0f}, {0.55f, 0.7f});
             },

@@ -13,9 +13,9 @@
 namespace korvel::content {
 
 /// The ground (x, z) that is grass: all the way to the boards.
-inline constexpr Rect kLawn{{-match::Pitch::kBoardsBehindGoalLine, -match::Pitch::kBoardsBeyondTouchLine},
-                            {match::Pitch::kLength + match::Pitch::kBoardsBehindGoalLine,
-                             match::Pitch::kWidth + match::Pitch::kBoardsBeyondTouchLine}};
+inline constexpr Rect kLawn{{-match::pitch::kBoardsBehindGoalLine, -match::pitch::kBoardsBeyondTouchLine},
+                            {match::pitch::kLength + match::pitch::kBoardsBehindGoalLine,
+                             match::pitch::kWidth + match::pitch::kBoardsBeyondTouchLine}};
 
 /// Gathers smooth surfaces into one mesh.
 class MeshBuilder {
@@ -49,7 +49,7 @@ MeshRenderer& AddScenery(Object& parent, const std::string& name, std::shared_pt
 /// The grass with its markings and its dirt.
 void BuildLawn(Object& root);
 /// Templates for the marks of play, in `DirtRenderer`'s order.
-std::vector<Scene::TemplateBuilder> GrassMarks();
+std::vector<scene::TemplateBuilder> GrassMarks();
 /// A camera that draws, when asked, the marks on that stretch of ground (x, z) into a texture of its own.
 Camera& AddDecalCamera(Object& parent, Rect ground, float pixelsPerMetre);
 

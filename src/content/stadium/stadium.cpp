@@ -11,7 +11,7 @@
 namespace korvel::content {
 namespace {
 
-using namespace match::Pitch;
+using namespace match::pitch;
 using namespace presentation;
 
 /// The ground (x, z) that the roof of Models/Stadium.glb leaves open. There is no roof on the cameras' side.
@@ -67,10 +67,10 @@ void BuildLighting(Object& root) {
 
     auto& timeOfDay = root.Add<TimeOfDaySystem>(sun);
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-        timeOfDay.SpotLight.push_back(&AddFloodlight(root, corner));
+        timeOfDay.spotLight.push_back(&AddFloodlight(root, corner));
     }
     for (const DayTimes time : kEnumValues<DayTimes>) {
-        timeOfDay.templates.Entries.push_back({time, "Lighting/" + std::string(ToString(time)) + ".json"});
+        timeOfDay.templates.entries.push_back({time, "Lighting/" + std::string(ToString(time)) + ".json"});
     }
 }
 
@@ -108,7 +108,7 @@ void BuildStadium() {
     BuildLighting(root.AddChild("Lighting"));
     BuildShadows(root.AddChild("Shadows"));
     // One that nobody will ever see has its shader compiled with the stadium's, instead of at the first cross.
-    Scene::Instantiate("CrossIndicator", &root).SetLocalPosition(Vec3(-1000.0f));
+    scene::Instantiate("CrossIndicator", &root).SetLocalPosition(Vec3(-1000.0f));
 }
 
 void BuildBallLook(Object& root, const std::string& look) {
@@ -120,7 +120,7 @@ void BuildBallLook(Object& root, const std::string& look) {
 }
 
 void RegisterGroundMarker(const std::string& name, float size) {
-    Scene::RegisterTemplate(name, [name, size](Object& root) {
+    scene::RegisterTemplate(name, [name, size](Object& root) {
         AddScenery(root, name, Mesh::GroundQuad()).Owner().SetLocalScale({size, 1.0f, size});
     });
 }
@@ -128,9 +128,9 @@ void RegisterGroundMarker(const std::string& name, float size) {
 }  // namespace
 
 void RegisterStadium() {
-    Scene::Register(kStadiumScene, BuildStadium);
+    scene::Register(kStadiumScene, BuildStadium);
     for (const std::string look : {"Classic", "Ribbon", "Winter"}) {
-        Scene::RegisterTemplate(look + "Ball", [look](Object& root) { BuildBallLook(root, look); });
+        scene::RegisterTemplate(look + "Ball", [look](Object& root) { BuildBallLook(root, look); });
     }
     RegisterGroundMarker("BallShadow", 0.62f);
     RegisterGroundMarker("CrossIndicator", 3.2f);

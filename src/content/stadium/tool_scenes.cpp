@@ -12,11 +12,11 @@
 namespace korvel::content {
 namespace {
 
-using namespace match::Pitch;
+using namespace match::pitch;
 using namespace presentation;
 
 Task<Camera*> ShowStadium(DayTimes time, Vec3 from, Quat facing) {
-    co_await Scene::Load(kStadiumScene);
+    co_await scene::Load(kStadiumScene);
     co_await TimeOfDaySystem::Current()->LoadTemplate(time);
     Camera& camera = MainCamera::Current()->GetCamera();
     camera.cullingMask = GraphicLoaders::Current().renderLayer;
@@ -38,15 +38,15 @@ Light& AddPointLight(Object& parent, Vec3 position) {
 void BuildBenchmark(Object& root) {
     using namespace theme;
     constexpr Vec2 kListSize{440.0f, kControlHeight};
-    RectTransform& canvas = NewCanvas(root, "Lists", Order::kMenus);
+    RectTransform& canvas = NewCanvas(root, "Lists", order::kMenus);
     auto& benchmark =
-        root.Add<Benchmark>(DropdownList(canvas, "Lighting", At(Anchor::kTopLeft, {kMargin, -kMargin}, kListSize),
+        root.Add<Benchmark>(DropdownList(canvas, "Lighting", At(anchor::kTopLeft, {kMargin, -kMargin}, kListSize),
                                          Benchmark::LightingOptions()),
-                            DropdownList(canvas, "Quality", At(Anchor::kTopRight, {-kMargin, -kMargin}, kListSize),
+                            DropdownList(canvas, "Quality", At(anchor::kTopRight, {-kMargin, -kMargin}, kListSize),
                                          Benchmark::QualityOptions()),
-                            TimeOfDaySystem::Current()->MainLight);
+                            TimeOfDaySystem::Current()->mainLight);
     // The point lights take the floodlights' place.
-    for (Light* floodlight : TimeOfDaySystem::Current()->SpotLight) floodlight->SetEnabled(false);
+    for (Light* floodlight : TimeOfDaySystem::Current()->spotLight) floodlight->SetEnabled(false);
     for (const float side : {-7.0f, 7.0f}) {
         benchmark.pointLights.push_back(&AddPointLight(root, {7.0f, 7.0f, kCentreSpot.z + side}));
     }
@@ -58,7 +58,7 @@ Task<Benchmark*> LoadBenchmarkScene() {
     const Vec3 from{22.0f, 5.0f, 17.0f};
     const Quat facing = LookRotation(Vec3(0.0f, 3.0f, 34.0f) - from);
     (co_await ShowStadium(DayTimes::Night, from, facing))->fieldOfView = 45.0f;
-    co_return Scene::Instantiate("Benchmark", BuildBenchmark).Get<Benchmark>();
+    co_return scene::Instantiate("Benchmark", BuildBenchmark).Get<Benchmark>();
 }
 
 Task<StadiumGrassBaker*> LoadGrassScene() {
@@ -68,7 +68,7 @@ Task<StadiumGrassBaker*> LoadGrassScene() {
     Camera& camera = *co_await ShowStadium(DayTimes::Morning, above, down);
     camera.isOrthographic = true;
     camera.orthographicSize = kLawn.Size().y * 0.5f;
-    Screen::Resize(kLawn.Size() * (static_cast<float>(Screen::Size().y) / kLawn.Size().y));
+    screen::Resize(kLawn.Size() * (static_cast<float>(screen::Size().y) / kLawn.Size().y));
     co_return &Object::Create("GrassBaker").Add<StadiumGrassBaker>();
 }
 

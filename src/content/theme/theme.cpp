@@ -43,7 +43,7 @@ Spot At(Vec2 anchor, Vec2 offset, Vec2 size) {
     return [=](RectTransform& rect) { rect.Place(anchor, offset, size); };
 }
 
-Spot Fill(Insets insets) { return Between(Anchor::kBottomLeft, Anchor::kTopRight, insets); }
+Spot Fill(Insets insets) { return Between(anchor::kBottomLeft, anchor::kTopRight, insets); }
 
 Spot Between(Vec2 min, Vec2 max, Insets insets) {
     return [=](RectTransform& rect) { rect.Span(min, max, insets); };
@@ -53,7 +53,7 @@ Spot Along(Vec2 edge, float thickness, float margin) {
     return [=](RectTransform& rect) { rect.Dock(edge, thickness, margin); };
 }
 
-Spot Sized(float width, float height) { return At(Anchor::kCenter, {0, 0}, {width, height}); }
+Spot Sized(float width, float height) { return At(anchor::kCenter, {0, 0}, {width, height}); }
 
 RectTransform& NewCanvas(Object& parent, std::string name, int order) {
     Canvas& canvas = parent.AddChild(std::move(name)).Add<Canvas>(order);
@@ -116,7 +116,7 @@ Image& Picture(RectTransform& parent, const Spot& spot, std::string_view assetPa
 void Backdrop(RectTransform& parent) {
     RectTransform& backdrop = Group(parent, "Backdrop");
     backdrop.Add<Image>(kClear).raycastTarget = true;
-    Image& picture = Box(backdrop, At(Anchor::kCenter, {0, 0}, Canvas::kReferenceSize), kWhite);
+    Image& picture = Box(backdrop, At(anchor::kCenter, {0, 0}, Canvas::kReferenceSize), kWhite);
     picture.texture = Texture::Load("Pictures/Menu/Stadium.jpg", {.hasMipmaps = false});
     picture.Owner().Add<CoverScreen>();
 }
@@ -132,12 +132,12 @@ RectTransform& Scrim(RectTransform& parent, float opacity) {
 }
 
 Text& ScreenTitle(RectTransform& parent, std::string title, std::string kicker) {
-    RectTransform& heading = Group(parent, "Title", At(Anchor::kTopLeft, {kMargin, -24}, {640, 58}));
-    Slab(heading, Along(Anchor::kLeft, 8, 6), kAccent);
+    RectTransform& heading = Group(parent, "Title", At(anchor::kTopLeft, {kMargin, -24}, {640, 58}));
+    Slab(heading, Along(anchor::kLeft, 8, 6), kAccent);
     Label(heading, Fill({.left = 34, .top = 1}), std::move(kicker),
-          Styled(kCaption).Aligned(Anchor::kTopLeft).In(kAccent));
+          Styled(kCaption).Aligned(anchor::kTopLeft).In(kAccent));
     return Label(heading, Fill({.left = 26, .bottom = 2}), std::move(title),
-                 Styled(kTitle).Aligned(Anchor::kBottomLeft));
+                 Styled(kTitle).Aligned(anchor::kBottomLeft));
 }
 
 }  // namespace korvel::content::theme

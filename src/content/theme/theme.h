@@ -42,8 +42,8 @@ struct Styled : TextStyle {
     explicit Styled(const TextStyle& base) : TextStyle(base) {}
 
     Styled& Aligned(Vec2 anchor);
-    Styled& Left() { return Aligned(Anchor::kLeft); }
-    Styled& Right() { return Aligned(Anchor::kRight); }
+    Styled& Left() { return Aligned(anchor::kLeft); }
+    Styled& Right() { return Aligned(anchor::kRight); }
     Styled& In(Color ink);
     Styled& Size(float units);
     /// Without the capitals, for a name or a choice that reads differently in them ("SemiPro").
@@ -51,10 +51,10 @@ struct Styled : TextStyle {
 };
 
 /// The canvases' sort orders, back to front.
-namespace Order {
+namespace order {
 inline constexpr int kPlayerLabels = 0, kCameraCut = 5, kTouchControls = 10, kMatchOverlays = 20, kPointer = 25;
 inline constexpr int kMenus = 30, kBannerAd = 40, kLoading = 50, kError = 60, kFullScreenAd = 70, kCursor = 80;
-}  // namespace Order
+}  // namespace order
 
 /// Where an object goes in its parent; see `RectTransform` for the four kinds.
 using Spot = std::function<void(RectTransform&)>;
@@ -67,8 +67,8 @@ Spot Sized(float width, float height);
 
 RectTransform& NewCanvas(Object& parent, std::string name, int order);
 RectTransform& Group(RectTransform& parent, std::string name, const Spot& spot = Fill());
-RectTransform& Row(RectTransform& parent, const Spot& spot, float spacing, Vec2 alignment = Anchor::kCenter);
-RectTransform& Column(RectTransform& parent, const Spot& spot, float spacing, Vec2 alignment = Anchor::kTop);
+RectTransform& Row(RectTransform& parent, const Spot& spot, float spacing, Vec2 alignment = anchor::kCenter);
+RectTransform& Column(RectTransform& parent, const Spot& spot, float spacing, Vec2 alignment = anchor::kTop);
 
 Image& Box(RectTransform& parent, const Spot& spot, Color color, float radius = 0.0f);
 /// A box that leans like the italic type.

@@ -146,15 +146,15 @@ ui::NavigationMember& Tab(RectTransform& parent, std::string name, const Spot& s
 ui::Selector& AddArrows(RectTransform& rect) {
     ui::Selector& selector = rect.Add<ui::Selector>();
     const Vec2 size(kControlHeight);
-    Button(rect, "Back", At(Anchor::kLeft, {0, 0}, size), {.icon = "left"}, [&selector] { selector.Back(); });
-    Button(rect, "Next", At(Anchor::kRight, {0, 0}, size), {.icon = "right"}, [&selector] { selector.Next(); });
+    Button(rect, "Back", At(anchor::kLeft, {0, 0}, size), {.icon = "left"}, [&selector] { selector.Back(); });
+    Button(rect, "Next", At(anchor::kRight, {0, 0}, size), {.icon = "right"}, [&selector] { selector.Next(); });
     return selector;
 }
 
 RectTransform& SettingRow(RectTransform& parent, const Spot& spot, std::string title, std::string_view icon) {
     constexpr float kSplit = 0.38f;
     RectTransform& row = Well(parent, title, spot).GetRect();
-    Symbol(row, At(Anchor::kLeft, {20, 0}, Vec2(kIconSize)), icon, kAccent);
+    Symbol(row, At(anchor::kLeft, {20, 0}, Vec2(kIconSize)), icon, kAccent);
     Label(row, Between({0, 0}, {kSplit, 1}, {.left = 62, .right = 8}), std::move(title),
           Styled(kHeading).Left().Size(22).In(kMuted));
     return Group(row, "Control", Between({kSplit, 0}, {1, 1}, {.right = 6}));
@@ -168,8 +168,7 @@ SelectorParts SelectorRow(RectTransform& parent, const Spot& spot, std::string t
 
 ui::ImageFiller& Meter(RectTransform& parent, const Spot& spot) {
     RectTransform& track = Box(parent, spot, kLine, kRadius).GetRect();
-    ui::ImageFiller& filler = track.Add<ui::ImageFiller>();
-    filler.fillerImage = &Box(track, Fill(), kAccent, kRadius);
+    ui::ImageFiller& filler = track.Add<ui::ImageFiller>(Box(track, Fill(), kAccent, kRadius));
     filler.fillAmountGradient = {{{0.2f, Rgb(0x3F8CFF)}, {0.5f, Rgb(0x3FD9B0)}, {0.8f, kAccent}}};
     filler.SetFloat(0.0f);
     return filler;
@@ -179,8 +178,8 @@ Toggle& Switch(RectTransform& parent, std::string name, const Spot& spot) {
     RectTransform& rect = Group(parent, std::move(name), spot);
     rect.Add<Image>(kClear).raycastTarget = true;
     Toggle& toggle = rect.Add<Toggle>();
-    toggle.onGraphic = &SwitchState(rect, kAccent, Anchor::kRight);
-    toggle.offGraphic = &SwitchState(rect, kRaised, Anchor::kLeft);
+    toggle.onGraphic = &SwitchState(rect, kAccent, anchor::kRight);
+    toggle.offGraphic = &SwitchState(rect, kRaised, anchor::kLeft);
     rect.Add<ui::InteractiveToggle>();
     return toggle;
 }
@@ -202,10 +201,10 @@ Dropdown& DropdownList(RectTransform& parent, std::string name, const Spot& spot
     RectTransform& rect = Well(parent, std::move(name), spot).GetRect();
     Dropdown& dropdown = rect.Add<Dropdown>();
     dropdown.caption = &Label(rect, Fill({.left = 18, .right = 52}), "", Styled(kBody).Left());
-    Symbol(rect, At(Anchor::kRight, {-16, 0}, {24, 24}), "down", kAccent);
+    Symbol(rect, At(anchor::kRight, {-16, 0}, {24, 24}), "down", kAccent);
 
-    RectTransform& list = Column(rect, Along(Anchor::kBottom, 0, -4), 2);
-    list.pivot = Anchor::kTop;
+    RectTransform& list = Column(rect, Along(anchor::kBottom, 0, -4), 2);
+    list.pivot = anchor::kTop;
     list.Owner().Get<Layout>()->fitsContent = true;
     for (int i = 0; const std::string& option : options) {
         Button(list, option, Sized(0, 48), {option}, [&dropdown, index = i++] { dropdown.Choose(index); });
@@ -222,12 +221,12 @@ ScrollView& ScrollGrid(RectTransform& parent, const Spot& spot, float spacing) {
 
     RectTransform& viewport = Group(rect, "Viewport", Fill({.right = 28}));
     viewport.Add<Mask>();
-    view.content = &Group(viewport, "Content", Along(Anchor::kTop, 0));
-    Layout& grid = view.content->Add<Layout>(Layout::Flow::Grid, spacing, Anchor::kTop);
+    view.content = &Group(viewport, "Content", Along(anchor::kTop, 0));
+    Layout& grid = view.content->Add<Layout>(Layout::Flow::Grid, spacing, anchor::kTop);
     grid.padding = Insets::All(6);
     grid.fitsContent = true;
 
-    RectTransform& bar = Group(rect, "Scrollbar", Along(Anchor::kRight, 28));
+    RectTransform& bar = Group(rect, "Scrollbar", Along(anchor::kRight, 28));
     bar.Add<Image>(kClear).raycastTarget = true;
     Box(bar, Fill(Insets::Sides(10)), kLine, 4);
     view.verticalScrollbar = &bar.Add<Scrollbar>();
@@ -254,7 +253,7 @@ RectTransform& MenuBody(ui::Panel& panel) {
 
 void OpenWithoutFade(ui::Panel& panel) {
     panel.appearAnimation = {};
-    panel.OnAppearingEvent.Connect(panel, [&panel] { panel.canvasGroup->alpha = 1.0f; });
+    panel.onAppearingEvent.Connect(panel, [&panel] { panel.canvasGroup->alpha = 1.0f; });
 }
 
 void MakeNavigable(ui::Panel& panel, int layer, Object& first) {
@@ -263,7 +262,7 @@ void MakeNavigable(ui::Panel& panel, int layer, Object& first) {
 
 void AddSnapCursor(Object& parent) {
     constexpr float kGap = 5.0f;
-    RectTransform& canvas = NewCanvas(parent, "Snap Cursor", Order::kCursor);
+    RectTransform& canvas = NewCanvas(parent, "Snap Cursor", order::kCursor);
     Image& frame = Box(canvas, Sized(kControlHeight, kControlHeight), kClear, kRadius + kGap - 1);
     frame.border = {3, kWhite};
     frame.Owner().SetActive(false);

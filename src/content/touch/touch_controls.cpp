@@ -71,7 +71,7 @@ struct Appearance : Component {
     CanvasGroup* playControls = nullptr;
 
     void Update() override {
-        const bool isKeyboard = GameInput::ActiveSchema() == GameInput::kKeyboardScheme;
+        const bool isKeyboard = game_input::ActiveSchema() == game_input::kKeyboardScheme;
         SetActive(keyboardHints, isKeyboard);
         stickKeys->SetActive(isKeyboard && !isStickHeld);
         stickGrip->SetActive(!isKeyboard || isStickHeld);
@@ -103,7 +103,7 @@ TextStyle ButtonText(float size) {
 }
 
 Spot Around(Vec2 anchor, Vec2 centre, Vec2 size) {
-    return [=](RectTransform& rect) { rect.Place(anchor, centre, size).pivot = Anchor::kCenter; };
+    return [=](RectTransform& rect) { rect.Place(anchor, centre, size).pivot = anchor::kCenter; };
 }
 
 std::string ControlPath(Key key) {
@@ -120,7 +120,7 @@ RectTransform& KeyCap(RectTransform& parent, const Spot& spot) {
 }
 
 void AddKeyHint(Appearance& look, RectTransform& parent, Vec2 anchor, Vec2 centre, Key key) {
-    const std::string label = Input::KeyLabel(key);
+    const std::string label = input::KeyLabel(key);
     RectTransform& cap = KeyCap(parent, Around(anchor, centre, {key == Key::Escape ? 40 : 27, 27}));
     Label(cap, Fill(), label, Styled(ButtonText(18)).In(kNight));
     look.keyboardHints.push_back(&cap.Owner());
@@ -148,33 +148,33 @@ RectTransform& KeyButton(RectTransform& parent, std::string name, const Spot& sp
 
 void AddActionButton(Appearance& look, RectTransform& parent, const ActionButton& button) {
     const float size = button.diameter;
-    const Spot spot = Around(Anchor::kBottomRight, button.centre, Vec2(size));
+    const Spot spot = Around(anchor::kBottomRight, button.centre, Vec2(size));
     RectTransform& face =
         KeyButton(parent, button.name, spot, button.key, WithAlpha(button.tint, 0.85f), kGlass, button.isAwaited);
 
     const bool hasTwoLines = std::string_view(button.label).find('\n') != std::string_view::npos;
     const float iconSize = size * (hasTwoLines ? 0.3f : 0.38f);
-    Symbol(face, At(Anchor::kCenter, {0, size * (hasTwoLines ? 0.23f : 0.14f)}, Vec2(iconSize)), button.icon,
+    Symbol(face, At(anchor::kCenter, {0, size * (hasTwoLines ? 0.23f : 0.14f)}, Vec2(iconSize)), button.icon,
            button.tint);
-    Label(face, At(Anchor::kCenter, {0, size * (hasTwoLines ? -0.13f : -0.19f)}, {size, size / 2}), button.label,
+    Label(face, At(anchor::kCenter, {0, size * (hasTwoLines ? -0.13f : -0.19f)}, {size, size / 2}), button.label,
           ButtonText(size > 100 ? 20 : 16));
-    AddKeyHint(look, face, Anchor::kCenter, Vec2(-0.36f, 0.36f) * size, button.key);
+    AddKeyHint(look, face, anchor::kCenter, Vec2(-0.36f, 0.36f) * size, button.key);
 }
 
 void AddTacticButton(Appearance& look, RectTransform& parent, std::string name, float x, Key key, bool isHigher) {
-    RectTransform& face = KeyButton(parent, name, At(Anchor::kTopRight, {x, -24}, {98, 56}), key, kRim, kDarkGlass);
+    RectTransform& face = KeyButton(parent, name, At(anchor::kTopRight, {x, -24}, {98, 56}), key, kRim, kDarkGlass);
     const float side = isHigher ? 1.0f : -1.0f;
-    Symbol(face, At(Anchor::kCenter, {33 * side, 0}, {20, 20}), isHigher ? "right" : "left", kAccent);
-    Label(face, At(Anchor::kCenter, {-6 * side, 10}, {76, 14}), "Tactic", Styled(ButtonText(12)).In(Rgb(0xD5DEEE)));
-    Label(face, At(Anchor::kCenter, {-6 * side, -6}, {76, 20}), std::move(name), ButtonText(17));
-    AddKeyHint(look, face, Anchor::kBottom, {0, -6}, key);
+    Symbol(face, At(anchor::kCenter, {33 * side, 0}, {20, 20}), isHigher ? "right" : "left", kAccent);
+    Label(face, At(anchor::kCenter, {-6 * side, 10}, {76, 14}), "Tactic", Styled(ButtonText(12)).In(Rgb(0xD5DEEE)));
+    Label(face, At(anchor::kCenter, {-6 * side, -6}, {76, 20}), std::move(name), ButtonText(17));
+    AddKeyHint(look, face, anchor::kBottom, {0, -6}, key);
 }
 
 RectTransform& AddPauseButton(Appearance& look, RectTransform& parent) {
     RectTransform& face =
-        KeyButton(parent, "Pause", At(Anchor::kTopRight, {-20, -20}, {64, 64}), Key::Escape, kRim, kDarkGlass);
+        KeyButton(parent, "Pause", At(anchor::kTopRight, {-20, -20}, {64, 64}), Key::Escape, kRim, kDarkGlass);
     Symbol(face, Sized(28, 28), "pause");
-    AddKeyHint(look, face, Anchor::kBottom, {0, -2}, Key::Escape);
+    AddKeyHint(look, face, anchor::kBottom, {0, -2}, Key::Escape);
     return *face.Parent();
 }
 
@@ -188,12 +188,12 @@ void AddStickArrows(RectTransform& grip, RectTransform& keys) {
         {0, {1, 0}, {1, 0}}, {90, {0, 1}, {0, 1}}, {180, {-1, 0}, {-1, 0}}, {270, {0, -1}, {0, 0}}};
 
     for (const Arrow& arrow : kArrows) {
-        Symbol(grip, At(Anchor::kCenter, arrow.onRim * 66.0f, {22, 22}), "right", kRim).GetRect().rotation =
+        Symbol(grip, At(anchor::kCenter, arrow.onRim * 66.0f, {22, 22}), "right", kRim).GetRect().rotation =
             arrow.rotation;
-        RectTransform& cap = KeyCap(keys, At(Anchor::kCenter, arrow.onKeyboard * 35.0f + Vec2(0, 2), {30, 30}));
+        RectTransform& cap = KeyCap(keys, At(anchor::kCenter, arrow.onKeyboard * 35.0f + Vec2(0, 2), {30, 30}));
         Symbol(cap, Sized(20, 20), "right", kNight).GetRect().rotation = arrow.rotation;
     }
-    Label(keys, At(Anchor::kCenter, {0, -38}, {100, 24}), "Move", ButtonText(20));
+    Label(keys, At(anchor::kCenter, {0, -38}, {100, 24}), "Move", ButtonText(20));
 }
 
 void AddStick(Appearance& look, RectTransform& parent) {
@@ -201,7 +201,7 @@ void AddStick(Appearance& look, RectTransform& parent) {
     zone.Add<Image>(kClear).raycastTarget = true;
 
     Image& base =
-        Group(zone, "Stick", Around(Anchor::kBottomLeft, {142, 132}, {172, 172})).Add<Image>(WithAlpha(kGlass, 0.3f));
+        Group(zone, "Stick", Around(anchor::kBottomLeft, {142, 132}, {172, 172})).Add<Image>(WithAlpha(kGlass, 0.3f));
     base.radius = kRound;
     base.border = {2.5f, kRim};
 
@@ -232,7 +232,7 @@ InputMobile::MatchState CurrentMatchState() {
 
 void BuildTouchControls(Object& root) {
     auto& controls = root.Add<InputMobile>();
-    RectTransform& screen = NewCanvas(root, "TouchControls", Order::kTouchControls);
+    RectTransform& screen = NewCanvas(root, "TouchControls", order::kTouchControls);
     auto& look = root.Add<Appearance>();
 
     RectTransform& play = Group(screen, "PlayControls");
@@ -251,6 +251,6 @@ void BuildTouchControls(Object& root) {
 
 }  // namespace
 
-void RegisterTouchControls() { Scene::RegisterTemplate(InputMobile::kTemplate, BuildTouchControls); }
+void RegisterTouchControls() { scene::RegisterTemplate(InputMobile::kTemplate, BuildTouchControls); }
 
 }  // namespace korvel::content

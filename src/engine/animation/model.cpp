@@ -255,8 +255,8 @@ const T& GetNamed(const std::vector<T>& items, std::string_view name, std::strin
 }  // namespace
 
 std::shared_ptr<const Model> Model::Load(std::string_view assetPath) {
-    return Assets::Share<const Model>(assetPath, [](std::string_view path) {
-        return std::make_shared<const Model>(Parse(Assets::ReadFile(path), path));
+    return assets::Share<const Model>(assetPath, [](std::string_view path) {
+        return std::make_shared<const Model>(Parse(assets::ReadFile(path), path));
     });
 }
 

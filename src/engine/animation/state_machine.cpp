@@ -137,7 +137,7 @@ GaitBlend::Shares GaitBlend::Mix(float heading, float pace) const {
 }
 
 std::shared_ptr<const StateMachine> StateMachine::Load(std::string_view assetPath) {
-    return Assets::Share<const StateMachine>(assetPath, [](std::string_view path) {
+    return assets::Share<const StateMachine>(assetPath, [](std::string_view path) {
         auto machine = std::make_shared<StateMachine>(Data::Load(path).As<StateMachine>());
         machine->file = path;
         return machine;

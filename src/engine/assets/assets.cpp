@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-namespace korvel::Assets {
+namespace korvel::assets {
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,4 +66,4 @@ std::vector<std::string> List(std::string_view folder) {
     return paths;
 }
 
-}  // namespace korvel::Assets
+}  // namespace korvel::assets

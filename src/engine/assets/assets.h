@@ -12,7 +12,7 @@
 
 /// The files under `assets/`, named by their path within it ("Singletons/EngineSettings.json"). The folder stands
 /// beside the executable, or wherever KORVEL_ASSETS says. Whatever fails here throws an `AssetError`.
-namespace korvel::Assets {
+namespace korvel::assets {
 
 bool Exists(std::string_view path);
 std::string ReadFile(std::string_view path);
@@ -31,4 +31,4 @@ std::shared_ptr<T> Share(std::string_view path, Loader&& load) {
     return asset;
 }
 
-}  // namespace korvel::Assets
+}  // namespace korvel::assets

@@ -48,7 +48,7 @@ struct Data::Document {
     Json root;
 };
 
-Data Data::Load(std::string_view assetPath) { return Parse(Assets::ReadFile(assetPath), assetPath); }
+Data Data::Load(std::string_view assetPath) { return Parse(assets::ReadFile(assetPath), assetPath); }
 
 Data Data::Parse(std::string_view text, std::string_view file) {
     try {

@@ -111,7 +111,7 @@ public:
     Mixer() {
         if (!IsSoundWanted()) return;
         if (!OpenDevice()) {
-            Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
+            log::Warning(log::kAudio, "No sound device, so the game is silent: {}", SDL_GetError());
             return;
         }
         voices_.resize(Mix_AllocateChannels(kVoiceCount));
@@ -209,7 +209,8 @@ private:
         const std::string& file = voice.clip->samples_->file;
         StopMusic();
         music_.track.reset(Mix_LoadMUS_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
-        if (!music_.track) return Log::Warning("{} cannot be streamed: {}", voice.clip->Path(), SDL_GetError());
+        if (!music_.track)
+            return log::Warning(log::kAudio, "{} cannot be streamed: {}", voice.clip->Path(), SDL_GetError());
         Mix_VolumeMusic(ToMixerVolume(Loudness(voice)));
         Mix_PlayMusic(music_.track.get(), loop ? -1 : 0);
         music_.voice = std::move(voice);
@@ -253,19 +254,19 @@ private:
 };
 
 AudioClipPtr AudioClip::Load(std::string_view path) {
-    return Assets::Share<AudioClip>(path, [](std::string_view file) {
+    return assets::Share<AudioClip>(path, [](std::string_view file) {
         auto clip = std::make_shared<AudioClip>(file);
         Mixer::Get().DecodeSoon(clip);
         return clip;
     });
 }
 
-void AudioClip::Verify(std::string_view path) { OggVorbisLength(Assets::ReadFile(path), path); }
+void AudioClip::Verify(std::string_view path) { OggVorbisLength(assets::ReadFile(path), path); }
 
 AudioClipPtr AudioClip::Stream(std::string_view path) { return std::make_shared<AudioClip>(path, true); }
 
 AudioClip::AudioClip(std::string_view path, bool isStreamed) : path_(path), isStreamed_(isStreamed) {
-    std::string file = Assets::ReadFile(path);
+    std::string file = assets::ReadFile(path);
     length_ = OggVorbisLength(file, path);
     Mixer::Get().Keep(*this, std::move(file));
 }
@@ -298,18 +299,18 @@ float AudioListener::Volume() { return RunState<AudioState>().listenerVolume; }
 void AudioListener::SetVolume(float volume) { RunState<AudioState>().listenerVolume = Clamp01(volume); }
 void AudioListener::OnEnable() { RunState<AudioState>().listener = this; }
 
-void Audio::UseDevice(bool isInWindow) {
+void audio::UseDevice(bool isInWindow) {
     RunState<AudioState>().device = isInWindow ? AudioState::Device::Any : AudioState::Device::Named;
 }
 
-void Audio::PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume) {
+void audio::PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume) {
     if (clip) Mixer::Get().Start({.clip = clip, .volume = volume, .position = position});
 }
 
-Signal<const AudioClip&, float>& Audio::ClipStarted() { return RunState<AudioState>().clipStarted; }
+Signal<const AudioClip&, float>& audio::ClipStarted() { return RunState<AudioState>().clipStarted; }
 
-void Audio::Update() { Mixer::Get().Update(); }
+void audio::Update() { Mixer::Get().Update(); }
 
-bool Audio::IsDecoding() { return Mixer::Get().IsDecoding(); }
+bool audio::IsDecoding() { return Mixer::Get().IsDecoding(); }
 
 }  // namespace korvel

@@ -79,7 +79,7 @@ public:
     void OnEnable() override;
 };
 
-namespace Audio {
+namespace audio {
 
 /// For the platform, before the first sound: lets the mix go to a sound device, in a window the machine's own and
 /// elsewhere only one that SDL_AUDIODRIVER names, such as the one that writes the mix to a file. Without it nothing is
@@ -99,5 +99,5 @@ void Update();
 /// Whether clips that were loaded lately still wait to be decoded: one is each frame, or any when it is first played.
 bool IsDecoding();
 
-}  // namespace Audio
+}  // namespace audio
 }  // namespace korvel

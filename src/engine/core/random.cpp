@@ -30,8 +30,8 @@ int RandomGenerator::Range(int min, int end) {
     return static_cast<int>(min + static_cast<std::int64_t>((Next() * span) >> 32));
 }
 
-void Random::Seed(std::uint64_t seed) { RunState<RandomGenerator>() = RandomGenerator(seed); }
-float Random::Range(float min, float max) { return RunState<RandomGenerator>().Range(min, max); }
-int Random::Range(int min, int end) { return RunState<RandomGenerator>().Range(min, end); }
+void random::Seed(std::uint64_t seed) { RunState<RandomGenerator>() = RandomGenerator(seed); }
+float random::Range(float min, float max) { return RunState<RandomGenerator>().Range(min, max); }
+int random::Range(int min, int end) { return RunState<RandomGenerator>().Range(min, end); }
 
 }  // namespace korvel

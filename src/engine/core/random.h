@@ -23,7 +23,7 @@ private:
 };
 
 /// The game's one source of chance. Scenery that must not disturb a match brings its own `RandomGenerator`.
-namespace Random {
+namespace random {
 
 void Seed(std::uint64_t seed);
 
@@ -40,5 +40,5 @@ void Shuffle(auto&& items) {
     for (int i = 0; i < count - 1; ++i) std::swap(items[i], items[Range(i, count)]);
 }
 
-}  // namespace Random
+}  // namespace random
 }  // namespace korvel

@@ -4,8 +4,8 @@
 
 namespace korvel {
 
-Int2 Screen::Size() { return Service<IScreen>::Get().Size(); }
-float Screen::PixelsPerPoint() { return Service<IScreen>::Get().PixelsPerPoint(); }
-void Screen::Resize(Int2 size) { Service<IScreen>::Get().Resize(size); }
+Int2 screen::Size() { return Service<IScreen>::Get().Size(); }
+float screen::PixelsPerPoint() { return Service<IScreen>::Get().PixelsPerPoint(); }
+void screen::Resize(Int2 size) { Service<IScreen>::Get().Resize(size); }
 
 }  // namespace korvel

@@ -24,7 +24,7 @@ public:
 };
 
 /// The surface the game is drawn on. Screen points are in pixels, from the bottom left corner, y up.
-namespace Screen {
+namespace screen {
 
 /// Never smaller than one pixel each way. There is a size even when nothing is drawn.
 Int2 Size();
@@ -32,5 +32,5 @@ float PixelsPerPoint();
 /// Resizes the window, as the user dragging its corner would.
 void Resize(Int2 size);
 
-}  // namespace Screen
+}  // namespace screen
 }  // namespace korvel

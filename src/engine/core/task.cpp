@@ -60,7 +60,7 @@ void detail::TaskState::ReportFailure() {
         std::exception_ptr& fatalError = RunState<Scheduler>().fatalError;
         if (!fatalError) fatalError = std::current_exception();
     } catch (const std::exception& error) {
-        Log::Error("A task failed: {}", error.what());
+        log::Error(log::kCore, "A task failed: {}", error.what());
     }
 }
 

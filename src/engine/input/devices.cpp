@@ -76,8 +76,8 @@ Vec2 WithoutDeadZone(Vec2 stick) { return Normalized(stick) * InverseLerp(0.125f
 
 /// A window measures in points from its top edge; on a dense display a point is several pixels.
 Vec2 ToScreenPoint(Uint32 windowId, int x, int y) {
-    const Vec2 pixels = Screen::Size();
-    Int2 points = Screen::Size();
+    const Vec2 pixels = screen::Size();
+    Int2 points = screen::Size();
     if (SDL_Window* window = windowId != 0 ? SDL_GetWindowFromID(windowId) : nullptr) {
         SDL_GetWindowSize(window, &points.x, &points.y);
     }
@@ -183,7 +183,7 @@ Devices::~Devices() {
 void Devices::WatchPads() {
     if (isWatchingPads_) return;
     isWatchingPads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!isWatchingPads_) Log::Warning("Gamepads are not available: {}", SDL_GetError());
+    if (!isWatchingPads_) log::Warning(log::kInput, "Gamepads are not available: {}", SDL_GetError());
 }
 
 void Devices::SetTextEntry(bool isOn) {
@@ -301,7 +301,7 @@ void Devices::HandleFinger(const SDL_Event& event) {
         kind = Kind::Down;
     }
 
-    const Vec2 position = finger->position = Vec2(touch.x, 1.0f - touch.y) * Vec2(Screen::Size());
+    const Vec2 position = finger->position = Vec2(touch.x, 1.0f - touch.y) * Vec2(screen::Size());
     events_.emplace_back(PointerEvent{kind, finger->pointerId, position});
     if (kind == Kind::Up) fingers_.erase(finger);
     Change(touchscreen_, "touch*/position", position);
@@ -383,11 +383,11 @@ void Devices::HandlePadButton(Pad* pad, int button, bool isDown) {
     ChangeButton(pad->device, pad->isGamepad ? kGamepadButtons[button] : kJoystickButtons[button], isDown);
 }
 
-const std::vector<InputEvent>& Input::Events() { return Devices::Get().Events(); }
+const std::vector<InputEvent>& input::Events() { return Devices::Get().Events(); }
 
-void Input::SetTextEntry(bool isOn) { Devices::Get().SetTextEntry(isOn); }
+void input::SetTextEntry(bool isOn) { Devices::Get().SetTextEntry(isOn); }
 
-std::string Input::KeyLabel(Key key) {
+std::string input::KeyLabel(Key key) {
     if (key == Key::Escape) return "Esc";
     // The layout is known only while there is a window.
     const std::string printed = SDL_GetKeyName(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(ScancodeOf(key))));

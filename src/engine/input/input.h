@@ -45,7 +45,7 @@ struct TextEvent {
 using InputEvent = std::variant<PointerEvent, KeyEvent, TextEvent>;
 
 /// The raw stream that the UI toolkit reads. Game code listens to actions instead (`input_actions.h`).
-namespace Input {
+namespace input {
 
 /// This frame's events, oldest first.
 const std::vector<InputEvent>& Events();
@@ -57,5 +57,5 @@ void SetTextEntry(bool isOn);
 /// What is printed on that key of the user's keyboard ("S", "Esc").
 std::string KeyLabel(Key key);
 
-}  // namespace Input
+}  // namespace input
 }  // namespace korvel

@@ -160,7 +160,7 @@ void PlayerInput::Dispatch() {
     }
 }
 
-void OnScreen::SetControl(std::string_view path, Vec2 value) {
+void on_screen::SetControl(std::string_view path, Vec2 value) {
     Devices::Get().QueueOnScreen(path.substr(path.find('/') + 1), value);
 }
 

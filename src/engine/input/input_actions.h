@@ -104,10 +104,10 @@ private:
 
 /// Controls drawn on the screen stand in for a key or a stick, named by its path ("<Keyboard>/s"). They go through the
 /// bindings of the touch scheme, and using them does not change the current scheme.
-namespace OnScreen {
+namespace on_screen {
 
 /// Actions hear of it with the next frame's input.
 void SetControl(std::string_view path, Vec2 value);
 
-}  // namespace OnScreen
+}  // namespace on_screen
 }  // namespace korvel

@@ -28,7 +28,7 @@ constexpr SDL_GameControllerButton kButtons[] = {
 
 void Post(SDL_Event event) { SDL_PushEvent(&event); }
 
-Int2 ToWindowPoint(Vec2 position) { return {RoundToInt(position.x), Screen::Size().y - RoundToInt(position.y)}; }
+Int2 ToWindowPoint(Vec2 position) { return {RoundToInt(position.x), screen::Size().y - RoundToInt(position.y)}; }
 
 void PostKey(Uint32 type, Key key) {
     Post({.key = {.type = type, .keysym = {.scancode = static_cast<SDL_Scancode>(ScancodeOf(key))}}});
@@ -40,7 +40,7 @@ void PostMouseButton(Uint32 type, Vec2 position) {
 }
 
 void PostFinger(Uint32 type, int finger, Vec2 position) {
-    const Vec2 share = position / Vec2(Screen::Size());
+    const Vec2 share = position / Vec2(screen::Size());
     Post({.tfinger = {.type = type, .fingerId = finger, .x = share.x, .y = 1.0f - share.y}});
 }
 
@@ -52,7 +52,7 @@ int IndexOfPad(int instanceId) {
 
 }  // namespace
 
-namespace VirtualDevices {
+namespace virtual_devices {
 
 void PressKey(Key key) { PostKey(SDL_KEYDOWN, key); }
 void ReleaseKey(Key key) { PostKey(SDL_KEYUP, key); }
@@ -111,7 +111,7 @@ void SetFocus(bool hasFocus) {
 
 void CloseWindow() { Post({.type = SDL_QUIT}); }
 
-}  // namespace VirtualDevices
+}  // namespace virtual_devices
 
 VirtualGamepad::VirtualGamepad(GamepadModel model) {
     // An offscreen window never has the focus.

@@ -13,7 +13,7 @@ KORVEL_ENUM(GamepadModel, Generic, XInput, Joystick);
 
 /// Hands for tests and tools. Each call posts the very events that hardware would, and the next frame reads them.
 /// Positions are screen points: pixels from the bottom left corner.
-namespace VirtualDevices {
+namespace virtual_devices {
 
 void PressKey(Key key);
 void ReleaseKey(Key key);
@@ -38,7 +38,7 @@ void SetFocus(bool hasFocus);
 /// What the window's close button does.
 void CloseWindow();
 
-}  // namespace VirtualDevices
+}  // namespace virtual_devices
 
 /// A gamepad that is plugged in for as long as this object lives, which must not be longer than the engine.
 class VirtualGamepad {

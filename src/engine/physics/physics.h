@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
-namespace korvel::Physics {
+namespace korvel::physics {
 
 /// Metres per second squared.
 inline constexpr Vec3 kGravity{0.0f, -9.81f, 0.0f};
@@ -17,4 +17,4 @@ std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation =
 /// Advances every body by one fixed step, then reports contacts and triggers. For the frame loop.
 void Step();
 
-}  // namespace korvel::Physics
+}  // namespace korvel::physics

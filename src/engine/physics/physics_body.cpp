@@ -84,7 +84,7 @@ void PhysicsBody::CopyMotionIn() {
     body_->setAngularVelocity(ToBullet(Dragged(source.angularVelocity, source.angularDrag)) *
                               body_->getAngularFactor());
 
-    const Vec3 weight = source.useGravity ? Physics::kGravity * build_.mass : Vec3(0.0f);
+    const Vec3 weight = source.useGravity ? physics::kGravity * build_.mass : Vec3(0.0f);
     body_->clearForces();
     body_->applyCentralForce(ToBullet(weight + std::exchange(source.force_, Vec3(0.0f))));
 }

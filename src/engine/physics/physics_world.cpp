@@ -185,9 +185,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Q
     return found;
 }
 
-void Physics::Step() { RunState<PhysicsWorld>().Step(); }
+void physics::Step() { RunState<PhysicsWorld>().Step(); }
 
-std::vector<Collider*> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers) {
+std::vector<Collider*> physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers) {
     return RunState<PhysicsWorld>().OverlapBox(center, halfExtents, rotation, layers);
 }
 

@@ -18,7 +18,7 @@ namespace korvel::platform {
 bool OpenInBrowser(const std::string& url) {
     // SDL starts the browser with the address as one argument; no shell sees it.
     if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Warning("Could not open {}: {}", url, SDL_GetError());
+    log::Warning(log::kPlatform, "Could not open {}: {}", url, SDL_GetError());
     return false;
 }
 
@@ -76,8 +76,8 @@ bool IsDataFolderKept() { return true; }
 }  // namespace korvel::platform
 
 // What is written is on the disk already.
-void korvel::Device::KeepDataFolder() {}
+void korvel::device::KeepDataFolder() {}
 
-void korvel::Device::FetchMatchFiles() {}
+void korvel::device::FetchMatchFiles() {}
 
-float korvel::Device::MatchFilesArrived() { return 1.0f; }
+float korvel::device::MatchFilesArrived() { return 1.0f; }

@@ -12,7 +12,7 @@
 #include "engine/platform/engine.h"
 #include "engine/platform/platform_specific.h"
 
-namespace korvel::Device {
+namespace korvel::device {
 namespace {
 
 bool IsWebAddress(std::string_view url) {
@@ -37,7 +37,7 @@ Signal<>& PutAside() { return RunState<PutAsideSignal>(); }
 
 bool OpenLink(const std::string& url) {
     if (!IsWebAddress(url)) {
-        Log::Warning("Not opening \"{}\": only http and https links are allowed.", url);
+        log::Warning(log::kPlatform, "Not opening \"{}\": only http and https links are allowed.", url);
         return false;
     }
     if (const auto& openLink = Engine::Current().Options().openLink) {
@@ -68,4 +68,4 @@ std::string DataFolder() {
     return HomeFolder() + "/.local/share/korvel";
 }
 
-}  // namespace korvel::Device
+}  // namespace korvel::device

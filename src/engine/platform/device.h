@@ -6,7 +6,7 @@
 #include "engine/core/signal.h"
 
 /// What the machine offers besides a screen, sound and input.
-namespace korvel::Device {
+namespace korvel::device {
 
 inline constexpr std::string_view kAppIdentifier = "org.korvel.Korvel";
 
@@ -38,4 +38,4 @@ void FetchMatchFiles();
 /// How much of them has arrived, from 0 to 1.
 float MatchFilesArrived();
 
-}  // namespace korvel::Device
+}  // namespace korvel::device

@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/assets/late_files.h"
 #include "engine/audio/audio.h"
 #include "engine/core/errors.h"
 #include "engine/core/random.h"
@@ -58,13 +59,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     try {
         KeepFreedMemory();
         Time::Reset();
-        Random::Seed(options_.seed);
+        random::Seed(options_.seed);
         // Only the real game turns Ctrl+C into a polite request to quit.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options_.display == Display::Window ? "0" : "1");
         if (SDL_Init(SDL_INIT_EVENTS) != 0) throw FatalError(SDL_GetError());
         if (options_.display == Display::Window) Devices::Get().WatchPads();
         Window::Open(options_);
-        if (options_.display != Display::None) Audio::UseDevice(options_.display == Display::Window);
+        if (options_.display != Display::None) audio::UseDevice(options_.display == Display::Window);
     } catch (...) {
         Shutdown();
         throw;
@@ -73,7 +74,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
 Engine::~Engine() {
     World::Get().DestroyEverything();
-    Preferences::SaveChanges(true);
+    preferences::SaveChanges(true);
     Shutdown();
 }
 
@@ -101,14 +102,15 @@ void Engine::Run() {
 void Engine::Step(double seconds) {
     World& world = World::Get();
     // Before the frame's time is counted, so that what pauses on it loses none of the game's time.
-    if (platform::WasPutAside()) Device::PutAside()();
+    if (platform::WasPutAside()) device::PutAside()();
     Time::BeginFrame(seconds);
     PollEvents();
-    EventSystem::Update();
+    event_system::Update();
+    assets::DeliverFetched();
 
     while (Time::NextFixedStep()) {
         world.RunFixedUpdate();
-        Physics::Step();
+        physics::Step();
     }
 
     world.RunUpdate();
@@ -118,13 +120,13 @@ void Engine::Step(double seconds) {
     world.RunLateUpdate();
     Wait::ResumeDue(Wait::Moment::EndOfFrame);
 
-    if (Scene::RunPendingLoads()) ReturnFreedMemory();
+    if (scene::RunPendingLoads()) ReturnFreedMemory();
     world.FreeDestroyed();
-    Audio::Update();
-    Preferences::SaveChanges();
+    audio::Update();
+    preferences::SaveChanges();
 }
 
-void Engine::Draw() { Graphics::DrawFrame(); }
+void Engine::Draw() { graphics::DrawFrame(); }
 
 void Engine::HandleWindow(std::uint8_t change) {
     switch (change) {
@@ -132,7 +134,7 @@ void Engine::HandleWindow(std::uint8_t change) {
         // A window that was covered, hidden or minimised may have lost its picture.
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED: Graphics::ShowAgain(); break;
+        case SDL_WINDOWEVENT_RESTORED: graphics::ShowAgain(); break;
         default: break;
     }
 }

@@ -21,7 +21,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/platform_specific.h"
 
-namespace korvel::Preferences {
+namespace korvel::preferences {
 namespace {
 
 namespace fs = std::filesystem;
@@ -169,12 +169,12 @@ void WriteAtomically(const fs::path& path, std::string_view contents) {
     std::fclose(file);
     if (!isWritten) throw std::system_error(writeError, std::generic_category());
     fs::rename(draft, path);
-    Device::KeepDataFolder();
+    device::KeepDataFolder();
 }
 
 class Store {
 public:
-    Store() : claim_(Device::DataFolder()) {
+    Store() : claim_(device::DataFolder()) {
         switch (claim_.Access()) {
             case platform::ProgressAccess::Own: break;
             case platform::ProgressAccess::Unreadable: StopSaving(Unsaved::Unreadable, "could not be read"); break;
@@ -218,10 +218,12 @@ public:
             isChanged_ = false;
             retryAt_.reset();
             if (std::exchange(isReadOnly_, false))
-                Log::Warning("{} was read-only: the game saved a writable file in its place.", path_.string());
+                log::Warning(log::kPlatform, "{} was read-only: the game saved a writable file in its place.",
+                             path_.string());
         } catch (const std::system_error& error) {
             if (!retryAt_)
-                Log::Warning("Could not save {}: {}. Will try again.", path_.string(), error.code().message());
+                log::Warning(log::kPlatform, "Could not save {}: {}. Will try again.", path_.string(),
+                             error.code().message());
             retryAt_ = Time::Real() + kRetrySeconds;
         }
     }
@@ -229,7 +231,7 @@ public:
 private:
     void StopSaving(Unsaved why, std::string_view because) {
         unsaved_ = why;
-        Log::Warning("The stored progress {}, so this copy of the game saves nothing.", because);
+        log::Warning(log::kPlatform, "The stored progress {}, so this copy of the game saves nothing.", because);
     }
 
     void Read() {
@@ -288,16 +290,17 @@ private:
         fs::rename(path_, aside);
         isFileToBeSetAside_ = false;
         if (fs::is_symlink(status)) {
-            Log::Warning("{} was a link, not a file: the link has been set aside as {}, and a file saved in its place.",
+            log::Warning(log::kPlatform,
+                         "{} was a link, not a file: the link has been set aside as {}, and a file saved in its place.",
                          path_.string(), aside.filename().string());
         } else {
-            Log::Warning("{} could not be used as it stood and has been set aside as {}.", path_.string(),
-                         aside.filename().string());
+            log::Warning(log::kPlatform, "{} could not be used as it stood and has been set aside as {}.",
+                         path_.string(), aside.filename().string());
         }
     }
 
     platform::ProgressClaim claim_;
-    fs::path path_ = fs::path(Device::DataFolder()) / "preferences.json";
+    fs::path path_ = fs::path(device::DataFolder()) / "preferences.json";
     Json values_ = Json::object();
     std::optional<double> retryAt_;
     Unsaved unsaved_ = Unsaved::No;
@@ -338,4 +341,4 @@ bool IsSavingFailing() { return RunState<Store>().IsFailing(); }
 Unsaved WhyUnsaved() { return RunState<Store>().WhyUnsaved(); }
 bool IsEverythingSaved() { return RunState<Store>().IsEverythingSaved(); }
 
-}  // namespace korvel::Preferences
+}  // namespace korvel::preferences

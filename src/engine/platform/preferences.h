@@ -5,7 +5,7 @@
 
 /// The player's stored progress and settings: one integer or string per key, in `preferences.json` in the data folder.
 /// A key that is missing, or holds the other type, reads as the fallback.
-namespace korvel::Preferences {
+namespace korvel::preferences {
 
 enum class Kind { Missing, Int, String, Other };
 /// What the file holds under the key: an integer that fits an `int`, a string, or something the store cannot use.
@@ -40,4 +40,4 @@ Unsaved WhyUnsaved();
 /// Whether every change has reached lasting storage.
 bool IsEverythingSaved();
 
-}  // namespace korvel::Preferences
+}  // namespace korvel::preferences

@@ -22,11 +22,11 @@ EM_JS(bool, TakePutAside, (), { return Module.takePutAside(); });
 namespace korvel {
 
 // The data folder lives in memory; the page copies it into IndexedDB.
-void Device::KeepDataFolder() { EM_ASM(Module.keepDataFolder();); }
+void device::KeepDataFolder() { EM_ASM(Module.keepDataFolder();); }
 
-void Device::FetchMatchFiles() { EM_ASM(Module.fetchMatchFiles();); }
+void device::FetchMatchFiles() { EM_ASM(Module.fetchMatchFiles();); }
 
-float Device::MatchFilesArrived() { return static_cast<float>(EM_ASM_DOUBLE(return Module.matchFilesArrived();)); }
+float device::MatchFilesArrived() { return static_cast<float>(EM_ASM_DOUBLE(return Module.matchFilesArrived();)); }
 
 namespace platform {
 

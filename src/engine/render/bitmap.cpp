@@ -117,13 +117,13 @@ Pixel Pixel::From(Color color) {
 Bitmap::Bitmap(Int2 size, Color fill)
     : size_(size), pixels_(static_cast<std::size_t>(size.x) * size.y, Pixel::From(fill)) {}
 
-Bitmap Bitmap::Load(std::string_view assetPath) { return Decode(Assets::ReadFile(assetPath), assetPath); }
+Bitmap Bitmap::Load(std::string_view assetPath) { return Decode(assets::ReadFile(assetPath), assetPath); }
 
 Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name) {
     return ToBitmap(DecodeSurface(bytes, name), name);
 }
 
-void Bitmap::Verify(std::string_view assetPath) { DecodeSurface(Assets::ReadFile(assetPath), assetPath); }
+void Bitmap::Verify(std::string_view assetPath) { DecodeSurface(assets::ReadFile(assetPath), assetPath); }
 
 void Bitmap::SavePng(const std::string& path, Channels channels) const {
     const auto fail = [&](const std::string& reason) { throw FatalError(path + ": cannot be written: " + reason); };

@@ -82,12 +82,12 @@ public:
         frame_ = DescribeView(camera, size);
         DescribeLight(lights, frame_);
         // A flat picture of decals or a map has no use for shadows.
-        const bool wantsShadows = Quality::Current().shadowMapSize > 0 && !camera.isOrthographic;
-        variant_ = {.quality = Quality::Level(), .lamps = CountLamps(lights)};
+        const bool wantsShadows = quality::Current().shadowMapSize > 0 && !camera.isOrthographic;
+        variant_ = {.quality = quality::Level(), .lamps = CountLamps(lights)};
         Collect(camera, wantsShadows);
         if (HasSky(camera)) AddSky();
 
-        if (Quality::Current().shadowMapSize == 0) shadowMaps_.Release();
+        if (quality::Current().shadowMapSize == 0) shadowMaps_.Release();
         variant_.hasShadows = wantsShadows && shadowMaps_.Draw(casters_, lights, frame_);
         for (const Drawable& drawable : visible_) Gpu::PrepareTextures(*drawable.material);
         Gpu::PrepareTextures(ShaderGlobals());
@@ -169,7 +169,7 @@ void FrameBlock::Upload(GpuObject& buffer) const {
 void DrawCameras(const std::vector<const Camera*>& cameras, RenderTexture& target) {
     // Smoothing replaces the whole picture, so it is only for one that is painted all over: one with a sky.
     const bool hasSky = cameras.front()->clearMode == ClearMode::Sky;
-    SmoothedTarget smoothed(target, hasSky ? Quality::Current().antialiasing : Quality::Antialiasing::None);
+    SmoothedTarget smoothed(target, hasSky ? quality::Current().antialiasing : quality::Antialiasing::None);
     CameraPass& pass = RunState<CameraPass>();
     for (const Camera* camera : cameras) {
         pass.Prepare(*camera, target.Size());

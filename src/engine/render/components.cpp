@@ -40,7 +40,7 @@ void Camera::RenderTo(RenderTexture& texture) const {
     DrawCameras({this}, texture);
 }
 
-Int2 Camera::PixelSize() const { return targetTexture ? targetTexture->Size() : Screen::Size(); }
+Int2 Camera::PixelSize() const { return targetTexture ? targetTexture->Size() : screen::Size(); }
 
 Mat4 Camera::ViewMatrix() const {
     const Quat back = glm::conjugate(Owner().Rotation());

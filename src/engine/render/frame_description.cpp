@@ -23,7 +23,7 @@ void FrameDescription::Describe(Int2 size, const Overlay& overlay) {
     readsTime_ = false;
 
     Add(size);
-    Add(Quality::Level());
+    Add(quality::Level());
     const RenderSettings& settings = RenderSettings::Current();
     Add(settings.sky.get());
     Add(settings.ambientColor);

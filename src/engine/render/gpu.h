@@ -74,7 +74,7 @@ public:
     std::vector<const Light*> lights;
     std::vector<const MeshRenderer*> renderers;
     std::vector<OverlayPainter*> painters;
-    Graphics::Statistics statistics;
+    graphics::Statistics statistics;
     /// While the frame's own picture is drawn, in which cameras that draw into textures describe what they draw.
     bool isDrawingFrame = false;
 

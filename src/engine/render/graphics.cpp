@@ -17,7 +17,7 @@ namespace korvel {
 namespace {
 
 struct QualityChoice {
-    int level = Quality::kDefaultLevel;
+    int level = quality::kDefaultLevel;
 };
 
 struct Frame {
@@ -31,7 +31,7 @@ struct Frame {
     bool isShown = false;
     int framesDrawn = 0;
     Overlay overlay{Int2(1)};
-    Graphics::Statistics statistics;
+    graphics::Statistics statistics;
 };
 
 void DrawScene(RenderTexture& target) {
@@ -51,7 +51,7 @@ void DrawScene(RenderTexture& target) {
 const Overlay& PrepareEverything() {
     World::Get().RunPreDraw();
     Overlay& overlay = RunState<Frame>().overlay;
-    overlay.Reset(Screen::Size());
+    overlay.Reset(screen::Size());
     std::vector<OverlayPainter*> painters = Gpu::Get().painters;
     StableSortBy(painters, &OverlayPainter::sortingOrder);
     for (OverlayPainter* painter : painters) painter->Paint(overlay);
@@ -108,19 +108,19 @@ void Show(RenderTexture& picture) {
 
 }  // namespace
 
-int Quality::Level() { return RunState<QualityChoice>().level; }
-void Quality::SetLevel(int level) { RunState<QualityChoice>().level = std::clamp(level, 0, kLevelCount - 1); }
+int quality::Level() { return RunState<QualityChoice>().level; }
+void quality::SetLevel(int level) { RunState<QualityChoice>().level = std::clamp(level, 0, kLevelCount - 1); }
 
-Graphics::Statistics Graphics::Stats() {
+graphics::Statistics graphics::Stats() {
     Statistics statistics = RunState<Frame>().statistics;
     statistics.liveTextures = Texture::LiveCount();
     return statistics;
 }
 
-void Graphics::DrawFrame() {
+void graphics::DrawFrame() {
     if (!Gpu::IsAvailable()) return;
     Frame& frame = RunState<Frame>();
-    const Int2 size = Screen::Size();
+    const Int2 size = screen::Size();
     const Overlay& overlay = PrepareEverything();
     frame.next.Describe(size, overlay);
     // A menu that nobody touches, or a paused match, would otherwise cost as much as play.
@@ -142,15 +142,15 @@ void Graphics::DrawFrame() {
     }
 }
 
-void Graphics::ShowAgain() { RunState<Frame>().isShown = false; }
+void graphics::ShowAgain() { RunState<Frame>().isShown = false; }
 
-Bitmap Graphics::LastFrame() {
+Bitmap graphics::LastFrame() {
     Frame& frame = RunState<Frame>();
-    return frame.picture ? frame.picture->Read() : Bitmap(Screen::Size(), kBlack);
+    return frame.picture ? frame.picture->Read() : Bitmap(screen::Size(), kBlack);
 }
 
-Bitmap Graphics::CaptureScreen(int sizeMultiplier) {
-    const Int2 size = Screen::Size() * std::max(sizeMultiplier, 1);
+Bitmap graphics::CaptureScreen(int sizeMultiplier) {
+    const Int2 size = screen::Size() * std::max(sizeMultiplier, 1);
     if (!Gpu::IsAvailable()) return Bitmap(size, kBlack);
 
     RenderTexture picture(size);
@@ -160,7 +160,7 @@ Bitmap Graphics::CaptureScreen(int sizeMultiplier) {
     return image;
 }
 
-void Graphics::WaitUntilDrawn() {
+void graphics::WaitUntilDrawn() {
     if (Gpu::IsAvailable()) glFinish();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/render/bitmap.h"
 
 /// The picture as a whole.
-namespace korvel::Graphics {
+namespace korvel::graphics {
 
 struct Statistics {
     /// Of the frame drawn last, shadows and overlay included.
@@ -31,4 +31,4 @@ Bitmap CaptureScreen(int sizeMultiplier = 1);
 /// Returns when everything asked of the driver has really been drawn.
 void WaitUntilDrawn();
 
-}  // namespace korvel::Graphics
+}  // namespace korvel::graphics

@@ -55,7 +55,7 @@ ShaderProperties& ShaderGlobals() { return RunState<ShaderProperties>(); }
 Material::Material(std::string_view shader, Blend blendMode) : blend(blendMode), shader_(&Shader::Find(shader)) {}
 
 std::shared_ptr<Material> Material::Load(std::string_view assetPath) {
-    return Assets::Share<Material>(
+    return assets::Share<Material>(
         assetPath, [](std::string_view path) { return std::make_shared<Material>(Data::Load(path).As<Material>()); });
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 /// How much work goes into a picture. Shaders see the level as the constant QUALITY.
-namespace korvel::Quality {
+namespace korvel::quality {
 
 enum class Antialiasing {
     None,
@@ -35,4 +35,4 @@ int Level();
 void SetLevel(int level);
 inline const Settings& Current() { return kLevels[Level()]; }
 
-}  // namespace korvel::Quality
+}  // namespace korvel::quality

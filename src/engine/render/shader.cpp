@@ -46,7 +46,7 @@ private:
         files_.push_back(path);
 
         constexpr std::string_view kInclude = "#include \"";
-        const std::string contents = Assets::ReadFile(path);
+        const std::string contents = assets::ReadFile(path);
         text_ += fmt::format("#line 1 {}\n", file);
         int number = 1;
         for (std::string_view rest = contents; !rest.empty(); ++number) {
@@ -192,15 +192,15 @@ void Shader::Verify(std::string_view assetPath) {
     shader.Compiled({});
     // What a level adds is otherwise compiled only once a match is drawn at it. These trials are not kept: the
     // variants that are drawn still get compiled before they are first seen.
-    for (int level = 0; level < Quality::kLevelCount; ++level) {
-        const bool hasShadows = Quality::kLevels[level].shadowMapSize > 0;
+    for (int level = 0; level < quality::kLevelCount; ++level) {
+        const bool hasShadows = quality::kLevels[level].shadowMapSize > 0;
         const Program trial(shader.path_,
                             {.quality = level, .lamps = Light::kMaxLamps, .hasShadows = hasShadows, .isSkinned = true});
     }
 }
 
 Shader::Shader(std::string_view assetPath) : path_(assetPath) {
-    Assets::DiskPath(path_);  // A missing shader is reported now, with or without a display.
+    assets::DiskPath(path_);  // A missing shader is reported now, with or without a display.
 }
 
 bool Shader::WasUsedAt(const ShaderVariant& variant) const {
@@ -211,7 +211,7 @@ bool Shader::WasUsedAt(const ShaderVariant& variant) const {
 
 bool Shader::ReadsTime() {
     // Only a shader's own file calls `Now()`: its includes merely define it.
-    if (!readsTime_) readsTime_ = Assets::ReadFile(path_).find("Now()") != std::string::npos;
+    if (!readsTime_) readsTime_ = assets::ReadFile(path_).find("Now()") != std::string::npos;
     return *readsTime_;
 }
 

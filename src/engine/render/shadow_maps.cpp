@@ -50,7 +50,7 @@ Mat4 LampView(const Light& lamp, Sphere casters) {
 bool HasShadows(const Light* light) { return light != nullptr && light->castsShadows && light->shadowStrength > 0.0f; }
 
 int CountLayers(const ActiveLights& lights) {
-    const int allowed = Quality::Current().hasLampShadows ? static_cast<int>(lights.size()) : 1;
+    const int allowed = quality::Current().hasLampShadows ? static_cast<int>(lights.size()) : 1;
     int layers = 0;
     for (int i = 0; i < allowed; ++i) {
         if (HasShadows(lights[i])) layers = i + 1;
@@ -63,7 +63,7 @@ int CountLayers(const ActiveLights& lights) {
 bool ShadowMaps::Draw(std::vector<Drawable>& casters, const ActiveLights& lights, FrameBlock& frame) {
     const int layers = CountLayers(lights);
     if (layers == 0) return false;
-    Allocate(Quality::Current().shadowMapSize, layers);
+    Allocate(quality::Current().shadowMapSize, layers);
     frame.sunColor.w = 1.0f / static_cast<float>(size_);
     if (casters.empty()) return true;
 

@@ -8,7 +8,7 @@
 namespace korvel {
 namespace {
 
-using Quality::Antialiasing;
+using quality::Antialiasing;
 
 /// Draws with several samples for each pixel, and averages them.
 class Multisampler {

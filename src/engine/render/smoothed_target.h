@@ -9,7 +9,7 @@ class RenderTexture;
 /// Stands between the passes of one picture and its texture, and takes the steps out of its edges.
 class SmoothedTarget {
 public:
-    SmoothedTarget(RenderTexture& target, Quality::Antialiasing method) : target_(target), method_(method) {}
+    SmoothedTarget(RenderTexture& target, quality::Antialiasing method) : target_(target), method_(method) {}
 
     void BeginPass() const;
     /// Brings what the passes drew into the texture.
@@ -17,7 +17,7 @@ public:
 
 private:
     RenderTexture& target_;
-    Quality::Antialiasing method_;
+    quality::Antialiasing method_;
 };
 
 }  // namespace korvel

@@ -12,6 +12,7 @@
 #include <GLES2/gl2ext.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/late_files.h"
 #include "engine/render/gpu.h"
 #include "engine/render/quality.h"
 
@@ -34,7 +35,7 @@ struct Anisotropy {
 };
 
 /// Blending two mipmaps doubles the price of a look-up, so the low levels make do with the nearest.
-void FilterMipmaps(const Quality::Settings& quality, bool isGround) {
+void FilterMipmaps(const quality::Settings& quality, bool isGround) {
     const bool blendsMipmaps = quality.anisotropy > 1 || !isGround;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     blendsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
@@ -155,15 +156,59 @@ private:
     KtxFile file_;
 };
 
+/// A picture whose file arrives late. It asks for the file when it is first drawn, not when it is loaded, since a
+/// screen loads the pictures of every page it may show.
+class FetchedTexture : public Texture {
+public:
+    FetchedTexture(std::string path, TextureOptions options)
+        : Texture(Placeholder(), options), path_(std::move(path)) {}
+
+    void Prepare() override {
+        if (!fetching_ && isPlaceholder_) AskForTheFile();
+        Texture::Prepare();
+    }
+
+    bool IsPlaceholder() const override { return isPlaceholder_; }
+
+private:
+    /// A card of faint white, which the interface's dark panels show as a lighter patch where the picture will come.
+    static Bitmap Placeholder() { return Bitmap(Int2(4, 3), Color(1.0f, 1.0f, 1.0f, 0.12f)); }
+
+    // The texture holds the question, and with it goes the answer: `this` outlives every call.
+    void AskForTheFile() {
+        fetching_ = assets::Fetch(path_, [this](const std::string& bytes) {
+            // Decoded as it arrives, so that a file that is not a picture counts as one that never came.
+            Bitmap picture = Bitmap::Decode(bytes, path_);
+            isPlaceholder_ = false;
+            fetching_ = nullptr;
+            Replace([picture = std::move(picture)]() mutable { return std::move(picture); });
+        });
+    }
+
+    std::string path_;
+    std::shared_ptr<assets::Fetching> fetching_;
+    bool isPlaceholder_ = true;
+};
+
+std::shared_ptr<Texture> LoadLate(std::string path, TextureOptions options) {
+    if (std::shared_ptr<const std::string> bytes = assets::FetchedBefore(path)) {
+        return std::make_shared<Texture>([bytes, path] { return Bitmap::Decode(*bytes, path); }, options);
+    }
+    return std::make_shared<FetchedTexture>(std::move(path), options);
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, TextureOptions options) {
-    return Assets::Share<Texture>(assetPath, [&](std::string_view path) -> std::shared_ptr<Texture> {
-        Assets::DiskPath(path);  // A missing picture is reported now, with or without a display.
+    return assets::Share<Texture>(assetPath, [&](std::string_view path) -> std::shared_ptr<Texture> {
+        if (assets::ArrivesLate(path)) return LoadLate(std::string(path), options);
         if (const std::optional<CompressedFormat> format = KeptCompressedFormat()) {
             const std::string compressed = CompressedPath(path, *format);
-            if (Assets::Exists(compressed)) return FromKtx(Assets::ReadFile(compressed), compressed, options);
+            if (assets::Exists(compressed)) return FromKtx(assets::ReadFile(compressed), compressed, options);
         }
+        // A missing picture is reported now, with or without a display. Where a compressed copy serves, a browser
+        // has not downloaded the picture at all.
+        assets::DiskPath(path);
         return std::make_shared<Texture>([file = std::string(path)] { return Bitmap::Load(file); }, options);
     });
 }
@@ -203,6 +248,13 @@ void Texture::Decode() {
     image_ = source_();
     size_ = image_.Size();
     source_ = nullptr;
+}
+
+void Texture::Replace(std::function<Bitmap()> source) {
+    source_ = std::move(source);
+    image_ = {};
+    texture_ = GpuObject();
+    MarkChanged();
 }
 
 void Texture::Update(Int2 corner, const Bitmap& patch) {
@@ -254,10 +306,10 @@ void Texture::Bind(int unit) {
     Gpu::BindTexture(unit, texture_.Name());
     if (!options_.hasMipmaps) return;
     const bool makesMipmaps = std::exchange(areMipmapsStale_, false);
-    const bool filters = std::exchange(appliedQuality_, Quality::Level()) != Quality::Level();
+    const bool filters = std::exchange(appliedQuality_, quality::Level()) != quality::Level();
     if (makesMipmaps || filters) Gpu::ActivateUnit(unit);
     if (makesMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    if (filters) FilterMipmaps(Quality::Current(), options_.isGround);
+    if (filters) FilterMipmaps(quality::Current(), options_.isGround);
 }
 
 RenderTexture::RenderTexture(Int2 size, TextureOptions options) : Texture(glm::max(size, 1), options) {}

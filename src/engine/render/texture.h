@@ -26,7 +26,8 @@ class Texture {
 public:
     /// A PNG or SVG asset, shared with everybody who loads the same path. Throws an `AssetError` if it is missing.
     /// Where the driver keeps ASTC or ETC2 compressed and the build made a copy of the picture in that format, the
-    /// copy is read in its place, mipmaps and all: see `CompressedPath`.
+    /// copy is read in its place, mipmaps and all: see `CompressedPath`. A picture that arrives late
+    /// (`Assets::ArrivesLate`) is fetched when it is first drawn, and is drawn as a faint placeholder until then.
     static std::shared_ptr<Texture> Load(std::string_view assetPath, TextureOptions options = {});
     /// Where the build puts a picture's compressed copy: "Compressed/ETC2/" or "Compressed/ASTC/" and its path, with
     /// ".ktx" for ".png".
@@ -42,6 +43,9 @@ public:
 
     /// How many textures exist now.
     static int LiveCount();
+
+    /// Whether it stands in for a picture whose file has not arrived yet.
+    virtual bool IsPlaceholder() const { return false; }
 
     /// In pixels. This decodes a picture that has not been needed yet.
     Int2 Size();
@@ -60,6 +64,8 @@ public:
 protected:
     Texture(Int2 size, TextureOptions options);
 
+    /// Takes other pixels, of whatever size, from `source` when they are first needed.
+    void Replace(std::function<Bitmap()> source);
     /// Makes the driver's texture from `pixels`, which may be null.
     void Allocate(const Pixel* pixels);
     /// Makes the driver's texture with room for `levels` levels of `format`, and leaves it bound.

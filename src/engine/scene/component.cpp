@@ -28,7 +28,7 @@ void Component::CallPartingHook(void (Component::*hook)()) {
     try {
         (this->*hook)();
     } catch (const std::exception& error) {
-        Log::Error("A component of \"{}\" failed as it was put away: {}", owner_.Name(), error.what());
+        log::Error(log::kScene, "A component of \"{}\" failed as it was put away: {}", owner_.Name(), error.what());
     }
 }
 

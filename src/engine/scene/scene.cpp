@@ -6,7 +6,7 @@
 #include "engine/core/run_state.h"
 #include "engine/scene/world.h"
 
-namespace korvel::Scene {
+namespace korvel::scene {
 namespace {
 
 struct LoadRequest {
@@ -100,4 +100,4 @@ const std::vector<Component*>& AllComponents() { return World::Get().Components(
 long Revision() { return World::Get().Revision(); }
 int ObjectCount() { return static_cast<int>(World::Get().Objects().size()); }
 
-}  // namespace korvel::Scene
+}  // namespace korvel::scene

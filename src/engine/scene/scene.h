@@ -9,7 +9,7 @@
 #include "engine/scene/object.h"
 
 /// Scenes and templates are builder functions, registered under their names at start-up.
-namespace korvel::Scene {
+namespace korvel::scene {
 
 /// Makes a scene's objects.
 using SceneBuilder = std::function<void()>;
@@ -54,4 +54,4 @@ T* FindActive() {
 /// Carries out the loads that were asked for; true if there were any. For the frame loop.
 bool RunPendingLoads();
 
-}  // namespace korvel::Scene
+}  // namespace korvel::scene

@@ -10,7 +10,7 @@ namespace korvel {
 namespace {
 
 Raster RasteriseIcon(const std::string& assetPath, int size) {
-    const std::string file = Assets::ReadFile(assetPath);
+    const std::string file = assets::ReadFile(assetPath);
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     const Surface surface(IMG_LoadSizedSVG_RW(source, size, size));
     SDL_RWclose(source);

@@ -74,17 +74,17 @@ float FixedLength(const std::vector<RectTransform*>& members, int axis, float sp
 }  // namespace
 
 float Canvas::Scale() {
-    const Vec2 fit = Vec2(Screen::Size()) / kReferenceSize;
+    const Vec2 fit = Vec2(screen::Size()) / kReferenceSize;
     return std::min(fit.x, fit.y);
 }
 
-Vec2 Canvas::Size() { return Vec2(Screen::Size()) / Scale(); }
+Vec2 Canvas::Size() { return Vec2(screen::Size()) / Scale(); }
 
 float Canvas::LeastTextSize() {
     constexpr float kShortScreenPoints = 500.0f;
     constexpr float kLeastTextPoints = 10.0f;
-    const float pixelsPerPoint = Screen::PixelsPerPoint();
-    if (static_cast<float>(Screen::Size().y) >= kShortScreenPoints * pixelsPerPoint) return 0.0f;
+    const float pixelsPerPoint = screen::PixelsPerPoint();
+    if (static_cast<float>(screen::Size().y) >= kShortScreenPoints * pixelsPerPoint) return 0.0f;
     return kLeastTextPoints * pixelsPerPoint / Scale();
 }
 

@@ -60,7 +60,7 @@ class Layout : public UiComponent {
 public:
     enum class Flow { Row, Column, Grid };
 
-    explicit Layout(Flow flow, float spacing = 0.0f, Vec2 alignment = Anchor::kCenter);
+    explicit Layout(Flow flow, float spacing = 0.0f, Vec2 alignment = anchor::kCenter);
 
     /// A row runs to the right, a column down, and a grid of equal children in rows of as many as fit.
     Flow flow;

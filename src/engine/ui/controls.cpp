@@ -101,21 +101,21 @@ void InputField::OnCreate() {
 }
 
 void InputField::OnDisable() {
-    if (EventSystem::Selected() == &Owner()) EventSystem::SetSelected(nullptr);
+    if (event_system::Selected() == &Owner()) event_system::SetSelected(nullptr);
     OnDeselect();
 }
 
 void InputField::OnSelect() {
     if (isFocused_ || !IsInteractable()) return;
     isFocused_ = true;
-    Input::SetTextEntry(true);
+    input::SetTextEntry(true);
     Show();
     onSelect();
 }
 
 void InputField::OnDeselect() {
     if (!std::exchange(isFocused_, false)) return;
-    Input::SetTextEntry(false);
+    input::SetTextEntry(false);
     Show();
     onEndEdit(value_);
 }

@@ -75,7 +75,7 @@ public:
     void SetValue(std::string value);
     bool IsFocused() const { return isFocused_; }
     /// Starts editing.
-    void Select() { EventSystem::SetSelected(&Owner()); }
+    void Select() { event_system::SetSelected(&Owner()); }
 
     void Type(std::string_view text);
     void Backspace();

@@ -66,7 +66,7 @@ struct Probe {
         if (!std::any_of(rect.Graphics().begin(), rect.Graphics().end(), stopsPointers)) return nullptr;
         if (isInside) return &rect.Owner();
         const Rect bounds = placement.ScreenBounds();
-        if (isFinger && EventSystem::TouchArea(bounds).Contains(point)) {
+        if (isFinger && event_system::TouchArea(bounds).Contains(point)) {
             const float distance = Distance(glm::clamp(point, bounds.min, bounds.max), point);
             Object* control = NearestWith<IPointerHandler>(&rect.Owner());
             if (control != nullptr && distance < nearest) {
@@ -90,7 +90,7 @@ struct Probe {
 };
 
 Object* HitBy(int pointerId, Vec2 position) {
-    return pointerId == kMousePointer ? EventSystem::Raycast(position) : EventSystem::FingerRaycast(position);
+    return pointerId == kMousePointer ? event_system::Raycast(position) : event_system::FingerRaycast(position);
 }
 
 /// The mouse or one finger.
@@ -135,7 +135,7 @@ private:
         data_.pressPosition = data_.position;
         pressed_ = hovered_;
         dragged_ = NearestWith<IDragHandler>(hit);
-        EventSystem::SetSelected(NearestWith<ISelectHandler>(hit));
+        event_system::SetSelected(NearestWith<ISelectHandler>(hit));
         Send(pressed_, &IPointerHandler::OnPointerDown, data_);
     }
 
@@ -171,7 +171,7 @@ struct State {
 };
 
 InputField* EditedField() {
-    InputField* field = EventSystem::Selected() != nullptr ? EventSystem::Selected()->Get<InputField>() : nullptr;
+    InputField* field = event_system::Selected() != nullptr ? event_system::Selected()->Get<InputField>() : nullptr;
     return field != nullptr && field->IsFocused() ? field : nullptr;
 }
 
@@ -192,7 +192,7 @@ void Deliver(const KeyEvent& event) {
     if (field == nullptr) return;
     if (event.key == Key::Backspace) field->Backspace();
     if (event.key == Key::Enter || event.key == Key::NumpadEnter || event.key == Key::Escape) {
-        EventSystem::SetSelected(nullptr);
+        event_system::SetSelected(nullptr);
     }
 }
 
@@ -202,38 +202,38 @@ void Deliver(const TextEvent& event) {
 
 }  // namespace
 
-Object* EventSystem::Selected() { return RunState<State>().selected.Get(); }
+Object* event_system::Selected() { return RunState<State>().selected.Get(); }
 
-void EventSystem::SetSelected(Object* object) {
+void event_system::SetSelected(Object* object) {
     Handle<Object>& selected = RunState<State>().selected;
     if (selected == object) return;
     Send(std::exchange(selected, object), &ISelectHandler::OnDeselect);
     Send(selected, &ISelectHandler::OnSelect);
 }
 
-void EventSystem::Move(Vec2 direction) {
+void event_system::Move(Vec2 direction) {
     Send(NearestWith<IMoveHandler>(Selected()), &IMoveHandler::OnMove, direction);
 }
 
-Object* EventSystem::Raycast(Vec2 screenPoint) { return Probe{.point = screenPoint}.Cast(); }
+Object* event_system::Raycast(Vec2 screenPoint) { return Probe{.point = screenPoint}.Cast(); }
 
-Object* EventSystem::FingerRaycast(Vec2 screenPoint) { return Probe{.point = screenPoint, .isFinger = true}.Cast(); }
+Object* event_system::FingerRaycast(Vec2 screenPoint) { return Probe{.point = screenPoint, .isFinger = true}.Cast(); }
 
-Rect EventSystem::TouchArea(const Rect& screenBounds) {
-    const Vec2 least(kLeastTouchPoints * Screen::PixelsPerPoint());
+Rect event_system::TouchArea(const Rect& screenBounds) {
+    const Vec2 least(kLeastTouchPoints * screen::PixelsPerPoint());
     const Vec2 growth = glm::max(least - screenBounds.Size(), 0.0f) / 2.0f;
     return {screenBounds.min - growth, screenBounds.max + growth};
 }
 
-bool EventSystem::IsHeld(const Object& object) {
+bool event_system::IsHeld(const Object& object) {
     const auto& pointers = RunState<State>().pointers;
     return std::any_of(pointers.begin(), pointers.end(),
                        [&](const auto& each) { return each.second.IsPressing(object); });
 }
 
-void EventSystem::Update() {
+void event_system::Update() {
     for (auto& [id, pointer] : RunState<State>().pointers) pointer.LeaveIfCovered();
-    for (const InputEvent& event : Input::Events()) {
+    for (const InputEvent& event : input::Events()) {
         std::visit([](const auto& specific) { Deliver(specific); }, event);
     }
 }

@@ -67,7 +67,7 @@ protected:
     ~ISelectHandler() = default;
 };
 
-namespace EventSystem {
+namespace event_system {
 
 Object* Selected();
 void SetSelected(Object* object);
@@ -91,5 +91,5 @@ bool IsHeld(const Object& object);
 /// Delivers this frame's pointer and text input. For the frame loop.
 void Update();
 
-}  // namespace EventSystem
+}  // namespace event_system
 }  // namespace korvel

@@ -11,7 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 
-namespace korvel::LayoutReport {
+namespace korvel::layout_report {
 namespace {
 
 bool HearsPointers(const Object& object) {
@@ -38,15 +38,15 @@ Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::
 /// Walks the trees as the canvases paint them and pointers hit them.
 class Survey {
 public:
-    Layout layout{.screen = Screen::Size()};
+    Layout layout{.screen = screen::Size()};
 
     void Canvas(const RectTransform& root) { Walk(root, root.Resolve(), {.opacity = 1.0f, .catchesPointers = true}); }
 
     void FinishControls() {
         for (const auto& [control, area, isCut] : areas_) {
-            const Object* reached = ControlOf(EventSystem::FingerRaycast(area.Center()));
+            const Object* reached = ControlOf(event_system::FingerRaycast(area.Center()));
             layout.controls.push_back(
-                {control->Name(), FromTop(area), reached == control, EventSystem::IsHeld(*control), isCut});
+                {control->Name(), FromTop(area), reached == control, event_system::IsHeld(*control), isCut});
         }
     }
 
@@ -91,7 +91,7 @@ private:
         }
         // A hit area may be invisible, so the graphic's own colour does not matter here.
         const Object* control = graphic.raycastTarget && from.catchesPointers ? ControlOf(&graphic.Owner()) : nullptr;
-        const Rect reach = EventSystem::TouchArea(bounds);
+        const Rect reach = event_system::TouchArea(bounds);
         const std::optional<Rect> touched = Clipped(reach, from.scissor);
         if (control == nullptr || !touched) return;
         const bool isCut = *touched != reach;
@@ -151,4 +151,4 @@ std::string Describe() {
     return described.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-}  // namespace korvel::LayoutReport
+}  // namespace korvel::layout_report

@@ -7,7 +7,7 @@
 
 // What the canvases show as it stands, in screen pixels from the top left corner: for a test that measures the drawn
 // layout from outside the game, such as the browser's.
-namespace korvel::LayoutReport {
+namespace korvel::layout_report {
 
 struct ShownText {
     std::string text;
@@ -40,4 +40,4 @@ Layout Take();
 /// The same as one line of JSON.
 std::string Describe();
 
-}  // namespace korvel::LayoutReport
+}  // namespace korvel::layout_report

@@ -19,7 +19,7 @@ void OnScreenButton::OnDisable() {
 }
 
 void OnScreenButton::SetPressed(bool isPressed) {
-    OnScreen::SetControl(controlPath_, {isPressed ? 1.0f : 0.0f, 0.0f});
+    on_screen::SetControl(controlPath_, {isPressed ? 1.0f : 0.0f, 0.0f});
     onPressedChanged(isPressed);
 }
 
@@ -42,7 +42,7 @@ void OnScreenStick::OnPointerUp(const PointerEventData& event) {
 
 void OnScreenStick::Deflect(Vec2 deflection) {
     knob->anchoredPosition = deflection * movementRange;
-    OnScreen::SetControl(controlPath_, deflection);
+    on_screen::SetControl(controlPath_, deflection);
 }
 
 void OnScreenStick::LetGo() {

@@ -9,7 +9,7 @@ namespace {
 Placement WholeScreen() {
     const float scale = Canvas::Scale();
     const Vec2 half = Canvas::Size() * 0.5f;
-    return {.local = {-half, half}, .origin = Vec2(Screen::Size()) * 0.5f, .xAxis = {scale, 0}, .yAxis = {0, scale}};
+    return {.local = {-half, half}, .origin = Vec2(screen::Size()) * 0.5f, .xAxis = {scale, 0}, .yAxis = {0, scale}};
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ RectTransform& RectTransform::Stretch(Insets insets) { return Span(Vec2(0.0f), V
 RectTransform& RectTransform::Span(Vec2 min, Vec2 max, Insets insets) {
     anchorMin = min;
     anchorMax = max;
-    pivot = Anchor::kCenter;
+    pivot = anchor::kCenter;
     anchoredPosition = Vec2(insets.left - insets.right, insets.bottom - insets.top) * 0.5f;
     sizeDelta = -Vec2(insets.left + insets.right, insets.bottom + insets.top);
     return *this;

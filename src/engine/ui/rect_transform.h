@@ -15,11 +15,11 @@ class Layout;
 class Mask;
 
 /// Points of a rectangle, as shares of its size, for anchors, pivots and alignment.
-namespace Anchor {
+namespace anchor {
 inline constexpr Vec2 kTopLeft{0.0f, 1.0f}, kTop{0.5f, 1.0f}, kTopRight{1.0f, 1.0f};
 inline constexpr Vec2 kLeft{0.0f, 0.5f}, kCenter{0.5f, 0.5f}, kRight{1.0f, 0.5f};
 inline constexpr Vec2 kBottomLeft{0.0f, 0.0f}, kBottom{0.5f, 0.0f}, kBottomRight{1.0f, 0.0f};
-}  // namespace Anchor
+}  // namespace anchor
 
 struct Insets {
     float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
@@ -58,7 +58,7 @@ public:
 
     /// The part of the parent that this rectangle follows, as shares of the parent's size.
     Vec2 anchorMin{0.0f}, anchorMax{1.0f};
-    Vec2 pivot = Anchor::kCenter;
+    Vec2 pivot = anchor::kCenter;
     /// From the point among the anchors that matches the pivot, to the pivot.
     Vec2 anchoredPosition{0.0f};
     /// How much larger than the space between the anchors: simply the size when they coincide.

@@ -16,7 +16,7 @@ struct TextStyle {
     float size = 24.0f;
     Color color = kWhite;
     /// Where the text stands in its rectangle. Vertically it is the capitals that are aligned.
-    Vec2 alignment = Anchor::kCenter;
+    Vec2 alignment = anchor::kCenter;
     /// Shows capitals whatever the text holds.
     bool upperCase = false;
     /// Extra space between letters, in ems.

@@ -30,7 +30,7 @@ struct Typefaces {
 /// A font cut short still opens, and then fails glyph by glyph: a game without text and without a word of complaint.
 /// So every table that its directory lists must lie within the file.
 void CheckWhole(std::string_view path) {
-    const std::string diskPath = Assets::DiskPath(path);
+    const std::string diskPath = assets::DiskPath(path);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(diskPath, error);
     std::ifstream file(diskPath, std::ios::binary);
@@ -58,7 +58,7 @@ void CheckWhole(std::string_view path) {
 TTF_Font* Open(Font font) {
     const std::string path = std::string("Fonts/RobotoCondensed-") + kStyleNames[static_cast<int>(font)] + ".ttf";
     CheckWhole(path);
-    TTF_Font* opened = TTF_OpenFont(Assets::DiskPath(path).c_str(), kMeasuringSize);
+    TTF_Font* opened = TTF_OpenFont(assets::DiskPath(path).c_str(), kMeasuringSize);
     if (opened == nullptr) throw AssetError(path, TTF_GetError());
     TTF_SetFontHinting(opened, TTF_HINTING_NONE);
     return opened;

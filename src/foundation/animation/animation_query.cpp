@@ -85,9 +85,9 @@ struct AnimationQuery::State {
     void RaiseEventsUpTo(float progress) {
         if (!progressEvents) return;
         for (ProgressEvent& event : *progressEvents) {
-            if (event.Achieved || event.Time > progress) continue;
-            event.Achieved = true;
-            if (event.Event) event.Event();
+            if (event.achieved || event.time > progress) continue;
+            event.achieved = true;
+            if (event.event) event.event();
         }
     }
 };

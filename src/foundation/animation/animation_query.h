@@ -19,9 +19,9 @@ class AnimationQuery {
 public:
     /// Called once, when the mean progress of the actions reaches `Time`.
     struct ProgressEvent {
-        float Time = 0.0f;
-        std::function<void()> Event;
-        bool Achieved = false;
+        float time = 0.0f;
+        std::function<void()> event;
+        bool achieved = false;
     };
     /// The caller's own list, not a copy: the query marks in it what it has raised, so the caller can see which have
     /// been, and a query that is given the list again raises none of them twice.

@@ -29,7 +29,7 @@ float PlayFrom(AudioBucket* bucket, float volume, const auto& play) {
     const AudioClipPtr clip = bucket->RandomClip();
     if (!clip) return 0.0f;
 
-    play(clip, AudioManager::Volume() * bucket->Volume * volume);
+    play(clip, AudioManager::Volume() * bucket->volume * volume);
     return clip->Length();
 }
 
@@ -39,12 +39,12 @@ void ReadData(const Data& data, AudioBucket& bucket) {
     data.Require("name", bucket.name);
     data.Require("clips", bucket.clips);
     data.Read("playOffset", bucket.playOffset);
-    data.Read("Volume", bucket.Volume);
+    data.Read("Volume", bucket.volume);
 }
 
 void AudioBucket::Load() {
     if (IsLoaded()) return;
-    if (clips.empty()) Log::Warning("[AudioAsset] has no clips.");
+    if (clips.empty()) log::Warning(log::kFoundation, "[AudioAsset] has no clips.");
     for (const std::string& path : clips) loadedClips_.push_back(AudioClip::Load(path));
 }
 
@@ -60,15 +60,15 @@ bool AudioBucket::GetPlayPermission() {
 }
 
 std::shared_ptr<AudioCollection> AudioCollection::Load(std::string_view path) {
-    return Assets::Share<AudioCollection>(path, [](std::string_view file) {
+    return assets::Share<AudioCollection>(path, [](std::string_view file) {
         return std::make_shared<AudioCollection>(
             AudioCollection{Data::Load(file)["buckets"].As<std::vector<AudioBucket>>()});
     });
 }
 
 AudioBucket* AudioCollection::Find(std::string_view id) {
-    const auto bucket = FindBy(Buckets, id, &AudioBucket::name);
-    return bucket != Buckets.end() ? &*bucket : nullptr;
+    const auto bucket = FindBy(buckets, id, &AudioBucket::name);
+    return bucket != buckets.end() ? &*bucket : nullptr;
 }
 
 float AudioManager::Volume() { return RunState<SharedAudio>().volume; }
@@ -76,32 +76,32 @@ void AudioManager::SetVolume(float volume) { RunState<SharedAudio>().volume = vo
 
 void AudioManager::LoadCollection(std::shared_ptr<AudioCollection> audioCollection) {
     if (currentCollection_) return;
-    for (AudioBucket& bucket : audioCollection->Buckets) bucket.Load();
+    for (AudioBucket& bucket : audioCollection->buckets) bucket.Load();
     currentCollection_ = std::move(audioCollection);
 }
 
 void AudioManager::UnloadCollection() {
     if (!currentCollection_) return;
-    for (AudioBucket& bucket : currentCollection_->Buckets) bucket.Unload();
+    for (AudioBucket& bucket : currentCollection_->buckets) bucket.Unload();
     currentCollection_.reset();
 }
 
 AudioBucket* AudioManager::FindInCollection(std::string_view id) {
     if (!currentCollection_) return nullptr;
     AudioBucket* bucket = currentCollection_->Find(id);
-    if (bucket == nullptr) Log::Warning("bucket {} is not found in collection.", id);
+    if (bucket == nullptr) log::Warning(log::kFoundation, "bucket {} is not found in collection.", id);
     return bucket;
 }
 
 float AudioManager::Play(std::string_view id, float volume) {
     AudioBucket* bucket = FindInCollection(id);
-    if (bucket == nullptr) Log::Warning("Bucket not found {}", id);
+    if (bucket == nullptr) log::Warning(log::kFoundation, "Bucket not found {}", id);
     return PlayFrom(bucket, volume, [](const AudioClipPtr& clip, float level) { Source2D().PlayOneShot(clip, level); });
 }
 
 float AudioManager::Play(std::string_view id, Vec3 position, float volume) {
     return PlayFrom(FindInCollection(id), volume,
-                    [&](const AudioClipPtr& clip, float level) { Audio::PlayClipAtPoint(clip, position, level); });
+                    [&](const AudioClipPtr& clip, float level) { audio::PlayClipAtPoint(clip, position, level); });
 }
 
 float AudioManager::Play(std::string_view id, AudioSource& source, float volume) {

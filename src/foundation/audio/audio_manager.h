@@ -18,7 +18,7 @@ public:
     std::vector<std::string> clips;  ///< Asset paths.
     /// Seconds of game time for which the bucket stays silent after it has played.
     float playOffset = 0.2f;
-    float Volume = 1.0f;
+    float volume = 1.0f;
 
     void Load();
     void Unload() { loadedClips_.clear(); }
@@ -35,7 +35,7 @@ private:
 };
 
 struct AudioCollection {
-    std::vector<AudioBucket> Buckets;
+    std::vector<AudioBucket> buckets;
 
     /// The collection in that JSON asset. Those who hold it share its buckets, and so their gaps.
     static std::shared_ptr<AudioCollection> Load(std::string_view path);

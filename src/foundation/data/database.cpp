@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/late_files.h"
 #include "foundation/data/match_create_request.h"
 #include "foundation/data/position_skill_rules.h"
 
@@ -26,12 +27,13 @@ void ReadBuild(const Data& data, std::string_view key, int& value, int least, in
 
 void RequirePicture(const Data& data, std::string_view key, std::string& path) {
     data.Require(key, path);
-    if (!Assets::Exists(path)) data[key].Fail("there is no picture " + path);
+    // A browser fetches some pictures only when they are first shown.
+    if (!assets::Exists(path) && !assets::ArrivesLate(path)) data[key].Fail("there is no picture " + path);
 }
 
 std::vector<std::shared_ptr<const TeamEntry>> ReadTeams() {
     std::vector<std::shared_ptr<const TeamEntry>> teams;
-    for (const std::string& path : Assets::List("Database")) {
+    for (const std::string& path : assets::List("Database")) {
         if (!path.ends_with(".json")) continue;
         auto team = std::make_shared<TeamEntry>();
         ReadData(Data::Load(path), *team);
@@ -42,7 +44,7 @@ std::vector<std::shared_ptr<const TeamEntry>> ReadTeams() {
 
 std::shared_ptr<TeamEntry> NumberedClone(const TeamEntry& team, int firstId) {
     std::shared_ptr<TeamEntry> clone = team.Clone();
-    for (PlayerEntry& player : clone->Players) player.id = firstId++;
+    for (PlayerEntry& player : clone->players) player.id = firstId++;
     return clone;
 }
 
@@ -60,7 +62,7 @@ int SkillSchema::Rate(const Skills& player) const {
 }
 
 const SkillSchema* PositionSkillRules::GetDefaultSkillSchema(Positions position) const {
-    for (const SkillSchema& schema : PreferredSkillsForOverallCalc) {
+    for (const SkillSchema& schema : preferredSkillsForOverallCalc) {
         if (Contains(schema.position, position)) return &schema;
     }
     return nullptr;
@@ -68,13 +70,15 @@ const SkillSchema* PositionSkillRules::GetDefaultSkillSchema(Positions position)
 
 Positions PlayerEntry::Position() const {
     for (int slot = 0; team != nullptr && slot < kSquadSize; ++slot) {
-        if (IsSame(team->Players[slot])) return FormationRules::GetTeamFormation(team->Formation).Positions[slot];
+        if (IsSame(team->players[slot])) return formation_rules::GetTeamFormation(team->formation).positions[slot];
     }
     return Positions::None;
 }
 
 int PlayerEntry::Overall() const {
-    return PositionSkillRules::Current().GetDefaultSkillSchema(PositionRules::GetBasePosition(Position()))->Rate(*this);
+    return PositionSkillRules::Current()
+        .GetDefaultSkillSchema(position_rules::GetBasePosition(Position()))
+        ->Rate(*this);
 }
 
 PlayerEntry PlayerEntry::Clone(const TeamEntry& newTeam) const {
@@ -85,23 +89,23 @@ PlayerEntry PlayerEntry::Clone(const TeamEntry& newTeam) const {
 }
 
 TeamEntry::TeamEntry() {
-    for (PlayerEntry& player : Players) player.team = this;
+    for (PlayerEntry& player : players) player.team = this;
 }
 
 int TeamEntry::Overall() const {
     int sum = 0;
-    for (const PlayerEntry& player : Players) sum += player.Overall();
+    for (const PlayerEntry& player : players) sum += player.Overall();
     return RoundToInt(static_cast<float>(sum) / kSquadSize);
 }
 
 std::shared_ptr<TeamEntry> TeamEntry::Clone() const {
     auto clone = std::make_shared<TeamEntry>();
-    clone->TeamName = TeamName;
-    clone->TeamLogo = TeamLogo;
-    clone->HomeKit = HomeKit;
-    clone->AwayKit = AwayKit;
-    clone->Formation = Formation;
-    for (int slot = 0; slot < kSquadSize; ++slot) clone->Players[slot] = Players[slot].Clone(*clone);
+    clone->teamName = teamName;
+    clone->teamLogo = teamLogo;
+    clone->homeKit = homeKit;
+    clone->awayKit = awayKit;
+    clone->formation = formation;
+    for (int slot = 0; slot < kSquadSize; ++slot) clone->players[slot] = players[slot].Clone(*clone);
     return clone;
 }
 
@@ -119,8 +123,8 @@ void ReadData(const Data& data, SkillSchema& schema) {
 
 void ReadData(const Data& data, PositionSkillRules& rules) {
     const Data schemas = data["PreferredSkillsForOverallCalc"];
-    ReadData(schemas, rules.PreferredSkillsForOverallCalc);
-    for (const Positions position : PositionRules::GetAllPositions()) {
+    ReadData(schemas, rules.preferredSkillsForOverallCalc);
+    for (const Positions position : position_rules::GetAllPositions()) {
         if (rules.GetDefaultSkillSchema(position) == nullptr) {
             schemas.Fail("no schema covers " + std::string(ToString(position)));
         }
@@ -128,47 +132,47 @@ void ReadData(const Data& data, PositionSkillRules& rules) {
 }
 
 void ReadData(const Data& data, KitEntry& kit) {
-    RequirePicture(data, "PreviewTexture", kit.PreviewTexture);
-    RequirePicture(data, "KitMaterial", kit.KitMaterial);
-    data.Require("Color1", kit.Color1);
-    data.Require("Color2", kit.Color2);
-    data.Require("TextColor", kit.TextColor);
-    RequirePicture(data, "GKKitMaterial", kit.GKKitMaterial);
-    data.Require("GKColor1", kit.GKColor1);
-    data.Require("GKColor2", kit.GKColor2);
-    data.Require("GKTextColor", kit.GKTextColor);
+    RequirePicture(data, "PreviewTexture", kit.previewTexture);
+    RequirePicture(data, "KitMaterial", kit.kitMaterial);
+    data.Require("Color1", kit.color1);
+    data.Require("Color2", kit.color2);
+    data.Require("TextColor", kit.textColor);
+    RequirePicture(data, "GKKitMaterial", kit.gkKitMaterial);
+    data.Require("GKColor1", kit.gkColor1);
+    data.Require("GKColor2", kit.gkColor2);
+    data.Require("GKTextColor", kit.gkTextColor);
 }
 
 void ReadData(const Data& data, LogoEntry& logo) {
-    RequirePicture(data, "TeamLogoMaterial", logo.TeamLogoMaterial);
-    data.Read("TeamLogoColor1", logo.TeamLogoColor1);
-    data.Read("TeamLogoColor2", logo.TeamLogoColor2);
+    RequirePicture(data, "TeamLogoMaterial", logo.teamLogoMaterial);
+    data.Read("TeamLogoColor1", logo.teamLogoColor1);
+    data.Read("TeamLogoColor2", logo.teamLogoColor2);
 }
 
 void ReadData(const Data& data, PlayerEntry& player) {
-    data.Read("Name", player.Name);
-    data.Read("SkinColor", player.SkinColor);
-    data.Read("HairStyles", player.HairStyles);
-    data.Read("HairColor", player.HairColor);
-    data.Read("FacialHairStyles", player.FacialHairStyles);
-    data.Read("FacialHairColor", player.FacialHairColor);
-    data.Read("BootColor", player.BootColor);
-    data.Read("SockAccessoryColor", player.SockAccessoryColor);
+    data.Read("Name", player.name);
+    data.Read("SkinColor", player.skinColor);
+    data.Read("HairStyles", player.hairStyles);
+    data.Read("HairColor", player.hairColor);
+    data.Read("FacialHairStyles", player.facialHairStyles);
+    data.Read("FacialHairColor", player.facialHairColor);
+    data.Read("BootColor", player.bootColor);
+    data.Read("SockAccessoryColor", player.sockAccessoryColor);
     ReadBuild(data, "height", player.height, 150, 210, "cm");
     ReadBuild(data, "weight", player.weight, 50, 110, "kg");
     ReadData(data, static_cast<Skills&>(player));
 }
 
 void ReadData(const Data& data, TeamEntry& team) {
-    data.Read("TeamName", team.TeamName);
-    data.Require("TeamLogo", team.TeamLogo);
-    data.Require("HomeKit", team.HomeKit);
-    data.Require("AwayKit", team.AwayKit);
-    data.Require("Players", team.Players);
-    data.Require("Formation", team.Formation);
+    data.Read("TeamName", team.teamName);
+    data.Require("TeamLogo", team.teamLogo);
+    data.Require("HomeKit", team.homeKit);
+    data.Require("AwayKit", team.awayKit);
+    data.Require("Players", team.players);
+    data.Require("Formation", team.formation);
 }
 
-const std::vector<std::shared_ptr<const TeamEntry>>& DatabaseService::LoadTeamsInternationl() {
+const std::vector<std::shared_ptr<const TeamEntry>>& database_service::LoadTeamsInternationl() {
     struct LoadedTeams : std::optional<std::vector<std::shared_ptr<const TeamEntry>>> {};
     LoadedTeams& teams = RunState<LoadedTeams>();
     if (!teams) teams.emplace(ReadTeams());

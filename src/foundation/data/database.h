@@ -21,23 +21,23 @@ KORVEL_ENUM(SockAccessoryColor, None, Black, Gray, White);
 /// A team's outfield and goalkeeper strips. The first colour is the shirt and socks, the second the pattern, trim and
 /// shorts. Pictures are asset paths.
 struct KitEntry {
-    std::string PreviewTexture;  ///< The kit's picture in the menus.
-    std::string KitMaterial;     ///< The outfield kit's mask.
-    Color Color1 = kWhite;
-    Color Color2 = kBlack;
-    Color TextColor = kBlack;
-    std::string GKKitMaterial;
-    Color GKColor1 = kWhite;
-    Color GKColor2 = kBlack;
-    Color GKTextColor = kBlack;
+    std::string previewTexture;  ///< The kit's picture in the menus.
+    std::string kitMaterial;     ///< The outfield kit's mask.
+    Color color1 = kWhite;
+    Color color2 = kBlack;
+    Color textColor = kBlack;
+    std::string gkKitMaterial;
+    Color gkColor1 = kWhite;
+    Color gkColor2 = kBlack;
+    Color gkTextColor = kBlack;
 };
 
 struct LogoEntry {
     /// The asset path of a flag (4:3) or a crest (square), in its own colours.
-    std::string TeamLogoMaterial;
+    std::string teamLogoMaterial;
     /// The colours that the team is known by.
-    Color TeamLogoColor1 = kWhite;
-    Color TeamLogoColor2 = kWhite;
+    Color teamLogoColor1 = kWhite;
+    Color teamLogoColor2 = kWhite;
 };
 
 /// Each from 1 to 100.
@@ -90,14 +90,14 @@ struct PlayerEntry : Skills {
     int id = 0;
     /// The team whose `Players` holds this entry; null for somebody without one, such as a referee.
     const TeamEntry* team = nullptr;
-    std::string Name = "Unnamed";
-    korvel::SkinColor SkinColor{};
-    korvel::HairStyles HairStyles{};
-    HairColors HairColor{};
-    korvel::FacialHairStyles FacialHairStyles{};
-    HairColors FacialHairColor{};
-    korvel::BootColor BootColor{};
-    korvel::SockAccessoryColor SockAccessoryColor{};
+    std::string name = "Unnamed";
+    korvel::SkinColor skinColor{};
+    korvel::HairStyles hairStyles{};
+    HairColors hairColor{};
+    korvel::FacialHairStyles facialHairStyles{};
+    HairColors facialHairColor{};
+    korvel::BootColor bootColor{};
+    korvel::SockAccessoryColor sockAccessoryColor{};
     int height = 180;  ///< cm
     int weight = 80;   ///< kg
 
@@ -116,17 +116,18 @@ struct TeamEntry {
     TeamEntry(const TeamEntry&) = delete;
     TeamEntry& operator=(const TeamEntry&) = delete;
 
-    std::string TeamName = "New Team";
-    LogoEntry TeamLogo;
-    KitEntry HomeKit;
-    KitEntry AwayKit;
+    std::string teamName = "New Team";
+    LogoEntry teamLogo;
+    KitEntry homeKit;
+    KitEntry awayKit;
     /// Player i plays position i of the formation.
-    std::array<PlayerEntry, kSquadSize> Players;
-    Formations Formation = Formations::_4_4_2;
+    std::array<PlayerEntry, kSquadSize> players;
+    Formations formation = Formations::_4_4_2;
 
     /// The mean of the players' ratings. Worked out on each call.
     int Overall() const;
     std::shared_ptr<TeamEntry> Clone() const;
+    const KitEntry& Kit(bool isAwayKit) const { return isAwayKit ? awayKit : homeKit; }
 };
 
 void ReadData(const Data& data, Skills& skills);
@@ -135,10 +136,10 @@ void ReadData(const Data& data, LogoEntry& logo);
 void ReadData(const Data& data, PlayerEntry& player);
 void ReadData(const Data& data, TeamEntry& team);
 
-namespace DatabaseService {
+namespace database_service {
 
 /// Every team under `Database/`, read and checked on the first call. A team's id is its index.
 const std::vector<std::shared_ptr<const TeamEntry>>& LoadTeamsInternationl();
 
-}  // namespace DatabaseService
+}  // namespace database_service
 }  // namespace korvel

@@ -10,13 +10,13 @@ namespace korvel {
 
 /// Where a position stands on the pitch, as its own side sees it.
 struct FieldPosition {
-    Positions Position = Positions::None;
+    Positions position = Positions::None;
     /// Across the pitch, as a share of its width.
-    float HorizontalPlacement = 0.0f;
+    float horizontalPlacement = 0.0f;
     /// Along the pitch from the side's own goal line, as a share of its length.
-    float VerticalPlacement = 0.0f;
+    float verticalPlacement = 0.0f;
 
-    std::string_view Name() const { return ToString(Position); }
+    std::string_view Name() const { return ToString(position); }
 };
 
 /// {"Position": "CB_R", "HorizontalPlacement": 0.4, "VerticalPlacement": 0.2}
@@ -24,7 +24,7 @@ void ReadData(const Data& data, FieldPosition& position);
 
 /// A shape for a whole side.
 struct BasePositionsData {
-    std::vector<FieldPosition> FieldPositions;
+    std::vector<FieldPosition> fieldPositions;
 
     /// Throws `std::out_of_range` for a position that the shape lacks.
     FieldPosition GetPosition(Positions position) const;
@@ -42,14 +42,14 @@ struct KickOffPositioning_Starter : BasePositionsData, SerializedSingletonScript
 struct AttackerCornerPositioning : BasePositionsData, SerializedSingletonScriptable<AttackerCornerPositioning> {};
 struct DefenderCornerPositioning : BasePositionsData, SerializedSingletonScriptable<DefenderCornerPositioning> {};
 
-namespace FieldPositionUtility {
+namespace field_position_utility {
 
 /// The pitch point of a placement, turned half a turn about the centre for the side whose net faces along -x.
 inline Vec3 PositionToVector3(Vec3 netDirection, int fieldEndX, int fieldEndY, const FieldPosition& fieldPosition) {
     const Vec3 farCorner(fieldEndX, 0.0f, fieldEndY);
-    const Vec3 point = farCorner * Vec3(fieldPosition.VerticalPlacement, 0.0f, fieldPosition.HorizontalPlacement);
+    const Vec3 point = farCorner * Vec3(fieldPosition.verticalPlacement, 0.0f, fieldPosition.horizontalPlacement);
     return netDirection.x < 0.0f ? farCorner - point : point;
 }
 
-}  // namespace FieldPositionUtility
+}  // namespace field_position_utility
 }  // namespace korvel

@@ -80,35 +80,35 @@ void ReadData(const Data& data, Positions& positions) {
         positions = positions | ReadOnePosition(item);
 }
 
-const TeamFormation& FormationRules::GetTeamFormation(Formations formation) {
+const TeamFormation& formation_rules::GetTeamFormation(Formations formation) {
     if (Index(formation) < 0 || Index(formation) >= kEnumCount<Formations>) {
         throw std::invalid_argument(fmt::format("Formation is not implemented: {}", Index(formation)));
     }
     return kForms[Index(formation)];
 }
 
-Formations FormationRules::GetRandomFormation() { return Random::Pick(kEnumValues<Formations>); }
+Formations formation_rules::GetRandomFormation() { return random::Pick(kEnumValues<Formations>); }
 
-Positions PositionRules::GetBasePosition(Positions position) {
+Positions position_rules::GetBasePosition(Positions position) {
     for (const Rule& rule : kRules) {
         if (Contains(rule.covers, position)) return rule.base;
     }
     return position;
 }
 
-Positions PositionRules::GetPositions(Positions basePosition) {
+Positions position_rules::GetPositions(Positions basePosition) {
     for (const Rule& rule : kRules) {
         if (Contains(rule.base, basePosition)) return rule.covers;
     }
     return None;
 }
 
-std::array<Positions, 12> PositionRules::GetAllPositions() {
+std::array<Positions, 12> position_rules::GetAllPositions() {
     std::array<Positions, std::size(kRules)> all;
     std::transform(std::begin(kRules), std::end(kRules), all.begin(), [](const Rule& rule) { return rule.base; });
     return all;
 }
 
-Positions PositionRules::GetRandomPosition() { return Random::Pick(kRules).base; }
+Positions position_rules::GetRandomPosition() { return random::Pick(kRules).base; }
 
 }  // namespace korvel

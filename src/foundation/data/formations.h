@@ -56,19 +56,19 @@ KORVEL_ENUM(Formations, _4_4_2, _3_5_2, _4_1_4_1, _4_3_2_1, _4_2_3_1_A, _4_2_3_1
 
 struct TeamFormation {
     /// Element i is where the squad's player i plays.
-    std::array<korvel::Positions, kSquadSize> Positions;
+    std::array<korvel::Positions, kSquadSize> positions;
 };
 
-namespace FormationRules {
+namespace formation_rules {
 
 /// Throws `std::invalid_argument` for a value that is no formation.
 const TeamFormation& GetTeamFormation(Formations formation);
 Formations GetRandomFormation();
 
-}  // namespace FormationRules
+}  // namespace formation_rules
 
 /// Positions group into twelve base positions, which decide roles, ratings and tactical spread.
-namespace PositionRules {
+namespace position_rules {
 
 /// `CB` for `CB_L`, and so on. A set that spans two base positions comes back unchanged.
 Positions GetBasePosition(Positions position);
@@ -77,5 +77,5 @@ Positions GetPositions(Positions basePosition);
 std::array<Positions, 12> GetAllPositions();
 Positions GetRandomPosition();
 
-}  // namespace PositionRules
+}  // namespace position_rules
 }  // namespace korvel

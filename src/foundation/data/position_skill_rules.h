@@ -15,7 +15,7 @@ struct SkillSchema : Skills {
 };
 
 struct PositionSkillRules : SerializedSingletonScriptable<PositionSkillRules> {
-    std::vector<SkillSchema> PreferredSkillsForOverallCalc;
+    std::vector<SkillSchema> preferredSkillsForOverallCalc;
 
     /// The first schema that covers the position, or null. Every base position has one.
     const SkillSchema* GetDefaultSkillSchema(Positions position) const;

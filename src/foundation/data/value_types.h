@@ -16,8 +16,8 @@ namespace korvel {
 class Curve {
 public:
     struct Point {
-        float Time;
-        float Value;
+        float time;
+        float value;
     };
 
     /// The points may come in any order.
@@ -38,19 +38,19 @@ struct LineSegment2f {
         float u;  ///< How far along the other.
     };
 
-    Vec3 From;
-    Vec3 To;
+    Vec3 from;
+    Vec3 to;
 
     static float Fake2DCross(Vec3 a, Vec3 b) { return a.x * b.z - a.z * b.x; }
 
-    Vec3 Delta() const { return Flat(To - From); }
+    Vec3 Delta() const { return Flat(to - from); }
     /// Where the two meet, their ends included; nothing for segments that miss or are parallel.
     std::optional<Intersection> TryIntersect(const LineSegment2f& other) const;
 };
 
 template <class T>
 concept IDroppable = requires(const T& item) {
-    { item.Rate } -> std::convertible_to<int>;
+    { item.rate } -> std::convertible_to<int>;
 };
 
 /// Picks among items, each with a chance in proportion to its `Rate`.
@@ -58,14 +58,14 @@ template <IDroppable T>
 class Dropper {
 public:
     explicit Dropper(std::vector<T> randomizables) : randomizables_(std::move(randomizables)) {
-        for (const T& item : randomizables_) total_ += item.Rate;
+        for (const T& item : randomizables_) total_ += item.rate;
     }
 
     /// The first item when all rates are 0; null when there are no items.
     const T* Select() const {
-        int draw = Random::Range(0, total_);
+        int draw = random::Range(0, total_);
         for (const T& item : randomizables_) {
-            if ((draw -= item.Rate) < 0) return &item;
+            if ((draw -= item.rate) < 0) return &item;
         }
         return randomizables_.empty() ? nullptr : &randomizables_.front();
     }

@@ -24,7 +24,7 @@ void EventChannel::Remove(const Trackable& listener, MethodId method) {
 
 void EventChannel::Deliver(const void* record, std::string_view typeName) const {
     const auto snapshot = callbacks_;
-    if (!snapshot) return Log::Info("No callbacks found for typeof {}", typeName);
+    if (!snapshot) return log::Info(log::kFoundation, "No callbacks found for typeof {}", typeName);
     for (const Callback& callback : *snapshot) {
         if (callback.listener) callback.deliver(record);
     }

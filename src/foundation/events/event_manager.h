@@ -66,7 +66,7 @@ using RecordOf = std::remove_cv_t<std::remove_pointer_t<std::remove_reference_t<
 /// A handler is a member function of a `Trackable` listener, and is never called once that listener is gone. One that
 /// takes `const T*` also hears "no record" (null), which closes what a record opened; one that takes `const T&` hears
 /// records only.
-namespace EventManager {
+namespace event_manager {
 
 /// Appends the handler, even if it is there already.
 template <std::derived_from<Trackable> Listener, class Result, class Class, class Parameter>
@@ -108,5 +108,5 @@ int HandlerCount() {
     return RunState<detail::ChannelOf<T>>().HandlerCount();
 }
 
-}  // namespace EventManager
+}  // namespace event_manager
 }  // namespace korvel

@@ -18,12 +18,12 @@ struct FirstWhistleEvent : IBaseEvent {};
 struct KickOffEvent : IBaseEvent {};
 
 struct GameTimeEvent : IBaseEvent {
-    float GameTime = 0.0f;  ///< Game minutes.
+    float gameTime = 0.0f;  ///< Game minutes.
 };
 
 struct FinalWhistleEvent : IBaseEvent {
-    std::shared_ptr<const TeamEntry> HomeTeam;
-    std::shared_ptr<const TeamEntry> AwayTeam;
+    std::shared_ptr<const TeamEntry> homeTeam;
+    std::shared_ptr<const TeamEntry> awayTeam;
 };
 
 struct RefereeShortWhistleEvent : IBaseEvent {};
@@ -37,46 +37,47 @@ struct MatchCameraActiveEvent : IBaseEvent {};
 
 /// The ball is in a goal.
 struct GoalEvent : IBaseEvent {
-    bool HomeOrAway = false;  ///< True when the away side scored.
+    /// True when the away side scored: as a number, the `TeamId` of the scoring side.
+    bool homeOrAway = false;
 };
 
 /// The goal has been given and the celebration starts.
 struct GoalScoredEvent : IBaseEvent {
-    bool Side = false;  ///< True when the away side scored.
-    const PlayerEntry* Scorer = nullptr;
-    int Minute = 0;
+    bool homeOrAway = false;  ///< As in `GoalEvent`.
+    const PlayerEntry* scorer = nullptr;
+    int minute = 0;
 };
 
 /// The ball has crossed an end line.
 struct OutEvent : IBaseEvent {
-    int Part = 0;  ///< The corner's index: 2 is added at the far end line, 1 in the far half of the width.
+    int part = 0;  ///< The corner's index: 2 is added at the far end line, 1 in the far half of the width.
 };
 
 struct CornerEvent : IBaseEvent {
-    int Part = 0;  ///< As in `OutEvent`.
+    int part = 0;  ///< As in `OutEvent`.
 };
 
 struct ThrowInEvent : IBaseEvent {
-    Vec3 Position;
+    Vec3 position;
 };
 
 /// A goal kick has been awarded.
 struct ShootWentOutEvent : IBaseEvent {
-    float Power = 0.0f;  ///< The ball's speed (m/s).
+    float power = 0.0f;  ///< The ball's speed (m/s).
 };
 
 // In these three, `Power` is the size of the collision's impulse.
 struct BallHitNetEvent : IBaseEvent {
-    float Power = 0.0f;
+    float power = 0.0f;
 };
 
 struct BallHitTheWoodWorkEvent : IBaseEvent {
-    float Power = 0.0f;
+    float power = 0.0f;
 };
 
 /// The ball has struck the outside of the goal.
 struct BallOutByNetEvent : IBaseEvent {
-    float Power = 0.0f;
+    float power = 0.0f;
 };
 
 }  // namespace korvel

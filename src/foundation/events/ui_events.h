@@ -12,13 +12,13 @@ struct MainMenuEvent : IBaseEvent {};
 struct CloseAllPanelsEvent : IBaseEvent {};
 
 struct LoadingEvent : IBaseEvent {
-    std::string Message;  ///< Empty for a loading screen without its information area.
+    std::string message;  ///< Empty for a loading screen without its information area.
 };
 
 struct BigLoadingEvent : IBaseEvent {};
 
 struct ErrorEvent : IBaseEvent {
-    std::string Error;
+    std::string error;
 };
 
 /// The match that the pre-match screen presents.
@@ -28,8 +28,8 @@ struct UpcomingMatchEvent : IBaseEvent {
 
 /// The kits that the two sides wear.
 struct MatchKitsEvent : IBaseEvent {
-    KitEntry HomeTeamKit;
-    KitEntry AwayTeamKit;
+    KitEntry homeTeamKit;
+    KitEntry awayTeamKit;
 };
 
 struct InfoboardEvent : IBaseEvent {};

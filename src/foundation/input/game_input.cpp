@@ -4,7 +4,7 @@
 #include "engine/core/run_state.h"
 #include "engine/input/input_actions.h"
 
-namespace korvel::GameInput {
+namespace korvel::game_input {
 namespace {
 
 struct FirstPlayer : PlayerInput {
@@ -22,4 +22,4 @@ bool IsGamepadInUse() { return ActiveSchema() == kGamepadScheme || ActiveSchema(
 void SwitchToMatchEngine() { Player().SwitchMap(kMatchEngineMap); }
 void SwitchToUI() { Player().SwitchMap(kUIMap); }
 
-}  // namespace korvel::GameInput
+}  // namespace korvel::game_input

@@ -8,7 +8,7 @@ namespace korvel {
 class PlayerInput;
 
 /// Which action map is live, and what the user is playing with.
-namespace GameInput {
+namespace game_input {
 
 inline constexpr std::string_view kMatchEngineMap = "MatchEngine";
 inline constexpr std::string_view kUIMap = "UI";
@@ -30,5 +30,5 @@ bool IsGamepadInUse();
 void SwitchToMatchEngine();
 void SwitchToUI();
 
-}  // namespace GameInput
+}  // namespace game_input
 }  // namespace korvel

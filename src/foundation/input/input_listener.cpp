@@ -18,7 +18,7 @@ public:
         Handlers& handlers = entry->second;
         if (isNew) {
             action.performed.Connect(*this, [&handlers](const InputContext& context) { Dispatch(handlers, context); });
-            Log::Info("[{}] Listening...", action.Name());
+            log::Info(log::kFoundation, "[{}] Listening...", action.Name());
         }
         std::erase_if(handlers, [](const auto& registered) { return registered.expired(); });
         handlers.push_back(handler);
@@ -40,18 +40,18 @@ private:
 }  // namespace
 
 InputListener::InputListener(std::string_view actionMap, int playerIndex) : actionMap_(actionMap) {
-    Log::Info("[InputListener] Player: {}", playerIndex);
-    if (playerIndex < 0 || playerIndex >= MAX_CONTROLLER) {
-        Log::Error("[InputListener] Maximum {} players allowed to join the game.", MAX_CONTROLLER);
+    log::Info(log::kFoundation, "[InputListener] Player: {}", playerIndex);
+    if (playerIndex < 0 || playerIndex >= kMaxController) {
+        log::Error(log::kFoundation, "[InputListener] Maximum {} players allowed to join the game.", kMaxController);
     }
-    if (playerIndex == 0) playerControls_ = &GameInput::Player();
+    if (playerIndex == 0) playerControls_ = &game_input::Player();
 }
 
 void InputListener::RegisterAction(std::string_view actionId, InputEntry callback) {
     if (playerControls_ == nullptr) return;
 
     InputAction* action = playerControls_->FindAction(actionMap_, actionId);
-    if (action == nullptr) return Log::Warning("[InputListener] Action Id is not found {}", actionId);
+    if (action == nullptr) return log::Warning(log::kFoundation, "[InputListener] Action Id is not found {}", actionId);
 
     const auto handler = std::make_shared<InputEntry>(std::move(callback));
     if (!myRegistrations_.emplace(actionId, handler).second) {

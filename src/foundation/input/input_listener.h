@@ -15,7 +15,7 @@ namespace korvel {
 /// it. A listener's handlers go when it is cleared or destroyed.
 class InputListener {
 public:
-    static constexpr int MAX_CONTROLLER = 4;
+    static constexpr int kMaxController = 4;
 
     /// Returns true to consume the action.
     using InputEntry = std::function<bool(const InputContext&)>;

@@ -5,12 +5,12 @@
 
 namespace korvel {
 
-void InputMobile::Load() { Scene::Instantiate(kTemplate).SurviveSceneLoads(); }
+void InputMobile::Load() { scene::Instantiate(kTemplate).SurviveSceneLoads(); }
 
 void InputMobile::Update() {
-    if (Scene::ActiveName() == "GamePreload") return;
+    if (scene::ActiveName() == "GamePreload") return;
 
-    const bool isWanted = GameInput::ActiveMap() == GameInput::kMatchEngineMap && !GameInput::IsGamepadInUse();
+    const bool isWanted = game_input::ActiveMap() == game_input::kMatchEngineMap && !game_input::IsGamepadInUse();
     const MatchState match = isWanted ? matchState() : MatchState::None;
     canvas->SetActive(match == MatchState::Played);
     cancelButton->SetActive(match != MatchState::None);

@@ -17,19 +17,19 @@ namespace korvel {
 
 template <class Key, class Value>
 struct Entry {
-    Key Id;
-    Value Val;
+    Key id;
+    Value val;
 };
 
 /// What the four tables share; they differ in what a missing key gives.
 template <class Key, class Value>
 struct LookupTable {
-    std::vector<Entry<Key, Value>> Entries;
+    std::vector<Entry<Key, Value>> entries;
 
     /// The value of the first entry with that key, or null.
     const Value* TryFind(const Key& key) const {
-        for (const auto& entry : Entries) {
-            if (entry.Id == key) return &entry.Val;
+        for (const auto& entry : entries) {
+            if (entry.id == key) return &entry.val;
         }
         return nullptr;
     }
@@ -57,9 +57,9 @@ Key ParseKey(const std::string& name, const Data& value) {
 
 template <class Key, class Value>
 void ReadData(const Data& data, LookupTable<Key, Value>& table) {
-    table.Entries.clear();
+    table.entries.clear();
     for (const auto& [name, value] : data.Members()) {
-        table.Entries.push_back({detail::ParseKey<Key>(name, value), value.template As<Value>()});
+        table.entries.push_back({detail::ParseKey<Key>(name, value), value.template As<Value>()});
     }
 }
 
@@ -68,14 +68,14 @@ template <class Key, class Value>
 struct SerializableCollection : LookupTable<Key, Value> {
     const Value& Find(const Key& key) const {
         const Value* value = this->TryFind(key);
-        return value != nullptr ? *value : this->Entries.at(0).Val;
+        return value != nullptr ? *value : this->entries.at(0).val;
     }
 };
 
 template <class Key, class Value>
 void ReadData(const Data& data, SerializableCollection<Key, Value>& table) {
     ReadData(data, static_cast<LookupTable<Key, Value>&>(table));
-    if (table.Entries.empty()) data.Fail("needs at least one entry");
+    if (table.entries.empty()) data.Fail("needs at least one entry");
 }
 
 /// A missing key gives false, zero or empty.
@@ -109,7 +109,7 @@ public:
         lastLoadedKey_ = key;
         const std::string* templateName = this->TryFind(key);
         if (templateName == nullptr) co_return nullptr;
-        co_return co_await Scene::InstantiateAsync(*templateName, holder);
+        co_return co_await scene::InstantiateAsync(*templateName, holder);
     }
 
     void ReleaseInstantiated(const Key& key, Object& instance) const {
@@ -132,13 +132,14 @@ template <class Key>
 struct SerializableSceneCollection : SerializableCollection<Key, std::string> {
     /// Replaces the loaded scene.
     Task<> Load(Key key) const {
-        if (this->TryFind(key) == nullptr) Log::Info("[SerializableSceneCollection] Scene with {} is not found.", key);
-        co_await SceneLoader::LoadScene(this->Find(key));
-        Log::Info("[AssetCollectionBase] Scene loaded {}", Scene::ActiveName());
+        if (this->TryFind(key) == nullptr)
+            log::Info(log::kFoundation, "[SerializableSceneCollection] Scene with {} is not found.", key);
+        co_await scene_loader::LoadScene(this->Find(key));
+        log::Info(log::kFoundation, "[AssetCollectionBase] Scene loaded {}", scene::ActiveName());
     }
 
     /// Asks for the default scene and does not wait for it.
-    void Unload() const { static_cast<void>(SceneLoader::LoadDefaultScene()); }
+    void Unload() const { static_cast<void>(scene_loader::LoadDefaultScene()); }
 };
 
 }  // namespace korvel

@@ -4,24 +4,24 @@
 
 namespace korvel {
 
-Task<> SceneLoader::LoadScene(std::string sceneName) {
-    Log::Info("[SceneLoader] Load scene {}", sceneName);
-    return Scene::Load(std::move(sceneName));
+Task<> scene_loader::LoadScene(std::string sceneName) {
+    log::Info(log::kFoundation, "[SceneLoader] Load scene {}", sceneName);
+    return scene::Load(std::move(sceneName));
 }
 
-Task<> SceneLoader::LoadDefaultScene() {
+Task<> scene_loader::LoadDefaultScene() {
     struct StartUp {
         bool frompreloadscene = true;
     };
     if (std::exchange(RunState<StartUp>().frompreloadscene, false)) co_return;
-    co_await Scene::Load(kDefaultSceneName);
+    co_await scene::Load(kDefaultSceneName);
 }
 
 Task<> SingleAddressableLoader::Load() {
     if (IsLoading()) co_return;
     const auto loading = std::make_shared<bool>();
     loading_ = loading;
-    instance_ = co_await Scene::InstantiateAsync(templateAsset_);
+    instance_ = co_await scene::InstantiateAsync(templateAsset_);
     if (instance_) instance_->SurviveSceneLoads();
 }
 
@@ -30,7 +30,7 @@ void SingleAddressableLoader::Unload() {
 }
 
 Task<> StadiumLoader::LoadStadium(StadiumType stadiumType) const {
-    Log::Info("Load Stadium type {}", stadiumType);
+    log::Info(log::kFoundation, "Load Stadium type {}", stadiumType);
     return stadiums.Load(stadiumType);
 }
 
@@ -40,7 +40,7 @@ Task<> BallLoader::LoadBall(int ballType, Object* holder) {
 }
 
 Task<> BallLoader::LoadRandomBall(Object* holder) {
-    return LoadBall(Random::Range(0, static_cast<int>(balls.Entries.size())), holder);
+    return LoadBall(random::Range(0, static_cast<int>(balls.entries.size())), holder);
 }
 
 void BallLoader::UnloadBall() {

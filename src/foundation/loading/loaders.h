@@ -10,9 +10,9 @@ namespace korvel {
 /// Loads its scene as soon as it starts.
 class DefaultSceneLoader : public Component {
 public:
-    void Start() override { Run(SceneLoader::LoadScene(defaultSceneAsset)); }
+    void Start() override { Run(scene_loader::LoadScene(defaultSceneAsset)); }
 
-    std::string defaultSceneAsset = SceneLoader::kDefaultSceneName;
+    std::string defaultSceneAsset = scene_loader::kDefaultSceneName;
 };
 
 /// Makes and releases the one instance of a template. The instance survives scene loads: only `Unload` ends it.
@@ -40,8 +40,8 @@ public:
     static constexpr const char* kMatchUI = "MatchUI";
 
     /// The menus.
-    SingleAddressableLoader GeneralUILoader{kGeneralUI};
-    SingleAddressableLoader MatchUILoader{kMatchUI};
+    SingleAddressableLoader generalUiLoader{kGeneralUI};
+    SingleAddressableLoader matchUiLoader{kMatchUI};
 };
 
 KORVEL_ENUM(StadiumType, SmallStadium);

@@ -17,9 +17,9 @@ template <class T>
 class Pool {
 public:
     /// The instances live under `holder`, which must outlast the pool. There is at least one.
-    Pool(const std::string& name, const Scene::TemplateBuilder& builder, Object& holder, int poolSize) {
+    Pool(const std::string& name, const scene::TemplateBuilder& builder, Object& holder, int poolSize) {
         for (int i = 0; i < std::max(poolSize, 1); ++i) {
-            Object& clone = Scene::Instantiate(name, builder, &holder);
+            Object& clone = scene::Instantiate(name, builder, &holder);
             if constexpr (std::is_same_v<T, Object>) {
                 members_.push_back(&clone);
             } else {
@@ -92,8 +92,8 @@ public:
 
     /// Makes the views show exactly these values. New rows appear together, at the end.
     Task<> SetMembers(Values values) {
-        Log::Info("[StaticPool] SetMembers with count of: {}", values.size());
-        if (std::erase(values, nullptr) > 0) Log::Error("SetMembers has null value in values.");
+        log::Info(log::kFoundation, "[StaticPool] SetMembers with count of: {}", values.size());
+        if (std::erase(values, nullptr) > 0) log::Error(log::kFoundation, "SetMembers has null value in values.");
         co_await FreeViewsNotIn(values);
         if (updatesCurrents_) co_await UpdateCurrents(values);
         co_await ShowMissing(values);
@@ -149,7 +149,7 @@ private:
     /// Null when the parent has gone.
     Task<View*> Grow() {
         if (!parent_) co_return nullptr;
-        Object* instance = co_await Scene::InstantiateAsync(templateName_, parent_.Get());
+        Object* instance = co_await scene::InstantiateAsync(templateName_, parent_.Get());
         View* view = instance != nullptr ? instance->Get<View>() : nullptr;
         if (view != nullptr) views_.emplace_back(view);
         co_return view;

@@ -26,7 +26,8 @@ public:
     void OnEnable() override {
         const Handle<SceneObjectSingleton>& current = RunState<Instances>().current;
         if (!current || current == this) return;
-        Log::Warning("{} has multiple instances. It won't break things, but it doesnt sound good tho.",
+        log::Warning(log::kFoundation,
+                     "{} has multiple instances. It won't break things, but it doesnt sound good tho.",
                      FullTypeName<T>());
     }
 

@@ -10,10 +10,10 @@ namespace korvel {
 Task<> Boot::OpenMainMenu() {
     UILoader* loader = UILoader::Current();
     if (loader == nullptr) throw FatalError("Start-up needs a UILoader in the scene");
-    co_await loader->GeneralUILoader.Load();
-    co_await SceneLoader::LoadDefaultScene();
-    EventManager::Trigger(MainMenuEvent{});
-    Log::Info("My Ads Implementation Test ========== Main Menu Event Trigger");
+    co_await loader->generalUiLoader.Load();
+    co_await scene_loader::LoadDefaultScene();
+    event_manager::Trigger(MainMenuEvent{});
+    log::Info(log::kFoundation, "My Ads Implementation Test ========== Main Menu Event Trigger");
 }
 
 void FollowTarget::Update() {

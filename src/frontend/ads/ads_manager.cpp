@@ -94,7 +94,7 @@ std::string AdsManager::UnitFor(AdFormat format) const {
         case AdFormat::Rewarded: return settings.rewardedID;
         case AdFormat::Interstitial: break;
     }
-    return Device::MemoryMegabytes() <= kLittleMemory ? settings.staticInterstitialID : settings.interstitialID;
+    return device::MemoryMegabytes() <= kLittleMemory ? settings.staticInterstitialID : settings.interstitialID;
 }
 
 Task<> AdsManager::LoadBannerAd() { bannerView_ = co_await FirstNetwork().LoadBanner(UnitFor(AdFormat::Banner)); }
@@ -112,12 +112,12 @@ Task<> AdsManager::LoadPlacement(Placement& placement) {
 void AdsManager::SetBannerShown(bool isShown) {
     if (!bannerView_) return;
     bannerView_->SetShown(isShown);
-    BannerAdCanvas->SetActive(isShown);
+    parts_->bannerAdCanvas.SetActive(isShown);
 }
 
 Task<> AdsManager::ShowAppOpenAd() {
     if (!CanShow(appOpenAd_)) co_return;
-    Log::Info("ShowAppOpenAd ACTIVATED");
+    log::Info(log::kFrontend, "ShowAppOpenAd ACTIVATED");
     co_await Show(appOpenAd_);
 }
 
@@ -126,18 +126,18 @@ Task<> AdsManager::ShowInterstitialAd() {
 }
 
 Task<> AdsManager::ShowInterstitialAdNow() {
-    Log::Info("ShowInterstitialAd ACTIVATED");
+    log::Info(log::kFrontend, "ShowInterstitialAd ACTIVATED");
     isScreenTaken_ = true;
     co_await UntilConsentIsAnswered();
-    loadingADCanvas->SetActive(true);
+    parts_->loadingADCanvas.SetActive(true);
     co_await Delay(kLeadIn);
     co_await Show(interstitialAd_);
-    loadingADCanvas->SetActive(false);
+    parts_->loadingADCanvas.SetActive(false);
     Run(LoadInterstitialAd());
 }
 
 Task<> AdsManager::ShowNonRewardedAd() {
-    if (CanShow(secondInterstitial_)) Log::Info("ShowNonRewardedAd ACTIVATED");
+    if (CanShow(secondInterstitial_)) log::Info(log::kFrontend, "ShowNonRewardedAd ACTIVATED");
     return ShowPlacement(secondInterstitial_);
 }
 
@@ -177,7 +177,7 @@ Task<> GDPRScript::GatherConsent() {
         const ShowingConsentForm showing;
         error = co_await consent.ShowForm();
     }
-    if (error) Log::Error("{}", *error);
+    if (error) log::Error(log::kFrontend, "{}", *error);
 }
 
 }  // namespace korvel::frontend

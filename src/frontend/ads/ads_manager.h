@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,15 @@ void ReadData(const Data& data, AdSettings& settings);
 /// its ad is over, however it ended, and at once when there is none to show.
 class AdsManager : public LastingService<AdsManager> {
 public:
-    /// Up from the start of an interstitial's lead-in to the end of that ad.
-    Object* loadingADCanvas = nullptr;
-    /// Up together with the banner.
-    Object* BannerAdCanvas = nullptr;
+    /// What its builder made for it.
+    struct Parts {
+        /// Up from the start of an interstitial's lead-in to the end of that ad.
+        Object& loadingADCanvas;
+        /// Up together with the banner.
+        Object& bannerAdCanvas;
+    };
+
+    void Wire(const Parts& parts) { parts_.emplace(parts); }
 
     /// What the layers before this one call; it passes on to the current manager, if there is one.
     static std::unique_ptr<IAdService> MakeService();
@@ -55,6 +61,8 @@ public:
     void Start() override;
 
 private:
+    std::optional<Parts> parts_;
+
     /// One of the second network's.
     struct Placement {
         std::string name;

@@ -9,9 +9,6 @@ namespace {
 /// How long a stand-in takes over a request, as a network would.
 constexpr auto kLatency = 200ms;
 
-KORVEL_ENUM(ConsentAnswer, None, Given, Refused);
-constexpr Prefs::EnumKey<ConsentAnswer> kConsentAnswer{"adconsent"};
-
 Task<bool> Fetch() {
     co_await Delay(kLatency);
     co_return !AdSettings::Current().failEveryLoad;
@@ -25,8 +22,8 @@ Task<> ShowUntilClosed(Handle<Object> screen) {
 Task<AdEnding> ShowCard(std::string caption) {
     LocalAdScreens* screens = LocalAdScreens::Current();
     if (screens == nullptr) co_return AdEnding::FailedToShow;
-    screens->cardCaption->text = std::move(caption);
-    co_await ShowUntilClosed(screens->card);
+    screens->Screens().cardCaption.text = std::move(caption);
+    co_await ShowUntilClosed(&screens->Screens().card);
     co_return AdEnding::Closed;
 }
 
@@ -47,7 +44,7 @@ private:
 
 class LocalBanner : public IBannerView {
     void SetShown(bool isShown) override {
-        if (LocalAdScreens* screens = LocalAdScreens::Current()) screens->banner->SetActive(isShown);
+        if (LocalAdScreens* screens = LocalAdScreens::Current()) screens->Screens().banner.SetActive(isShown);
     }
 };
 
@@ -84,13 +81,13 @@ class LocalConsentService : public IConsentService {
     bool IsFormAvailable() const override { return !AdSettings::Current().failEveryLoad; }
 
     Status ConsentStatus() const override {
-        return kConsentAnswer.Get() == ConsentAnswer::None ? Status::Required : Status::Obtained;
+        return prefs::kConsentAnswer.Get() == prefs::ConsentAnswer::None ? Status::Required : Status::Obtained;
     }
 
     Task<Error> ShowForm() override {
         LocalAdScreens* screens = LocalAdScreens::Current();
         if (screens == nullptr) co_return "There is no consent form to show.";
-        co_await ShowUntilClosed(screens->consentForm);
+        co_await ShowUntilClosed(&screens->Screens().consentForm);
         co_return std::nullopt;
     }
 };
@@ -98,8 +95,8 @@ class LocalConsentService : public IConsentService {
 }  // namespace
 
 void LocalAdScreens::AnswerConsent(bool isGiven) {
-    kConsentAnswer.Set(isGiven ? ConsentAnswer::Given : ConsentAnswer::Refused);
-    consentForm->SetActive(false);
+    prefs::kConsentAnswer.Set(isGiven ? prefs::ConsentAnswer::Given : prefs::ConsentAnswer::Refused);
+    parts_->consentForm.SetActive(false);
 }
 
 void ProvideLocalAdNetworks() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/text.h"
 #include "foundation/loading/singletons.h"
 #include "frontend/ads/ad_networks.h"
@@ -10,14 +12,23 @@ namespace korvel::frontend {
 /// What the stand-ins show.
 class LocalAdScreens : public SceneObjectSingleton<LocalAdScreens> {
 public:
-    Object* banner = nullptr;
-    Object* card = nullptr;
-    /// Says which kind of ad the card stands for.
-    Text* cardCaption = nullptr;
-    Object* consentForm = nullptr;
+    /// What its builder made for it.
+    struct Parts {
+        Object& banner;
+        Object& card;
+        /// Says which kind of ad the card stands for.
+        Text& cardCaption;
+        Object& consentForm;
+    };
 
-    void CloseCard() { card->SetActive(false); }
+    void Wire(const Parts& parts) { parts_.emplace(parts); }
+    const Parts& Screens() const { return *parts_; }
+
+    void CloseCard() { parts_->card.SetActive(false); }
     void AnswerConsent(bool isGiven);
+
+private:
+    std::optional<Parts> parts_;
 };
 
 /// Plugs the stand-ins into their `Service` sockets.

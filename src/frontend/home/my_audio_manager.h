@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -21,25 +22,31 @@ public:
         float lockedUntil = 0.0f;
     };
 
-    AudioSource* MainAudiosource = nullptr;
-    /// Each plays while its object is active.
-    AudioSource* MenuMusic = nullptr;
-    AudioSource* GameplayMusic = nullptr;
+    /// What its builder made for it.
+    struct Sources {
+        AudioSource& mainAudiosource;
+        /// Each plays while its object is active.
+        AudioSource& menuMusic;
+        AudioSource& gameplayMusic;
+    };
 
-    AudioClipPtr Nextbtnclip;
-    AudioClipPtr Unlockclip;
-    AudioClipPtr FoulThrowClip;
-    AudioClipPtr FoulGoalKickClip;
-    ThrottledClips Goalclip{.alternates = true};
-    ThrottledClips KeeperSavesTheBallclip;
-    ThrottledClips LongPassClip;
+    void Wire(const Sources& sources) { sources_.emplace(sources); }
+    const Sources& Wiring() const { return *sources_; }
+
+    AudioClipPtr nextbtnclip;
+    AudioClipPtr unlockclip;
+    AudioClipPtr foulThrowClip;
+    AudioClipPtr foulGoalKickClip;
+    ThrottledClips goalclip{.alternates = true};
+    ThrottledClips keeperSavesTheBallclip;
+    ThrottledClips longPassClip;
 
     /// What the match calls; it passes on to the current manager, if there is one.
     static std::unique_ptr<IMatchClips> MakeService();
 
     // These do nothing in a game that was started without its preload scene, and so has no manager.
-    static void PlayClick() { PlayDefaultclip(&MyAudioManager::Nextbtnclip); }
-    static void PlayConfirmation() { PlayDefaultclip(&MyAudioManager::Unlockclip); }
+    static void PlayClick() { PlayDefaultclip(&MyAudioManager::nextbtnclip); }
+    static void PlayConfirmation() { PlayDefaultclip(&MyAudioManager::unlockclip); }
     static void PlayDefaultclip(AudioClipPtr MyAudioManager::*clip);
     static void PlayMatchClip(AudioClipPtr MyAudioManager::*clip);
     static void PlayMatchClip(ThrottledClips MyAudioManager::*family);
@@ -52,6 +59,7 @@ public:
     void OnEnable() override { ApplySwitches(); }
 
 private:
+    std::optional<Sources> sources_;
     /// Its own, so that whether the music is on makes no difference to a match's chances.
     RandomGenerator random_;
 };

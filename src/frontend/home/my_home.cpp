@@ -10,15 +10,6 @@
 #include "frontend/home/my_audio_manager.h"
 
 namespace korvel::frontend {
-namespace {
-
-bool IsAcceptableName(std::string_view name) {
-    const int length = CharacterCount(name);
-    return length >= Profile::kShortestName && length <= Profile::kLongestName;
-}
-
-}  // namespace
-
 void ReadData(const Data& data, LinkSettings& links) {
     data.Require("privacyPolicy", links.privacyPolicy);
     data.Require("storePage", links.storePage);
@@ -43,62 +34,67 @@ void CloseDialog(Object& dialog) {
 }
 
 void Profile::OnCreate() {
-    Inputfield->characterLimit = kLongestName;
-    Inputfield->onValueChanged.Connect(*this, &Profile::JudgeName);
+    parts_->nameDialog.field.characterLimit = prefs::kPlayerName.longest;
+    parts_->nameDialog.field.onValueChanged.Connect(*this, &Profile::JudgeName);
     ShowName();
     ShowFlag();
-    for (const Count& count : counts) count.label->text = std::to_string(count.key.Get());
+    for (const Count& count : parts_->counts) count.label.text = std::to_string(count.key.Get());
 }
 
 void Profile::PressNamechangebtn() {
-    OpenDialog(*nameScreen);
-    Inputfield->SetValue("");
-    JudgeName(Inputfield->Value());
-    Inputfield->Select();
+    const NameDialog& dialog = parts_->nameDialog;
+    OpenDialog(dialog.root);
+    dialog.field.SetValue("");
+    JudgeName(dialog.field.Value());
+    dialog.field.Select();
 }
 
 void Profile::SavePlayerName() {
-    if (!IsAcceptableName(Inputfield->Value())) return;
-    Prefs::kPlayerName.Set(Inputfield->Value());
-    nameScreen->SetActive(false);
+    const NameDialog& dialog = parts_->nameDialog;
+    if (!prefs::kPlayerName.Fits(dialog.field.Value())) return;
+    prefs::kPlayerName.Set(dialog.field.Value());
+    dialog.root.SetActive(false);
     ShowName();
     MyAudioManager::PlayConfirmation();
 }
 
 void Profile::SelectCountryFlagPress(int index) {
     MyAudioManager::PlayConfirmation();
-    Prefs::kFlagIndex.Set(index);
+    prefs::kFlagIndex.Set(index);
     ShowFlag();
 }
 
 void Profile::ShowName() {
-    for (Text* label : nameLabels) label->text = Prefs::kPlayerName.Get();
+    for (Text& label : parts_->nameLabels) label.text = prefs::kPlayerName.Get();
 }
 
 void Profile::ShowFlag() {
     const int index = FlagIndex();
-    for (Image* image : flagImages) image->texture = Texture::Load(CountryFlags::Current().countries[index].picture);
-    for (Object* mark : flagMarks) mark->SetActive(mark == flagMarks[index]);
+    for (Image& image : parts_->flagImages)
+        image.texture = Texture::Load(CountryFlags::Current().countries[index].picture);
+    const std::vector<std::reference_wrapper<Object>>& marks = parts_->flagDialog.marks;
+    for (Object& mark : marks) mark.SetActive(&mark == &marks[index].get());
 }
 
 void Profile::JudgeName(const std::string& name) {
-    const bool willDo = IsAcceptableName(name);
-    Hint->SetActive(!willDo);
-    Warn->SetActive(willDo);
-    Done->SetActive(willDo);
+    const bool willDo = prefs::kPlayerName.Fits(name);
+    parts_->nameDialog.hint.SetActive(!willDo);
+    parts_->nameDialog.warn.SetActive(willDo);
+    parts_->nameDialog.done.SetActive(willDo);
 }
 
 void MyHome::OnCreate() {
-    currentPage_ = homePanel;
-    masterSwitch->SetOnWithoutNotify(!Prefs::kSoundOff.Get());
-    musicSwitch->SetOnWithoutNotify(!Prefs::kMusicOff.Get());
-    masterSwitch->onValueChanged.Connect(*this, SwitchSound);
-    musicSwitch->onValueChanged.Connect(*this, SwitchMusic);
+    currentPage_ = &parts_->homePage;
+    const SettingsDialog& settings = parts_->settings;
+    settings.masterSwitch.SetOnWithoutNotify(!prefs::kSoundOff.Get());
+    settings.musicSwitch.SetOnWithoutNotify(!prefs::kMusicOff.Get());
+    settings.masterSwitch.onValueChanged.Connect(*this, SwitchSound);
+    settings.musicSwitch.onValueChanged.Connect(*this, SwitchMusic);
 }
 
 void MyHome::Start() {
     // Now that the home screen is up, a browser fetches what only a match reads.
-    Device::FetchMatchFiles();
+    device::FetchMatchFiles();
     MyAudioManager::TurnGameplayMusic(false);
     MyAudioManager::TurnMenuMusic(true);
     MyAudioManager::ApplySwitches();
@@ -107,19 +103,20 @@ void MyHome::Start() {
 
 // Saving may finish while the exit dialog is up.
 void MyHome::Update() {
-    if (exitPanel->IsActiveSelf()) savedNote->SetActive(Preferences::IsEverythingSaved());
+    if (parts_->exit.root.IsActiveSelf()) parts_->exit.savedNote.SetActive(preferences::IsEverythingSaved());
 }
 
 void MyHome::TellWhyUnsaved() const {
     struct Told {
         bool isTold = false;
     };
-    const Preferences::Unsaved why = Preferences::WhyUnsaved();
-    if (why == Preferences::Unsaved::No || std::exchange(RunState<Told>().isTold, true)) return;
-    unsavedReason->text = why == Preferences::Unsaved::OpenElsewhere
-                              ? "The game is open elsewhere too, so nothing you do here is saved."
-                              : "Your saved progress could not be read just now, so nothing is saved this time.";
-    OpenDialog(*unsavedPanel);
+    const preferences::Unsaved why = preferences::WhyUnsaved();
+    if (why == preferences::Unsaved::No || std::exchange(RunState<Told>().isTold, true)) return;
+    parts_->unsaved.reason.text =
+        why == preferences::Unsaved::OpenElsewhere
+            ? "The game is open elsewhere too, so nothing you do here is saved."
+            : "Your saved progress could not be read just now, so nothing is saved this time.";
+    OpenDialog(parts_->unsaved.root);
 }
 
 void MyHome::ShowPage(Object& page) {
@@ -129,36 +126,36 @@ void MyHome::ShowPage(Object& page) {
 
 void MyHome::SelectionBackPress() {
     MyAudioManager::PlayClick();
-    ShowPage(*homePanel);
+    ShowPage(parts_->homePage);
 }
 
-void MyHome::playnextaudio() { MyAudioManager::PlayClick(); }
+void MyHome::Playnextaudio() { MyAudioManager::PlayClick(); }
 
 void MyHome::ExitPress() const {
-    Log::Info("My Ads Implementation Test ========== Exit Press");
-    const bool isSaved = Preferences::IsEverythingSaved();
-    if (!isSaved) Log::Info("The progress is not saved yet, so the exit dialog does not say it is.");
-    savedNote->SetActive(isSaved);
-    OpenDialog(*exitPanel);
+    log::Info(log::kFrontend, "My Ads Implementation Test ========== Exit Press");
+    const bool isSaved = preferences::IsEverythingSaved();
+    if (!isSaved) log::Info(log::kFrontend, "The progress is not saved yet, so the exit dialog does not say it is.");
+    parts_->exit.savedNote.SetActive(isSaved);
+    OpenDialog(parts_->exit.root);
     Ads().ShowInterstitialAd();
 }
 
-void MyHome::QuitPress() { Device::Quit(); }
+void MyHome::QuitPress() { device::Quit(); }
 
-void MyHome::RateUsPress() { UTM_Ads(LinkSettings::Current().storePage + std::string(Device::kAppIdentifier)); }
+void MyHome::RateUsPress() { UtmAds(LinkSettings::Current().storePage + std::string(device::kAppIdentifier)); }
 
-void MyHome::UTM_Ads(const std::string& link) {
-    if (Device::IsNetworkReachable()) Device::OpenLink(link);
+void MyHome::UtmAds(const std::string& link) {
+    if (device::IsNetworkReachable()) device::OpenLink(link);
 }
 
 void MyHome::SwitchSound(bool isOn) {
-    Prefs::kSoundOff.Set(!isOn);
+    prefs::kSoundOff.Set(!isOn);
     MyAudioManager::ApplySwitches();
     MyAudioManager::PlayClick();
 }
 
 void MyHome::SwitchMusic(bool isOn) {
-    Prefs::kMusicOff.Set(!isOn);
+    prefs::kMusicOff.Set(!isOn);
     MyAudioManager::ApplySwitches();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,41 +40,52 @@ void CloseDialog(Object& dialog);
 /// The user's name, flag and lifetime counts, wherever they are shown, and the two screens that change them.
 class Profile : public Component {
 public:
-    static constexpr int kShortestName = 2;
-    static constexpr int kLongestName = 10;
-
     struct Count {
-        Prefs::IntKey key;
-        Text* label;
+        prefs::IntKey key;
+        Text& label;
     };
 
-    std::vector<Text*> nameLabels;
-    std::vector<Image*> flagImages;
-    std::vector<Count> counts;
+    struct NameDialog {
+        Object& root;
+        InputField& field;
+        /// `hint` shows while the name is too short; `warn` and `done` once it will do.
+        Object& hint;
+        Object& warn;
+        Object& done;
+    };
 
-    Object* ProfilePanel = nullptr;
-    Object* nameScreen = nullptr;
-    InputField* Inputfield = nullptr;
-    /// `Hint` shows while the name is too short; `Warn` and `Done` once it will do.
-    Object* Hint = nullptr;
-    Object* Warn = nullptr;
-    Object* Done = nullptr;
+    struct FlagDialog {
+        Object& root;
+        /// One for each of the `CountryFlags`.
+        std::vector<std::reference_wrapper<Object>> marks;
+    };
 
-    Object* flagScreen = nullptr;
-    /// One for each of the `CountryFlags`.
-    std::vector<Object*> flagMarks;
+    /// What the menus' builders made for it.
+    struct Parts {
+        Object& dialog;
+        NameDialog nameDialog;
+        FlagDialog flagDialog;
+        std::vector<std::reference_wrapper<Text>> nameLabels;
+        std::vector<std::reference_wrapper<Image>> flagImages;
+        std::vector<Count> counts;
+    };
 
-    void PressNamebtn() const { OpenDialog(*ProfilePanel); }
-    void CloseNamebtn() const { CloseDialog(*ProfilePanel); }
+    void Wire(Parts parts) { parts_.emplace(std::move(parts)); }
+
+    void PressNamebtn() const { OpenDialog(parts_->dialog); }
+    void CloseNamebtn() const { CloseDialog(parts_->dialog); }
 
     void PressNamechangebtn();
-    void CloseNamechangebtn() const { CloseDialog(*nameScreen); }
+    void CloseNamechangebtn() const { CloseDialog(parts_->nameDialog.root); }
     void SavePlayerName();
 
-    void PressFlagchangebtn() const { OpenDialog(*flagScreen); }
-    void CloseFlagchangebtn() const { CloseDialog(*flagScreen); }
+    void PressFlagchangebtn() const { OpenDialog(parts_->flagDialog.root); }
+    void CloseFlagchangebtn() const { CloseDialog(parts_->flagDialog.root); }
     void SelectCountryFlagPress(int index);
-    int FlagIndex() const { return Prefs::kFlagIndex.GetBelow(static_cast<int>(flagMarks.size())); }
+    /// The stored choice, or the first flag where that is not one of them.
+    static int FlagIndex() {
+        return prefs::kFlagIndex.GetBelow(static_cast<int>(CountryFlags::Current().countries.size()));
+    }
 
     void OnCreate() override;
 
@@ -80,42 +93,61 @@ private:
     void ShowName();
     void ShowFlag();
     void JudgeName(const std::string& name);
+
+    std::optional<Parts> parts_;
 };
 
 /// The home screen: which of the menus' pages is up, the dialogs over them, the sound switches and the links.
 class MyHome : public Component {
 public:
-    Object* homePanel = nullptr;
-    Object* settingPanel = nullptr;
-    Object* exitPanel = nullptr;
-    /// Says that the progress is saved, and shows only while every change has reached storage.
-    Object* savedNote = nullptr;
+    struct SettingsDialog {
+        Object& root;
+        /// Each on while its sound is.
+        Toggle& masterSwitch;
+        Toggle& musicSwitch;
+    };
+
+    struct ExitDialog {
+        Object& root;
+        /// Says that the progress is saved, and shows only while every change has reached storage.
+        Object& savedNote;
+    };
+
     /// Tells the player, the first time the home screen comes up, why nothing is being saved.
-    Object* unsavedPanel = nullptr;
-    Text* unsavedReason = nullptr;
-    /// Each on while its sound is.
-    Toggle* masterSwitch = nullptr;
-    Toggle* musicSwitch = nullptr;
+    struct UnsavedDialog {
+        Object& root;
+        Text& reason;
+    };
+
+    /// What the menus' builders made for it.
+    struct Parts {
+        Object& homePage;
+        SettingsDialog settings;
+        ExitDialog exit;
+        UnsavedDialog unsaved;
+    };
+
+    void Wire(const Parts& parts) { parts_.emplace(parts); }
 
     /// Puts the page up in place of the current one.
     void ShowPage(Object& page);
     void SelectionBackPress();
     /// For a button that has no click of its own.
-    static void playnextaudio();
+    static void Playnextaudio();
 
-    void SettingPress() const { OpenDialog(*settingPanel); }
-    void SettingBackPress() const { CloseDialog(*settingPanel); }
+    void SettingPress() const { OpenDialog(parts_->settings.root); }
+    void SettingBackPress() const { CloseDialog(parts_->settings.root); }
 
     void ExitPress() const;
-    void ExitBackPress() const { CloseDialog(*exitPanel); }
-    void UnsavedOkPress() const { CloseDialog(*unsavedPanel); }
+    void ExitBackPress() const { CloseDialog(parts_->exit.root); }
+    void UnsavedOkPress() const { CloseDialog(parts_->unsaved.root); }
     static void QuitPress();
 
-    static void PrivacyPress() { UTM_Ads(LinkSettings::Current().privacyPolicy); }
+    static void PrivacyPress() { UtmAds(LinkSettings::Current().privacyPolicy); }
     static void RateUsPress();
-    static void MoreGamePress() { UTM_Ads(LinkSettings::Current().developerPage); }
+    static void MoreGamePress() { UtmAds(LinkSettings::Current().developerPage); }
     /// Opens any link, but does nothing without a network.
-    static void UTM_Ads(const std::string& link);
+    static void UtmAds(const std::string& link);
 
     void OnCreate() override;
     void Start() override;
@@ -126,6 +158,7 @@ private:
     static void SwitchSound(bool isOn);
     static void SwitchMusic(bool isOn);
 
+    std::optional<Parts> parts_;
     Object* currentPage_ = nullptr;
 };
 

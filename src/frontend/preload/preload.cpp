@@ -18,19 +18,19 @@ constexpr float kSweepPeriod = 2.0f;
 
 void NoteThisStart() {
     MendStoredProgress();
-    const bool hasStartedBefore = Prefs::kHasStartedBefore.Get();
-    Prefs::kStartsWithInterstitial.Set(hasStartedBefore);
+    const bool hasStartedBefore = prefs::kHasStartedBefore.Get();
+    prefs::kStartsWithInterstitial.Set(hasStartedBefore);
     if (hasStartedBefore) return;
-    Prefs::kHasStartedBefore.Set(true);
-    Prefs::kPlayerName.Set("Player");
-    Prefs::kAILevel.Set(AILevel::SemiPro);
+    prefs::kHasStartedBefore.Set(true);
+    prefs::kPlayerName.Set("Player");
+    prefs::kAILevel.Set(AILevel::SemiPro);
 }
 
 }  // namespace
 
 void Gamepreload::Start() {
     NoteThisStart();
-    Run(LoadAdnow(static_cast<float>(Random::Range(7, 10))));
+    Run(LoadAdnow(static_cast<float>(random::Range(7, 10))));
 }
 
 Task<> Gamepreload::LoadAdnow(float seconds) {
@@ -43,31 +43,31 @@ Task<> Gamepreload::LoadAdnow(float seconds) {
 Task<> Gamepreload::FillBar(float seconds) {
     for (float elapsed = 0.0f; elapsed < seconds;) {
         elapsed += Time::Delta();
-        Filler->fillAmount = Clamp01(elapsed / seconds);
-        Percentage->text = fmt::format("{}%", static_cast<int>(Filler->fillAmount * 100.0f));
+        filler_.fillAmount = Clamp01(elapsed / seconds);
+        percentage_.text = fmt::format("{}%", static_cast<int>(filler_.fillAmount * 100.0f));
         co_await NextFrame();
     }
     // What start-up left for later frames goes on beneath the bar, which never ends before it.
-    while (Audio::IsDecoding()) co_await NextFrame();
+    while (audio::IsDecoding()) co_await NextFrame();
 }
 
 Task<> Gamepreload::ShowStartUpAd() {
     AdsManager& ads = *AdsManager::Current();
-    return Prefs::kStartsWithInterstitial.Get() ? ads.ShowInterstitialAd() : ads.ShowAppOpenAd();
+    return prefs::kStartsWithInterstitial.Get() ? ads.ShowInterstitialAd() : ads.ShowAppOpenAd();
 }
 
 Task<> Gamepreload::StartGameNow() {
     co_await WaitSeconds(1.0f);
-    co_await Scene::Load(kNextSceneIndex);
+    co_await scene::Load(kNextSceneIndex);
 }
 
 void LoginLightEffect::Update() {
     timer_ += Time::Delta();
     if (timer_ >= kSweepPeriod) timer_ = 0.0f;
 
-    const float reach = (beam->Parent()->sizeDelta.x + beam->sizeDelta.x) / 2.0f;
-    beam->anchoredPosition.x = Lerp(-reach, reach, timer_ / kSweepLength);
-    for (RectTransform* litLogo : litLogos) litLogo->anchoredPosition.x = -beam->anchoredPosition.x;
+    const float reach = (beam_.Parent()->sizeDelta.x + beam_.sizeDelta.x) / 2.0f;
+    beam_.anchoredPosition.x = Lerp(-reach, reach, timer_ / kSweepLength);
+    for (RectTransform& litLogo : litLogos_) litLogo.anchoredPosition.x = -beam_.anchoredPosition.x;
 }
 
 Task<> LoginAnimation::Play() {
@@ -84,8 +84,8 @@ Task<> LoginAnimation::Play() {
 }
 
 void LoginAnimation::ActiveLightEffect() const {
-    mask->SetEnabled(true);
-    lightEffect->Owner().SetActive(true);
+    mask_.SetEnabled(true);
+    lightEffect_.Owner().SetActive(true);
 }
 
 }  // namespace korvel::frontend

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "foundation/events/ui_events.h"
@@ -18,15 +20,26 @@ public:
     /// From the middle of the page to that of each picker of a friendly, in canvas units.
     static constexpr float kPickerOffset = 295.0f;
 
-    MyHome* home = nullptr;
-    std::vector<TournamentScreen*> tournaments;
+    struct SelectionPage {
+        Object& page;
+        /// What the page shows in each mode only.
+        std::array<std::reference_wrapper<Object>, kEnumCount<GameMode>> modeDressings;
+        /// In a tournament, the user's team and his opponent.
+        TeamSelectionTeam& homeTeam;
+        TeamSelectionTeam& awayTeam;
+    };
 
-    Object* selectionPage = nullptr;
-    /// What the selection page shows in each mode only.
-    std::array<Object*, kEnumCount<GameMode>> modeDressings{};
-    /// In a tournament, the user's team and his opponent.
-    TeamSelectionTeam* homeTeam = nullptr;
-    TeamSelectionTeam* awayTeam = nullptr;
+    /// What the menus' builder made for it.
+    struct Parts {
+        MyHome& home;
+        std::vector<std::reference_wrapper<TournamentScreen>> tournaments;
+        SelectionPage selection;
+    };
+
+    void Wire(Parts parts) { parts_.emplace(std::move(parts)); }
+
+    TeamSelectionTeam& HomeTeam() const { return parts_->selection.homeTeam; }
+    TeamSelectionTeam& AwayTeam() const { return parts_->selection.awayTeam; }
 
     /// Opens both pickers, on different teams.
     void FriendlyPress();
@@ -47,21 +60,31 @@ private:
     void StorePick(int teamId);
     void PlayTie(const Tournament& tournament);
     void CreateMatch() const;
+
+    std::optional<Parts> parts_;
 };
 
 /// The choices of difficulty, side and time of day. They live in the preference store, where the match reads them.
 class MatchSettingsPanel : public Component {
 public:
     struct Choice {
-        ui::Selector* selector = nullptr;
-        Text* text = nullptr;
+        ui::Selector& selector;
+        Text& text;
     };
 
-    Choice aiLevel;
-    Choice side;
-    Choice dayTime;
+    /// What its builder made for it.
+    struct Parts {
+        Choice aiLevel;
+        Choice side;
+        Choice dayTime;
+    };
+
+    explicit MatchSettingsPanel(const Parts& parts) : parts_(parts) {}
 
     void OnCreate() override;
+
+private:
+    Parts parts_;
 };
 
 }  // namespace korvel::frontend

@@ -11,22 +11,31 @@ const TeamEntry& TeamWithId(int teamId);
 /// A team picker: one team of a range, with its name, logo and strength.
 class TeamSelectionTeam : public Component {
 public:
-    /// Its value is a team id.
-    ui::Selector* selector = nullptr;
-    Text* teamNameText = nullptr;
-    Text* overallText = nullptr;
-    Image* teamLogoImage = nullptr;
-    ui::ImageFiller* overallFiller = nullptr;
+    /// What its builder made for it.
+    struct Parts {
+        /// Its value is a team id.
+        ui::Selector& selector;
+        Text& teamNameText;
+        Text& overallText;
+        Image& teamLogoImage;
+        ui::ImageFiller& overallFiller;
+    };
+
+    explicit TeamSelectionTeam(const Parts& parts) : parts_(parts) {}
 
     /// Offers those teams, starting on `teamId`, or on the first if that is not one of them.
     void Bind(TeamRange teams, int teamId);
-    int SelectedId() const { return selector->CurrentSelected(); }
+    int SelectedId() const { return parts_.selector.CurrentSelected(); }
     const TeamEntry& SelectedTeam() const { return TeamWithId(SelectedId()); }
+    ui::Selector& Selector() const { return parts_.selector; }
+    const Parts& Wiring() const { return parts_; }
 
-    void OnCreate() override { selector->OnSelectionUpdate.Connect(*this, &TeamSelectionTeam::Show); }
+    void OnCreate() override { parts_.selector.onSelectionUpdate.Connect(*this, &TeamSelectionTeam::Show); }
 
 private:
     void Show(int teamId);
+
+    Parts parts_;
 };
 
 }  // namespace korvel::frontend

@@ -10,7 +10,7 @@
 namespace korvel::frontend {
 namespace {
 
-using Prefs::kFinalRound;
+using prefs::kFinalRound;
 
 /// Stored on a restart, in every tournament. Nothing reads it: a start stores the picked team first.
 constexpr int kTeamAfterRestart = 32;
@@ -41,13 +41,13 @@ std::string Joined(const std::vector<int>& teamIds) {
 void LogToss(int round, int place, const std::vector<int>& tie, int winner) {
     if (round > 1) {
         const std::string name = round == kFinalRound ? "Finalroundright" : fmt::format("Thirdround{}", "ABCD"[place]);
-        Log::Info("{}teams elements => {}", name, Joined(tie));
-        Log::Info("Unique random elements => {}", winner);
+        log::Info(log::kFrontend, "{}teams elements => {}", name, Joined(tie));
+        log::Info(log::kFrontend, "Unique random elements => {}", winner);
     } else if (place / 2 == 2) {
         const std::string name = fmt::format("SecondroundCteamsMatch{}", place % 2 + 1);
-        Log::Info("{} All => {}", name, Joined(tie));
-        Log::Info("{} New => {}", name, winner);
-        Log::Info("{} Final => {}", name, winner);
+        log::Info(log::kFrontend, "{} All => {}", name, Joined(tie));
+        log::Info(log::kFrontend, "{} New => {}", name, winner);
+        log::Info(log::kFrontend, "{} Final => {}", name, winner);
     }
 }
 
@@ -69,11 +69,11 @@ void Tournament::Start(int userTeam) const {
     std::vector<int> pool(rules_.teams.end - rules_.teams.first);
     std::iota(pool.begin(), pool.end(), rules_.teams.first);
     std::erase(pool, userTeam);
-    Log::Info("AllTeamlist elements => {}", Joined(pool));
-    Random::Shuffle(pool);
-    Log::Info("Unique random elements => {}", Joined(pool));
-    Log::Info("FinalAllTeamlist elements => {}", Joined(pool));
-    Log::Info("{:*<61}", "");
+    log::Info(log::kFrontend, "AllTeamlist elements => {}", Joined(pool));
+    random::Shuffle(pool);
+    log::Info(log::kFrontend, "Unique random elements => {}", Joined(pool));
+    log::Info(log::kFrontend, "FinalAllTeamlist elements => {}", Joined(pool));
+    log::Info(log::kFrontend, "{:*<61}", "");
     for (int place = 1; place < PlacesIn(0); ++place) Store(0, place, pool[place - 1]);
 }
 
@@ -104,8 +104,8 @@ bool Tournament::MendBracket() const {
     for (int round = 0; round <= kFinalRound; ++round) {
         for (int place = 1; place < PlacesIn(round); ++place) {
             const std::string key = SlotKey(rules_, round, place);
-            if (Preferences::KindOf(key) == Preferences::Kind::Missing) continue;
-            if (kDatabaseTeams.Contains(Preferences::GetInt(key, kNoTeam))) continue;
+            if (preferences::KindOf(key) == preferences::Kind::Missing) continue;
+            if (kDatabaseTeams.Contains(preferences::GetInt(key, kNoTeam))) continue;
             // Never read as a team: its round is drawn again, or the run ends, before anything reads it.
             Store(round, place, rules_.teams.first);
             isDamaged = true;
@@ -113,7 +113,8 @@ bool Tournament::MendBracket() const {
     }
     if (unsound == kSound) return isDamaged;
 
-    Log::Warning("The bracket stored under {} cannot be played from round {} on.", rules_.keys.slotPrefix, unsound);
+    log::Warning(log::kFrontend, "The bracket stored under {} cannot be played from round {} on.",
+                 rules_.keys.slotPrefix, unsound);
     if (unsound == 0)
         rules_.keys.underWay.Set(false);
     else
@@ -146,17 +147,17 @@ std::optional<int> Tournament::FirstUnsoundRound() const {
 }
 
 int Tournament::Stored(int round, int place) const {
-    return place == 0 ? UserTeam() : Preferences::GetInt(SlotKey(rules_, round, place), kNoTeam);
+    return place == 0 ? UserTeam() : preferences::GetInt(SlotKey(rules_, round, place), kNoTeam);
 }
 
 void Tournament::Store(int round, int place, int teamId) const {
-    Preferences::SetInt(SlotKey(rules_, round, place), teamId);
+    preferences::SetInt(SlotKey(rules_, round, place), teamId);
 }
 
 void Tournament::Draw(int round) const {
     for (int place = 1; place < PlacesIn(round); ++place) {
         const std::vector<int> tie{Stored(round - 1, 2 * place), Stored(round - 1, 2 * place + 1)};
-        const int winner = Random::Pick(tie);
+        const int winner = random::Pick(tie);
         LogToss(round, place, tie, winner);
         Store(round, place, winner);
     }

@@ -18,7 +18,7 @@ struct TeamRange {
 
 /// All that tells one tournament from another.
 struct TournamentRules {
-    const Prefs::TournamentKeys& keys;
+    const prefs::TournamentKeys& keys;
     TeamRange teams;
     /// The picker opens on one of these.
     TeamRange firstPicks;
@@ -26,9 +26,9 @@ struct TournamentRules {
     bool hasRoundSummary = false;
 };
 
-inline constexpr TournamentRules kInternationalRules{Prefs::kTournaments[0], {0, 31}, {0, 30}, true};
-inline constexpr TournamentRules kEuropeanRules{Prefs::kTournaments[1], {31, 47}, {32, 47}};
-inline constexpr TournamentRules kClubRules{Prefs::kTournaments[2], {47, 63}, {48, 63}};
+inline constexpr TournamentRules kInternationalRules{prefs::kTournaments[0], {0, 31}, {0, 30}, true};
+inline constexpr TournamentRules kEuropeanRules{prefs::kTournaments[1], {31, 47}, {32, 47}};
+inline constexpr TournamentRules kClubRules{prefs::kTournaments[2], {47, 63}, {48, 63}};
 
 /// A sixteen-team knockout, kept entirely in the preference store.
 ///
@@ -46,10 +46,10 @@ public:
     bool IsUnderWay() const;
     /// From 0, the round of 16, to `Prefs::kTournamentWon`.
     int Round() const { return rules_.keys.round.Get(); }
-    bool IsWon() const { return Round() == Prefs::kTournamentWon; }
+    bool IsWon() const { return Round() == prefs::kTournamentWon; }
     int UserTeam() const { return rules_.keys.playerIndex.Get(); }
     /// Whom the user meets next or, once he has won, beat in the final.
-    std::optional<int> Opponent() const { return TeamAt(std::min(Round(), Prefs::kFinalRound), 1); }
+    std::optional<int> Opponent() const { return TeamAt(std::min(Round(), prefs::kFinalRound), 1); }
     /// Nothing for a round that has not been drawn. The round after the final has one place, the champion's.
     std::optional<int> TeamAt(int round, int place) const;
 

@@ -9,25 +9,25 @@ namespace korvel::frontend {
 
 void TeamSlot::Show(std::optional<int> teamId) const {
     const TeamEntry* team = teamId ? &TeamWithId(*teamId) : nullptr;
-    name->text = team != nullptr ? team->TeamName : "?";
-    logo->texture = Texture::Load(team != nullptr ? team->TeamLogo.TeamLogoMaterial : "Pictures/Menu/Undrawn.png");
+    name.text = team != nullptr ? team->teamName : "?";
+    logo.texture = Texture::Load(team != nullptr ? team->teamLogo.teamLogoMaterial : "Pictures/Menu/Undrawn.png");
 }
 
 void TournamentScreen::OnCreate() {
-    Log::Info("Current {}Round is => {}", tournament.Rules().keys.logTag, tournament.Round());
+    log::Info(log::kFrontend, "Current {}Round is => {}", tournament.Rules().keys.logTag, tournament.Round());
     // The list is that of a draw made in this sitting, and none has been yet.
-    Log::Info("FinalAllTeamlist elements => ");
+    log::Info(log::kFrontend, "FinalAllTeamlist elements => ");
     Refresh();
 }
 
 void TournamentScreen::EnterPress() {
     MyAudioManager::PlayClick();
-    Prefs::kGameMode.Set(tournament.Rules().keys.mode);
+    prefs::kGameMode.Set(tournament.Rules().keys.mode);
     if (tournament.IsUnderWay()) return ShowBracket();
 
     // Or picking a team could complete a broken bracket, and bring it back to life.
     tournament.Rules().keys.underWay.Set(false);
-    mainMenu->PickTournamentTeam(tournament.Rules());
+    parts_->mainMenu.PickTournamentTeam(tournament.Rules());
 }
 
 void TournamentScreen::StartPress(int userTeam) {
@@ -38,7 +38,7 @@ void TournamentScreen::StartPress(int userTeam) {
 void TournamentScreen::RestartTournamentPress() {
     tournament.Restart();
     Repaint();
-    mainMenu->home->SelectionBackPress();
+    parts_->home.SelectionBackPress();
 }
 
 void TournamentScreen::Refresh() {
@@ -48,27 +48,30 @@ void TournamentScreen::Refresh() {
 
 void TournamentScreen::ShowBracket() {
     Refresh();
-    mainMenu->home->ShowPage(*bracketPage);
+    parts_->home.ShowPage(parts_->bracket.page);
 }
 
 void TournamentScreen::Repaint() {
     const bool isUnderWay = tournament.IsUnderWay();
-    for (int round = 0; round < std::ssize(slots); ++round) {
-        for (int place = 0; place < std::ssize(slots[round]); ++place) {
-            slots[round][place].Show(isUnderWay ? tournament.TeamAt(round, place) : std::nullopt);
+    const Bracket& bracket = parts_->bracket;
+    for (int round = 0; round < std::ssize(bracket.slots); ++round) {
+        for (int place = 0; place < std::ssize(bracket.slots[round]); ++place) {
+            bracket.slots[round][place].Show(isUnderWay ? tournament.TeamAt(round, place) : std::nullopt);
         }
     }
-    StartBtn->SetActive(!tournament.IsWon());
-    Restarttourbtn->SetActive(tournament.IsWon());
-    if (tournament.Rules().hasRoundSummary) RepaintSummary(isUnderWay);
+    bracket.startBtn.SetActive(!tournament.IsWon());
+    bracket.restarttourbtn.SetActive(tournament.IsWon());
+    if (parts_->card) RepaintSummary(isUnderWay);
     if (isUnderWay) onRepainted();
 }
 
 void TournamentScreen::RepaintSummary(bool isUnderWay) {
-    TourplayBtn->SetActive(!isUnderWay);
-    summary.root->SetActive(isUnderWay);
+    const Card& card = *parts_->card;
+    const Summary& summary = card.summary;
+    card.tourplayBtn.SetActive(!isUnderWay);
+    summary.root.SetActive(isUnderWay);
     if (!isUnderWay) return;
-    summary.RoundMenutext->text = tournament.IsWon() ? "Completed" : fmt::format("ROUND {}", tournament.Round() + 1);
+    summary.roundMenutext.text = tournament.IsWon() ? "Completed" : fmt::format("ROUND {}", tournament.Round() + 1);
     summary.user.Show(tournament.UserTeam());
     summary.opponent.Show(tournament.Opponent());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -10,11 +11,12 @@
 namespace korvel::frontend {
 
 class MainMenuPanel;
+class MyHome;
 
 /// A team's name and logo, or "?" for one that has not been drawn.
 struct TeamSlot {
-    Text* name = nullptr;
-    Image* logo = nullptr;
+    Text& name;
+    Image& logo;
 
     void Show(std::optional<int> teamId) const;
 };
@@ -24,24 +26,37 @@ class TournamentScreen : public Component {
 public:
     /// What the home screen's card says of a tournament that is under way, if its rules give it a round summary.
     struct Summary {
-        Object* root = nullptr;
-        Text* RoundMenutext = nullptr;
+        Object& root;
+        Text& roundMenutext;
         TeamSlot user;
         TeamSlot opponent;
     };
 
+    /// The card's own parts, where its rules give it a round summary.
+    struct Card {
+        Summary summary;
+        /// In place of the summary.
+        Object& tourplayBtn;
+    };
+
+    struct Bracket {
+        Object& page;
+        /// By round and place, up to the champion's.
+        std::array<std::vector<TeamSlot>, prefs::kTournamentWon + 1> slots;
+        Object& startBtn;
+        Object& restarttourbtn;
+    };
+
+    /// What the menus' builders made for it.
+    struct Parts {
+        MainMenuPanel& mainMenu;
+        MyHome& home;
+        std::optional<Card> card;
+        Bracket bracket;
+    };
+
     const Tournament tournament;
 
-    MainMenuPanel* mainMenu = nullptr;
-    Summary summary;
-    /// On the card, in place of the summary. Absent with the summary.
-    Object* TourplayBtn = nullptr;
-
-    Object* bracketPage = nullptr;
-    /// By round and place, up to the champion's.
-    std::array<std::vector<TeamSlot>, Prefs::kTournamentWon + 1> slots;
-    Object* StartBtn = nullptr;
-    Object* Restarttourbtn = nullptr;
     /// After each repaint of a tournament that is under way, for whatever else follows the bracket.
     Signal<> onRepainted;
 
@@ -53,6 +68,8 @@ public:
     /// Draws what is due and repaints.
     void Refresh();
 
+    void Wire(Parts parts) { parts_.emplace(std::move(parts)); }
+
     void OnCreate() override;
 
 protected:
@@ -62,6 +79,8 @@ private:
     void Repaint();
     void RepaintSummary(bool isUnderWay);
     void ShowBracket();
+
+    std::optional<Parts> parts_;
 };
 
 struct TournamentManager : TournamentScreen {

@@ -30,17 +30,17 @@ constexpr float kIndicatorMargin = 1.0f;
 }  // namespace
 
 Ball::Ball(MatchManager& match, Rigidbody& rigidbody, Collider& collider)
-    : match_(match), rigidbody_(rigidbody), collider_(collider), playerLayer_(Layer(Tags::kPlayerLayer)) {}
+    : match_(match), rigidbody_(rigidbody), collider_(collider), playerLayer_(Layer(tags::kPlayerLayer)) {}
 
-GameTeam* Ball::HolderTeam() const { return HolderPlayer != nullptr ? HolderPlayer->Team() : nullptr; }
+GameTeam* Ball::HolderTeam() const { return holderPlayer != nullptr ? holderPlayer->Team() : nullptr; }
 
 void Ball::Hold(PlayerBase& player) {
-    if (HolderPlayer != nullptr) Release();
-    LastTouchedPlayer = &player;
+    if (holderPlayer != nullptr) Release();
+    lastTouchedPlayer = &player;
     match_.ResetOffsides();
-    Log::Info("[Ball] Hold by {}", player.Name());
+    log::Info(log::kMatch, "[Ball] Hold by {}", player.Name());
 
-    HolderPlayer = &player;
+    holderPlayer = &player;
     takenAt_ = Position();
     followProgress_ = 0.0f;
     rigidbody_.isKinematic = true;
@@ -54,12 +54,12 @@ void Ball::Release() {
     rigidbody_.isKinematic = false;
     collider_.SetEnabled(true);
 
-    LastHolder = HolderPlayer;
-    if (HolderPlayer != nullptr) {
-        IgnoreCollisionTemporary(*HolderPlayer);
-        HolderPlayer->OnBallRelease();
+    lastHolder = holderPlayer;
+    if (holderPlayer != nullptr) {
+        IgnoreCollisionTemporary(*holderPlayer);
+        holderPlayer->OnBallRelease();
     }
-    HolderPlayer = nullptr;
+    holderPlayer = nullptr;
     holdBlockedUntil_ = Time::UnscaledNow() + kHoldBlockTime;
 }
 
@@ -80,8 +80,8 @@ void Ball::Update() {
 }
 
 bool Ball::HolderBehave(Vec3 position, Quat rotation, float deltaTime, float speedMod) {
-    const MatchStatus status = match_.MatchFlags;
-    if (HolderPlayer == nullptr || status == MatchStatus::WaitingForKickOff || status == MatchStatus::NotPlaying) {
+    const MatchStatus status = match_.Status();
+    if (holderPlayer == nullptr || status == MatchStatus::WaitingForKickOff || status == MatchStatus::NotPlaying) {
         return false;
     }
 
@@ -90,16 +90,16 @@ bool Ball::HolderBehave(Vec3 position, Quat rotation, float deltaTime, float spe
     const Vec3 carried = Lerp(takenAt_, position, followed);
 
     rigidbody_.velocity = Vec3(0.0f);
-    Owner().SetPosition(HasFlag(status, MatchStatus::Playing) ? Pitch::KeepInside(carried) : carried);
+    Owner().SetPosition(HasFlag(status, MatchStatus::Playing) ? pitch::KeepInside(carried) : carried);
     Owner().SetRotation(rotation);
     return followed >= 1.0f;
 }
 
 void Ball::ResetBall(Vec3 target) {
-    Log::Info("Ball Reset ()");
+    log::Info(log::kMatch, "Ball Reset ()");
     rigidbody_.velocity = rigidbody_.angularVelocity = Vec3(0.0f);
     Owner().SetPosition({target.x, kDeadBallHeight, target.z});
-    LastTouchedPlayer = nullptr;
+    lastTouchedPlayer = nullptr;
     // A dead ball is no cross. Only a contact ends cross mode, and a ball put dead goes to the taker, where it touches
     // nothing: the old cross's landing marker would stay up all through the restart.
     SetCrossMode(false);
@@ -110,20 +110,20 @@ bool Ball::Pass(Vec3 target, PlayerBase& hitter, float speedMod, bool ignoreOffs
     const EngineSettings& settings = EngineSettings::Current();
     const MatchPlayer& passer = hitter.GetMatchPlayer();
     const float distance = Distance(Position(), target);
-    const float skill = Lerp(static_cast<float>(passer.ActualLongBall), static_cast<float>(passer.ActualPassing),
+    const float skill = Lerp(static_cast<float>(passer.actualLongBall), static_cast<float>(passer.actualPassing),
                              settings.LongBallSkillPercentageAtDistance(distance));
 
     const Vec3 lob = BallisticVelocity(Flat(Position()), WithError(target, skill), settings.PassHeight(distance));
-    Log::Info("[Ball] Pass => {} required salt velocity.", Length(lob));
-    const Vec3 velocity = lob * settings.PassPowerDistanceCurve(distance) * speedMod;
+    log::Info(log::kMatch, "[Ball] Pass => {} required salt velocity.", Length(lob));
+    const Vec3 velocity = lob * settings.passPowerDistanceCurve(distance) * speedMod;
     // A kick that cannot leave the foot is none: its event would count a pass that was never made.
     if (!IsFinite(velocity)) return false;
 
     const float power = Length(velocity);
-    if (!hitter.SetPiece().IsThrowHolder) EventManager::Trigger(PlayerPassEvent{{&hitter, power}});
+    if (!hitter.SetPiece().isThrowHolder) event_manager::Trigger(PlayerPassEvent{{&hitter, power}});
     BallHit(hitter, velocity, ignoreOffside);
     match_.DelayBehaviourSelectionByReactionSkill();
-    Log::Info("[Ball] Pass => {} magniute", power);
+    log::Info(log::kMatch, "[Ball] Pass => {} magniute", power);
     return true;
 }
 
@@ -135,7 +135,7 @@ bool Ball::Cross(Vec3 target, PlayerBase& hitter, bool ignoreOffside) {
 
     const float height = Position().y;
     const float angle = settings.CrossHeight(Distance(from, landing)) + height -
-                        std::abs(settings.ShootHeightByBallHeightCurve(height));
+                        std::abs(settings.shootHeightByBallHeightCurve(height));
     const Vec3 velocity = BallisticVelocity(Position(), landing, angle);
     // Nor is it a cross: cross mode would send the receivers after a ball that is still at the kicker's feet.
     if (!IsFinite(velocity)) return false;
@@ -143,24 +143,24 @@ bool Ball::Cross(Vec3 target, PlayerBase& hitter, bool ignoreOffside) {
     BallHit(hitter, velocity, ignoreOffside);
     match_.DelayBehaviourSelectionByReactionSkill();
     const float power = Length(velocity);
-    if (!hitter.SetPiece().IsThrowHolder) EventManager::Trigger(PlayerCrossEvent{{&hitter, power}});
+    if (!hitter.SetPiece().isThrowHolder) event_manager::Trigger(PlayerCrossEvent{{&hitter, power}});
 
     // A cross driven downward has no rise; the prediction raises it to a fractional power, which a negative number
     // would turn into not-a-number, and the receivers would run for nowhere.
     crossRise_ = std::max(velocity.y, 0.0f);
-    CrossTarget = Flat(crossing.TargetPointForDrag(from, landing));
-    crossIndicator->SetPosition(Pitch::KeepInside({landing.x, kIndicatorHeight, landing.z}, kIndicatorMargin));
+    crossTarget = Flat(crossing.TargetPointForDrag(from, landing));
+    crossIndicator->SetPosition(pitch::KeepInside({landing.x, kIndicatorHeight, landing.z}, kIndicatorMargin));
     SetCrossMode(true);
     crossCollisionCheck_ = Time::Now() + 2.0f * Time::kFixedDelta;
-    Log::Info("[Ball] Cross => {} magniute", power);
+    log::Info(log::kMatch, "[Ball] Cross => {} magniute", power);
     return true;
 }
 
 bool Ball::Shoot(Vec3 velocity, PlayerBase& hitter) {
-    Log::Info("[Ball] Shoot");
+    log::Info(log::kMatch, "[Ball] Shoot");
     if (!IsFinite(velocity)) return false;
 
-    EventManager::Trigger(PlayerShootEvent{{&hitter, Length(velocity)}});
+    event_manager::Trigger(PlayerShootEvent{{&hitter, Length(velocity)}});
     BallHit(hitter, velocity, false);
     return true;
 }
@@ -172,23 +172,23 @@ Vec3 Ball::WithError(Vec3 target, float skill) const {
 
 void Ball::BallHit(PlayerBase& hitter, Vec3 velocity, bool ignoreOffside) {
     const EngineSettings& settings = EngineSettings::Current();
-    if (Position().y < kScuffHeight && Length(velocity) > static_cast<float>(Random::Range(0, 100))) {
+    if (Position().y < kScuffHeight && Length(velocity) > static_cast<float>(random::Range(0, 100))) {
         Stage().MarkGrass(GrassMark::Kick, Position(), kNoRotation);
     }
-    velocity.y -= settings.ShootHeightByBallHeightCurve(Position().y);
+    velocity.y -= settings.shootHeightByBallHeightCurve(Position().y);
 
     if (ignoreOffside) {
         match_.ResetOffsides();
     } else {
         match_.AssignOffsides(*hitter.Team(), hitter);
     }
-    match_.MatchFlags = MatchStatus::Playing;
+    match_.PlayOn();
     Release();
 
-    if (Length(velocity) < settings.Ball_MinHitVelocity) velocity = Normalized(velocity) * settings.Ball_MinHitVelocity;
-    Log::Info("[Ball] Velocity => {}", velocity);
+    if (Length(velocity) < settings.ballMinHitVelocity) velocity = Normalized(velocity) * settings.ballMinHitVelocity;
+    log::Info(log::kMatch, "[Ball] Velocity => {}", velocity);
     rigidbody_.velocity = rigidbody_.angularVelocity = velocity;
-    OnBallHit(*hitter.Team());
+    onBallHit(*hitter.Team());
 }
 
 void Ball::SetCrossMode(bool isOn) {

@@ -12,11 +12,11 @@ class MatchManager;
 class PlayerBase;
 
 /// The tags of the trigger volumes that stop play.
-namespace ZoneTags {
+namespace zone_tags {
 inline constexpr const char* kGoal = "GoalAction";
 inline constexpr const char* kOut = "OutAction";
 inline constexpr const char* kThrowIn = "ThrowInAction";
-}  // namespace ZoneTags
+}  // namespace zone_tags
 
 /// The match ball: who has it, how it is kicked, what it runs into, and where to meet it.
 class Ball : public SceneObjectSingleton<Ball> {
@@ -33,14 +33,14 @@ public:
     float holdedBallFollowSpeed = 1.0f;
 
     /// Each may be null. `LastHolder` is whoever held the ball when it was last released.
-    PlayerBase* HolderPlayer = nullptr;
-    PlayerBase* LastHolder = nullptr;
-    PlayerBase* LastTouchedPlayer = nullptr;
+    PlayerBase* holderPlayer = nullptr;
+    PlayerBase* lastHolder = nullptr;
+    PlayerBase* lastTouchedPlayer = nullptr;
     /// Where the latest cross comes down.
-    Vec3 CrossTarget{0.0f};
+    Vec3 crossTarget{0.0f};
 
     /// Called on every kick, with the kicker's side.
-    Signal<GameTeam&> OnBallHit;
+    Signal<GameTeam&> onBallHit;
 
     /// Asked for hundreds of times a frame, so it relies on the match object standing at the origin.
     Vec3 Position() const { return Owner().LocalPosition(); }
@@ -66,7 +66,7 @@ public:
     /// The point where that player should meet the ball.
     Vec3 BallPosition(const PlayerBase& player, float relaxation = 0.0f) const;
 
-    /// The corner (see `MatchManager::cornerSpots`) nearest a point beyond a goal line; -1 for any other point.
+    /// The corner (see `MatchGround::cornerSpots`) nearest a point beyond a goal line; -1 for any other point.
     static int GetCornerIndex(Vec3 point);
 
 private:

@@ -15,18 +15,18 @@ constexpr float kThrowInNudge = 0.1f;
 /// No coordinate (m) or speed (m/s) of the ball may run away beyond this.
 constexpr float kWorldLimit = 200.0f;
 
-bool IsOnFarSide(Vec3 point) { return point.z > Pitch::kCentreSpot.z; }
+bool IsOnFarSide(Vec3 point) { return point.z > pitch::kCentreSpot.z; }
 
 void AnnounceGoalFrameHit(std::string_view tag, float impulse) {
-    if (tag == Tags::kGoalNet) EventManager::Trigger(BallHitNetEvent{.Power = impulse});
-    if (tag == Tags::kGoalOut) EventManager::Trigger(BallOutByNetEvent{.Power = impulse});
-    if (tag == Tags::kWoodwork) EventManager::Trigger(BallHitTheWoodWorkEvent{.Power = impulse});
+    if (tag == tags::kGoalNet) event_manager::Trigger(BallHitNetEvent{.power = impulse});
+    if (tag == tags::kGoalOut) event_manager::Trigger(BallOutByNetEvent{.power = impulse});
+    if (tag == tags::kWoodwork) event_manager::Trigger(BallHitTheWoodWorkEvent{.power = impulse});
 }
 
 }  // namespace
 
 int Ball::GetCornerIndex(Vec3 point) {
-    if (point.x >= 0.0f && point.x <= Pitch::kLength) return -1;
+    if (point.x >= 0.0f && point.x <= pitch::kLength) return -1;
     return (point.x < 0.0f ? 0 : 2) + (IsOnFarSide(point) ? 1 : 0);
 }
 
@@ -36,10 +36,10 @@ void Ball::OnContact(const Collision& collision) {
     const Object& other = collision.other.Owner();
     const float impulse = Length(collision.impulse);
     AnnounceGoalFrameHit(other.Tag(), impulse);
-    if (!HasFlag(match_.MatchFlags, MatchStatus::Playing) || other.GetLayer() != playerLayer_) return;
+    if (!HasFlag(match_.Status(), MatchStatus::Playing) || other.GetLayer() != playerLayer_) return;
 
     PlayerBase& player = other.Get<IPlayerController>()->BasePlayer();
-    LastTouchedPlayer = &player;
+    lastTouchedPlayer = &player;
     if (Time::Now() < nextCollision_) return;
     nextCollision_ = Time::Now() + kBallCollideDelay;
     if (Time::UnscaledNow() >= holdBlockedUntil_) CheckPlayerTouch(player, impulse);
@@ -50,28 +50,28 @@ void Ball::CheckPlayerTouch(PlayerBase& player, float impulse) {
 
     if (player.OnBallTouch(Position().y, Length(Flat(Velocity())))) {
         Hold(player);
-        if (player.IsGK()) return EventManager::Trigger(KeeperSavesTheBallEvent{{&player, impulse}});
-        return EventManager::Trigger(PlayerControlBallEvent{{&player, impulse}});
+        if (player.IsGK()) return event_manager::Trigger(KeeperSavesTheBallEvent{{&player, impulse}});
+        return event_manager::Trigger(PlayerControlBallEvent{{&player, impulse}});
     }
 
     const float speed = Length(Velocity());
-    if (player.IsGK()) EventManager::Trigger(KeeperHitTheBallButCouldNotControlEvent{{&player, speed}});
+    if (player.IsGK()) event_manager::Trigger(KeeperHitTheBallButCouldNotControlEvent{{&player, speed}});
     rigidbody_.AddForce(Flat(Position() - player.Position()) * (speed + 1.0f));
 }
 
 void Ball::OnTriggerStay(Collider& zone) {
     // Whoever hears of a goal or a ball out of play freezes the match at once, so each is announced only once.
-    if (!HasFlag(match_.MatchFlags, MatchStatus::Playing)) return;
+    if (!HasFlag(match_.Status(), MatchStatus::Playing)) return;
 
     const std::string& tag = zone.Owner().Tag();
     const Vec3 position = Position();
-    if (tag == ZoneTags::kGoal) {
-        EventManager::Trigger(GoalEvent{.HomeOrAway = position.x <= Pitch::kCentreSpot.x});
-    } else if (tag == ZoneTags::kOut) {
-        if (const int corner = GetCornerIndex(position); corner != -1) EventManager::Trigger(OutEvent{.Part = corner});
-    } else if (tag == ZoneTags::kThrowIn) {
+    if (tag == zone_tags::kGoal) {
+        event_manager::Trigger(GoalEvent{.homeOrAway = position.x <= pitch::kCentreSpot.x});
+    } else if (tag == zone_tags::kOut) {
+        if (const int corner = GetCornerIndex(position); corner != -1) event_manager::Trigger(OutEvent{.part = corner});
+    } else if (tag == zone_tags::kThrowIn) {
         const float nudge = IsOnFarSide(position) ? -kThrowInNudge : kThrowInNudge;
-        EventManager::Trigger(ThrowInEvent{.Position = position + kForward * nudge});
+        event_manager::Trigger(ThrowInEvent{.position = position + kForward * nudge});
     } else {
         return;
     }

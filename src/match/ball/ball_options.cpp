@@ -11,43 +11,43 @@ Vec3 EngineOptions_CrossBallSettings::TargetPointForDrag(Vec3 start, Vec3 end) c
 }
 
 void ReadData(const Data& data, EngineOptions_BallDropPrediction& options) {
-    data.Read("BallPrediction_Velocity_Pow", options.BallPrediction_Velocity_Pow);
-    data.Read("BallPrediction_Velocity_Mod", options.BallPrediction_Velocity_Mod);
-    data.Read("BallPrediction_Velocity_Per_Distance_Mod", options.BallPrediction_Velocity_Per_Distance_Mod);
-    data.Read("BallPrediction_Angle_Pow", options.BallPrediction_Angle_Pow);
-    data.Read("BallPrediction_Angle_Mod", options.BallPrediction_Angle_Mod);
-    data.Require("BallPrediction_Angle_Effect_DistanceCurve", options.BallPrediction_Angle_Effect_DistanceCurve);
-    data.Require("RelaxationToVelocityCurve", options.RelaxationToVelocityCurve);
-    data.Read("BallPrediction_Velocity_YPow", options.BallPrediction_Velocity_YPow);
-    data.Read("BallPrediction_Velocity_YMod", options.BallPrediction_Velocity_YMod);
-    data.Read("BallPrediction_Velocity_Height_Mod_As_Minus", options.BallPrediction_Velocity_Height_Mod_As_Minus);
+    data.Read("BallPrediction_Velocity_Pow", options.ballPredictionVelocityPow);
+    data.Read("BallPrediction_Velocity_Mod", options.ballPredictionVelocityMod);
+    data.Read("BallPrediction_Velocity_Per_Distance_Mod", options.ballPredictionVelocityPerDistanceMod);
+    data.Read("BallPrediction_Angle_Pow", options.ballPredictionAnglePow);
+    data.Read("BallPrediction_Angle_Mod", options.ballPredictionAngleMod);
+    data.Require("BallPrediction_Angle_Effect_DistanceCurve", options.ballPredictionAngleEffectDistanceCurve);
+    data.Require("RelaxationToVelocityCurve", options.relaxationToVelocityCurve);
+    data.Read("BallPrediction_Velocity_YPow", options.ballPredictionVelocityYPow);
+    data.Read("BallPrediction_Velocity_YMod", options.ballPredictionVelocityYMod);
+    data.Read("BallPrediction_Velocity_Height_Mod_As_Minus", options.ballPredictionVelocityHeightModAsMinus);
 }
 
 void ReadData(const Data& data, EngineOptions_BallDropPredictionForCrosses& options) {
-    data.Read("Angle_Pow", options.Angle_Pow);
-    data.Read("Angle_Mod", options.Angle_Mod);
-    data.Read("DistToAngle_Pow", options.DistToAngle_Pow);
-    data.Read("CrossHeight_Pow", options.CrossHeight_Pow);
-    data.Read("CrossHeight_Mod", options.CrossHeight_Mod);
-    data.Read("DistanceToBallPow", options.DistanceToBallPow);
-    data.Read("DistanceToBallMod", options.DistanceToBallMod);
-    data.Read("PlayerVelocityDivider", options.PlayerVelocityDivider);
-    data.Read("PlayerVelocityMul", options.PlayerVelocityMul);
-    data.Read("Velocity_Height_Mod_As_Minus", options.Velocity_Height_Mod_As_Minus);
+    data.Read("Angle_Pow", options.anglePow);
+    data.Read("Angle_Mod", options.angleMod);
+    data.Read("DistToAngle_Pow", options.distToAnglePow);
+    data.Read("CrossHeight_Pow", options.crossHeightPow);
+    data.Read("CrossHeight_Mod", options.crossHeightMod);
+    data.Read("DistanceToBallPow", options.distanceToBallPow);
+    data.Read("DistanceToBallMod", options.distanceToBallMod);
+    data.Read("PlayerVelocityDivider", options.playerVelocityDivider);
+    data.Read("PlayerVelocityMul", options.playerVelocityMul);
+    data.Read("Velocity_Height_Mod_As_Minus", options.velocityHeightModAsMinus);
 }
 
 void ReadData(const Data& data, EngineOptions_BallHitAnimations& options) {
-    data.Require("AnimSettings", options.AnimSettings);
-    data.Require("BlockBehavioursWhenThisClipsAreaPlaying", options.BlockBehavioursWhenThisClipsAreaPlaying);
-    data.Require("BallHitActionBlockers", options.BallHitActionBlockers);
-    data.Read("BlockForVolley", options.BlockForVolley);
-    data.Read("BlockForHeader", options.BlockForHeader);
-    data.Read("BlockForGroundHeader", options.BlockForGroundHeader);
-    data.Read("Header_VelMulti", options.Header_VelMulti);
-    data.Read("BALL_HEIGHT_VOLLEY_END", options.BALL_HEIGHT_VOLLEY_END);
-    data.Read("BALL_HEIGHT_VOLLEY_START", options.BALL_HEIGHT_VOLLEY_START);
-    data.Read("BALL_HEIGHT_GROUND_HEADER_UNTIL", options.BALL_HEIGHT_GROUND_HEADER_UNTIL);
-    data.Read("SPECIAL_BALL_HIT_TIME_OFFSET", options.SPECIAL_BALL_HIT_TIME_OFFSET);
+    data.Require("AnimSettings", options.animSettings);
+    data.Require("BlockBehavioursWhenThisClipsAreaPlaying", options.blockBehavioursWhenThisClipsAreaPlaying);
+    data.Require("BallHitActionBlockers", options.ballHitActionBlockers);
+    data.Read("BlockForVolley", options.blockForVolley);
+    data.Read("BlockForHeader", options.blockForHeader);
+    data.Read("BlockForGroundHeader", options.blockForGroundHeader);
+    data.Read("Header_VelMulti", options.headerVelMulti);
+    data.Read("BALL_HEIGHT_VOLLEY_END", options.ballHeightVolleyEnd);
+    data.Read("BALL_HEIGHT_VOLLEY_START", options.ballHeightVolleyStart);
+    data.Read("BALL_HEIGHT_GROUND_HEADER_UNTIL", options.ballHeightGroundHeaderUntil);
+    data.Read("SPECIAL_BALL_HIT_TIME_OFFSET", options.specialBallHitTimeOffset);
 }
 
 void ReadData(const Data& data, EngineOptions_CrossBallSettings& options) {

@@ -12,55 +12,55 @@ namespace korvel::match {
 /// How far ahead of a moving ball a player aims to meet it.
 struct EngineOptions_BallDropPrediction : SerializedSingletonScriptable<EngineOptions_BallDropPrediction> {
     /// The lead grows with the ball's speed...
-    float BallPrediction_Velocity_Pow = 1.55f;
-    float BallPrediction_Velocity_Mod = 0.22f;
-    float BallPrediction_Velocity_Per_Distance_Mod = -0.01f;
+    float ballPredictionVelocityPow = 1.55f;
+    float ballPredictionVelocityMod = 0.22f;
+    float ballPredictionVelocityPerDistanceMod = -0.01f;
     /// ...with how far its path points away from him...
-    float BallPrediction_Angle_Pow = 0.9f;
-    float BallPrediction_Angle_Mod = 0.0009f;
-    AnimationCurve BallPrediction_Angle_Effect_DistanceCurve;
+    float ballPredictionAnglePow = 0.9f;
+    float ballPredictionAngleMod = 0.0009f;
+    AnimationCurve ballPredictionAngleEffectDistanceCurve;
     /// Share of the ball's velocity that he reckons with, by how relaxed his chase is.
-    AnimationCurve RelaxationToVelocityCurve;
+    AnimationCurve relaxationToVelocityCurve;
     /// ...and with its rise or fall, less so for a tall player.
-    float BallPrediction_Velocity_YPow = 0.75f;
-    float BallPrediction_Velocity_YMod = 0.425f;
-    float BallPrediction_Velocity_Height_Mod_As_Minus = 0.08f;
+    float ballPredictionVelocityYPow = 0.75f;
+    float ballPredictionVelocityYMod = 0.425f;
+    float ballPredictionVelocityHeightModAsMinus = 0.08f;
 };
 
 /// How far beyond the target of a cross a player aims to meet it.
 struct EngineOptions_BallDropPredictionForCrosses
     : SerializedSingletonScriptable<EngineOptions_BallDropPredictionForCrosses> {
-    float Angle_Pow = 2.0f;
-    float Angle_Mod = 0.01f;
-    float DistToAngle_Pow = 1.2f;
-    float CrossHeight_Pow = 0.01f;
-    float CrossHeight_Mod = 1.0f;
-    float DistanceToBallPow = 1.0f;
-    float DistanceToBallMod = 1.0f;
-    float PlayerVelocityDivider = 7.0f;
-    float PlayerVelocityMul = 2.0f;
-    float Velocity_Height_Mod_As_Minus = 0.1f;
+    float anglePow = 2.0f;
+    float angleMod = 0.01f;
+    float distToAnglePow = 1.2f;
+    float crossHeightPow = 0.01f;
+    float crossHeightMod = 1.0f;
+    float distanceToBallPow = 1.0f;
+    float distanceToBallMod = 1.0f;
+    float playerVelocityDivider = 7.0f;
+    float playerVelocityMul = 2.0f;
+    float velocityHeightModAsMinus = 0.1f;
 };
 
 /// Which clip a player strikes the ball with.
 struct EngineOptions_BallHitAnimations : SerializedSingletonScriptable<EngineOptions_BallHitAnimations> {
     /// The hit clips that are enabled.
-    SerializableEnumDictionary<PlayerAnimatorVariable, bool> AnimSettings;
+    SerializableEnumDictionary<PlayerAnimatorVariable, bool> animSettings;
     /// Clips during which a player decides nothing, and clips during which he cannot strike.
-    std::vector<PlayerAnimatorVariable> BlockBehavioursWhenThisClipsAreaPlaying;
-    std::vector<PlayerAnimatorVariable> BallHitActionBlockers;
+    std::vector<PlayerAnimatorVariable> blockBehavioursWhenThisClipsAreaPlaying;
+    std::vector<PlayerAnimatorVariable> ballHitActionBlockers;
     /// Seconds that a player of agility 100 is out of play after such a hit.
-    float BlockForVolley = 1.5f;
-    float BlockForHeader = 0.75f;
-    float BlockForGroundHeader = 0.25f;
+    float blockForVolley = 1.5f;
+    float blockForHeader = 0.75f;
+    float blockForGroundHeader = 0.25f;
     /// Share of a shot's speed that a header has.
-    float Header_VelMulti = 0.5f;
+    float headerVelMulti = 0.5f;
     /// Ball heights (m) that part a kick from a low header, a volley and a header.
-    float BALL_HEIGHT_VOLLEY_END = 1.75f;
-    float BALL_HEIGHT_VOLLEY_START = 1.5f;
-    float BALL_HEIGHT_GROUND_HEADER_UNTIL = 1.1f;
+    float ballHeightVolleyEnd = 1.75f;
+    float ballHeightVolleyStart = 1.5f;
+    float ballHeightGroundHeaderUntil = 1.1f;
     /// Seconds after taking the ball in which it can still be struck in the air.
-    float SPECIAL_BALL_HIT_TIME_OFFSET = 0.2f;
+    float specialBallHitTimeOffset = 0.2f;
 };
 
 struct EngineOptions_CrossBallSettings : SerializedSingletonScriptable<EngineOptions_CrossBallSettings> {

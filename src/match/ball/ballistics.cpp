@@ -7,17 +7,17 @@
 namespace korvel::match {
 namespace {
 
-float RandomSign() { return Random::Range(0, 10) < 5 ? 1.0f : -1.0f; }
+float RandomSign() { return random::Range(0, 10) < 5 ? 1.0f : -1.0f; }
 
 }  // namespace
 
 Quat GetDirectionError(float velocityMagnitude, float skill, float maxErrorAngle) {
     const EngineSettings& settings = EngineSettings::Current();
-    if (!settings.IsDirectionErrorEnabled) return kNoRotation;
+    if (!settings.isDirectionErrorEnabled) return kNoRotation;
 
-    const float worst = settings.DirectionErrorModByVelocityCurve(velocityMagnitude) *
-                        settings.DirectionErrorSkillModCurve(skill / 100.0f);
-    const float rolled = Random::Range(worst * 0.25f, worst);
+    const float worst = settings.directionErrorModByVelocityCurve(velocityMagnitude) *
+                        settings.directionErrorSkillModCurve(skill / 100.0f);
+    const float rolled = random::Range(worst * 0.25f, worst);
     const float yawSign = RandomSign();
     const float pitchSign = RandomSign();
     const float error = maxErrorAngle > 0.0f ? std::min(maxErrorAngle, rolled) : rolled;
@@ -32,7 +32,7 @@ Vec3 BallisticVelocity(Vec3 source, Vec3 target, float degrees) {
     const Vec3 offset = target - source;
     const float range = Length(Flat(offset));
     const float slope = std::tan(Radians(degrees));
-    const float gravity = Length(Physics::kGravity);
+    const float gravity = Length(physics::kGravity);
     const float speed = std::sqrt((range + offset.y * 0.5f / slope) * gravity / std::sin(2.0f * Radians(degrees)));
 
     const Vec3 direction = Normalized(Vec3(offset.x, range * slope, offset.z));

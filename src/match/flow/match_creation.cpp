@@ -6,6 +6,7 @@
 #include "match/flow/match_events.h"
 #include "match/flow/match_input.h"
 #include "match/flow/match_manager.h"
+#include "match/flow/match_scenes.h"
 #include "match/flow/match_stage.h"
 #include "match/flow/set_pieces.h"
 #include "match/players/referees.h"
@@ -17,14 +18,14 @@ namespace korvel::match {
 namespace {
 
 Task<MatchTeam> PickTeam(std::shared_ptr<const TeamEntry> entry, bool wearsAwayKit, AILevel level) {
-    MatchTeam team{.Team = entry, .Formation = entry->Formation, .Kit = wearsAwayKit, .AILevel = level};
+    MatchTeam team{.team = entry, .formation = entry->formation, .kit = wearsAwayKit, .aiLevel = level};
     int slot = 0;
-    for (const Positions position : FormationRules::GetTeamFormation(team.Formation).Positions) {
-        team.Players.emplace_back(slot + 1, entry->Players[slot], position);
+    for (const Positions position : formation_rules::GetTeamFormation(team.formation).positions) {
+        team.players.emplace_back(slot + 1, entry->players[slot], position);
         ++slot;
     }
-    team.TeamTactics = co_await PlayableFormations::Current().Formations.FindAsync(team.Formation);
-    if (!team.TeamTactics) throw std::runtime_error(fmt::format("There are no tactics for {}", team.Formation));
+    team.teamTactics = co_await PlayableFormations::Current().formations.FindAsync(team.formation);
+    if (!team.teamTactics) throw std::runtime_error(fmt::format("There are no tactics for {}", team.formation));
     co_return team;
 }
 
@@ -36,8 +37,8 @@ MatchPlayer RollReferee(PlayerEntry& entry) {
     entry.acceleration = 70;
     entry.topSpeed = 70;
     entry.agility = 50;
-    entry.height = Random::Range(170, 185);
-    entry.weight = Random::Range(65, 95);
+    entry.height = random::Range(170, 185);
+    entry.weight = random::Range(65, 95);
     return {0, entry, Positions::ST};
 }
 
@@ -48,11 +49,11 @@ Task<> MatchManager::CreateMatch(MatchDetails details) {
     const MatchCreateRequest& request = details.matchEvent.details;
     MatchTeam home = co_await PickTeam(request.homeTeam, details.homeKitSelection, LevelOf(UserTeam::Home, request));
     MatchTeam away = co_await PickTeam(request.awayTeam, details.awayKitSelection, LevelOf(UserTeam::Away, request));
-    EventManager::Trigger(MatchDetailsEvent{.matchDetails = &*details_});
+    event_manager::Trigger(MatchDetailsEvent{.matchDetails = &*details_});
 
     generalInput_ = Service<IMatchInputFactory>::Get().CreatePauseInput();
-    if (request.userTeam == UserTeam::Home) userTeam_ = GameTeam1;
-    if (request.userTeam == UserTeam::Away) userTeam_ = GameTeam2;
+    if (request.userTeam == UserTeam::Home) userTeam_ = &HomeSide();
+    if (request.userTeam == UserTeam::Away) userTeam_ = &AwaySide();
     if (userTeam_ != nullptr) userTeam_->AddInputListener(0);
 
     SetMinutes(0.0f);
@@ -61,14 +62,14 @@ Task<> MatchManager::CreateMatch(MatchDetails details) {
     BeginMatch();
 
     if (userTeam_ != nullptr) userTeam_->SetTacticPreset(TacticPresetTypes::Balanced);
-    GameInput::SwitchToMatchEngine();
+    game_input::SwitchToMatchEngine();
 }
 
 void MatchManager::FieldSides(MatchTeam home, MatchTeam away) {
-    GameTeam1->SetTeam(std::move(home));
-    GameTeam2->SetTeam(std::move(away));
-    allPlayers_ = GameTeam1->GamePlayers;
-    allPlayers_.insert(allPlayers_.end(), GameTeam2->GamePlayers.begin(), GameTeam2->GamePlayers.end());
+    HomeSide().SetTeam(std::move(home));
+    AwaySide().SetTeam(std::move(away));
+    allPlayers_ = HomeSide().gamePlayers;
+    allPlayers_.insert(allPlayers_.end(), AwaySide().gamePlayers.begin(), AwaySide().gamePlayers.end());
 }
 
 Task<> MatchManager::CreateReferees() {
@@ -80,13 +81,13 @@ Task<> MatchManager::CreateReferees() {
 }
 
 void MatchManager::BeginMatch() {
-    whichTeamStarted = Random::Range(1, 3);
+    kickOffTeamId_ = random::Range(1, 3) - 1;
     OriginateAll(*this);
-    ball->ResetBall(Pitch::kCentreSpot);
+    MatchBall().ResetBall(pitch::kCentreSpot);
     statistics_ = std::make_unique<StatisticsManager>(*this);
     setPieces_ = std::make_unique<SetPieces>(*this);
-    scenes_ = Stage().CreateScenes(*this);
-    EventManager::Trigger(MatchInitializationCompletedEvent{});
+    scenes_ = std::make_unique<MatchSceneManager>(*this);
+    event_manager::Trigger(MatchInitializationCompletedEvent{});
 
     PrePositionTeamsForKickOff();
     // The way from the line-up to the kick-off places was not run.
@@ -95,7 +96,7 @@ void MatchManager::BeginMatch() {
 }
 
 void MatchManager::PrePositionTeamsForKickOff() {
-    Log::Info("[MatchManager] PrePositionTeamsForKickOff");
+    log::Info(log::kMatch, "[MatchManager] PrePositionTeamsForKickOff");
     LineUpForKickOff(*this);
     RunDuringMatch(CountDownToKickOff(*this));
 }
@@ -106,7 +107,7 @@ void MatchManager::ClearMatch() {
     setPieces_.reset();
     statistics_.reset();
     generalInput_.reset();
-    for (GameTeam* team : {GameTeam1, GameTeam2}) team->ClearAllInputListeners();
+    for (GameTeam* team : {&HomeSide(), &AwaySide()}) team->ClearAllInputListeners();
     userTeam_ = nullptr;
     if (IMatchStage* stage = Service<IMatchStage>::Find()) stage->ClearCameraTarget();
 
@@ -116,13 +117,13 @@ void MatchManager::ClearMatch() {
 }
 
 void MatchManager::ResetMatchState() {
-    Log::Info("[MatchManager] ResetMatchState ()");
-    MatchFlags = MatchStatus::NotPlaying;
-    ball->HolderPlayer = nullptr;
-    ball->ResetBall(Pitch::kCentreSpot);
+    log::Info(log::kMatch, "[MatchManager] ResetMatchState ()");
+    status_ = MatchStatus::NotPlaying;
+    MatchBall().holderPlayer = nullptr;
+    MatchBall().ResetBall(pitch::kCentreSpot);
     allPlayers_.clear();
-    GameTeam1->Clear();
-    GameTeam2->Clear();
+    HomeSide().Clear();
+    AwaySide().Clear();
 }
 
 }  // namespace korvel::match

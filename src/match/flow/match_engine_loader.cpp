@@ -6,16 +6,15 @@
 #include "match/flow/match_manager.h"
 #include "match/flow/match_pause.h"
 #include "match/flow/match_stage.h"
-#include "ui/navigation/snap_manager.h"
 
 namespace korvel::match {
 
 Task<> MatchEngineLoader::CreateMatch(MatchCreateRequest request) {
-    EventManager::Trigger(CloseAllPanelsEvent{});
-    ui::SnapManager::Clear();
-    co_await UILoader::Current()->MatchUILoader.Load();
-    UILoader::Current()->GeneralUILoader.Unload();
-    EventManager::Trigger(UpcomingMatchEvent{.details = request});
+    event_manager::Trigger(CloseAllPanelsEvent{});
+    Stage().ForgetCursorTargets();
+    co_await UILoader::Current()->matchUiLoader.Load();
+    UILoader::Current()->generalUiLoader.Unload();
+    event_manager::Trigger(UpcomingMatchEvent{.details = request});
 }
 
 Task<> MatchEngineLoader::StartMatchEngine(UpcomingMatchEvent matchEvent, bool homeKit, bool awayKit) {
@@ -35,12 +34,12 @@ Task<> MatchEngineLoader::StartMatchEngine(UpcomingMatchEvent matchEvent, bool h
 }
 
 Task<> MatchEngineLoader::Load(const MatchDetails& details) {
-    EventManager::Trigger(MatchKitsEvent{.HomeTeamKit = details.HomeKit(), .AwayTeamKit = details.AwayKit()});
-    EventManager::Trigger(CloseAllPanelsEvent{});
-    EventManager::Trigger(BigLoadingEvent{});
+    event_manager::Trigger(MatchKitsEvent{.homeTeamKit = details.HomeKit(), .awayTeamKit = details.AwayKit()});
+    event_manager::Trigger(CloseAllPanelsEvent{});
+    event_manager::Trigger(BigLoadingEvent{});
     // In a browser the match's own files may still be on their way: the loading screen counts them in.
-    Device::FetchMatchFiles();
-    while (Device::MatchFilesArrived() < 1.0f) co_await NextFrame();
+    device::FetchMatchFiles();
+    while (device::MatchFilesArrived() < 1.0f) co_await NextFrame();
 
     GraphicLoaders& graphics = GraphicLoaders::Current();
     graphics_ = &graphics;
@@ -49,36 +48,36 @@ Task<> MatchEngineLoader::Load(const MatchDetails& details) {
     co_await Stage().LoadTimeOfDay(details.matchEvent.details.dayTime);
     Stage().ShowStadium(graphics.renderLayer);
 
-    Log::Info("Creating core match...");
+    log::Info(log::kMatch, "Creating core match...");
     MatchManager& match = *MatchManager::Current();
     co_await match.CreateMatch(details);
-    Log::Info("Loading ball...");
-    co_await graphics.ballLoader.LoadRandomBall(match.ball->ballAssetPoint);
+    log::Info(log::kMatch, "Loading ball...");
+    co_await graphics.ballLoader.LoadRandomBall(match.MatchBall().ballAssetPoint);
 
     isLoaded_ = true;
-    Log::Info("Done...");
-    EventManager::TriggerNone<BigLoadingEvent>();
+    log::Info(log::kMatch, "Done...");
+    event_manager::TriggerNone<BigLoadingEvent>();
 }
 
 Task<> MatchEngineLoader::Abandon(std::string reason) {
-    Log::Error("{}", reason);
+    log::Error(log::kMatch, "{}", reason);
     co_await TearDown();
-    EventManager::TriggerNone<BigLoadingEvent>();
-    EventManager::Trigger(MainMenuEvent{});
-    EventManager::Trigger(ErrorEvent{.Error = "The match could not be started.\n" + reason});
+    event_manager::TriggerNone<BigLoadingEvent>();
+    event_manager::Trigger(MainMenuEvent{});
+    event_manager::Trigger(ErrorEvent{.error = "The match could not be started.\n" + reason});
 }
 
 Task<> MatchEngineLoader::CancelMatch() {
     if (isLoading_ || isLoaded_) co_return;
     co_await TearDown();
-    EventManager::Trigger(MainMenuEvent{});
+    event_manager::Trigger(MainMenuEvent{});
 }
 
 Task<> MatchEngineLoader::UnloadMatch() {
     // A start that is under way would go on building a match that has gone.
     while (isLoading_) co_await NextFrame();
     if (MatchManager::Current() == nullptr) {
-        Log::Warning("Match is not loaded to unload.");
+        log::Warning(log::kMatch, "Match is not loaded to unload.");
         co_return;
     }
     co_await TearDown();
@@ -86,21 +85,21 @@ Task<> MatchEngineLoader::UnloadMatch() {
 
 Task<> MatchEngineLoader::TearDown() {
     Stage().HideStadium();
-    EventManager::Trigger(CloseAllPanelsEvent{});
+    event_manager::Trigger(CloseAllPanelsEvent{});
     if (GraphicLoaders* graphics = std::exchange(graphics_, nullptr)) {
         graphics->ballLoader.UnloadBall();
         graphics->stadiumLoader.Unload();
     }
 
-    ui::SnapManager::Clear();
-    UILoader::Current()->MatchUILoader.Unload();
+    Stage().ForgetCursorTargets();
+    UILoader::Current()->matchUiLoader.Unload();
     // With the pause menu gone, nothing else could ever set time going again.
-    if (MatchPause::IsPaused()) MatchPause::Pause();
+    if (match_pause::IsPaused()) match_pause::Pause();
     if (MatchManager* match = MatchManager::Current()) match->ClearMatch();
     loader_.Unload();
 
-    co_await UILoader::Current()->GeneralUILoader.Load();
-    GameInput::SwitchToUI();
+    co_await UILoader::Current()->generalUiLoader.Load();
+    game_input::SwitchToUI();
     isLoaded_ = false;
 }
 

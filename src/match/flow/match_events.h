@@ -15,20 +15,20 @@ struct MatchDetailsEvent : IBaseEvent {
 };
 
 struct TeamChangedTactic : IBaseEvent {
-    GameTeam* Team = nullptr;
-    TacticPresetTypes TacticPreset{};
+    GameTeam* team = nullptr;
+    TacticPresetTypes tacticPreset{};
 };
 
 struct AbstractPlayerEvent : IBaseEvent {
-    AbstractPlayerEvent(PlayerBase* player) : Player(player) {}
+    AbstractPlayerEvent(PlayerBase* player) : player(player) {}
 
-    PlayerBase* Player;
+    PlayerBase* player;
 };
 
 struct AbstractBallTouchEvent : AbstractPlayerEvent {
-    AbstractBallTouchEvent(PlayerBase* player, float power) : AbstractPlayerEvent(player), Power(power) {}
+    AbstractBallTouchEvent(PlayerBase* player, float power) : AbstractPlayerEvent(player), power(power) {}
 
-    float Power;
+    float power;
 };
 
 /// `Power` is the speed of the kick. A throw-in is neither a pass nor a cross.

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+namespace korvel {
+class Object;
+}
+
 namespace korvel::match {
 
 class GameTeam;
@@ -15,6 +19,15 @@ public:
     virtual void Update(float deltaTime) = 0;
     /// The footballer under the user's control, or null.
     virtual PlayerBase* ActivePlayer() const = 0;
+};
+
+/// The arrow over the footballer under a user's control, on the template "UI/InputPointer".
+class IPlayerPointer {
+public:
+    virtual void Follow(Object& body) = 0;
+
+protected:
+    ~IPlayerPointer() = default;
 };
 
 /// Hears the pause action for as long as it lives.

@@ -2,9 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "foundation/data/preference_keys.h"
 #include "match/ball/ball.h"
 #include "match/flow/match_events.h"
 #include "match/flow/match_input.h"
+#include "match/flow/match_scenes.h"
 #include "match/flow/match_stage.h"
 #include "match/flow/offside.h"
 #include "match/flow/set_pieces.h"
@@ -19,7 +21,7 @@ namespace {
 
 constexpr float kFullTime = 90.0f;
 /// The final whistle waits until the ball is at least this far (m) from both goal lines.
-constexpr float kFinalWhistleClearance = Pitch::kLength / 2.25f;
+constexpr float kFinalWhistleClearance = pitch::kLength / 2.25f;
 
 /// The keeper counts as standing at x = 0.
 float Density(PlayerSpan players, float ballX) {
@@ -49,31 +51,52 @@ MatchManager::~MatchManager() = default;
 
 void MatchManager::OnEnable() {
     SceneObjectSingleton::OnEnable();
-    EventManager::Subscribe(*this, &MatchManager::OnKickOff);
+    event_manager::Subscribe(*this, &MatchManager::OnKickOff);
 }
 
 void MatchManager::OnDisable() {
-    EventManager::UnSubscribe(*this, &MatchManager::OnKickOff);
+    event_manager::UnSubscribe(*this, &MatchManager::OnKickOff);
     // However the match object goes, nothing of its match may be left behind.
     if (!IsAlive() && details_) ClearMatch();
 }
 
-void MatchManager::OnKickOff(const KickOffEvent&) { MatchFlags = MatchStatus::WaitingForKickOff; }
+void MatchManager::OnKickOff(const KickOffEvent&) { ReleaseTaker(); }
+
+void MatchManager::StopPlay() { status_ = MatchStatus::Freeze; }
+
+void MatchManager::ReleaseTaker() { status_ = MatchStatus::WaitingForKickOff; }
+
+void MatchManager::PlayOn() { status_ = MatchStatus::Playing; }
+
+void MatchManager::AwardGoal(int teamId) {
+    ++score_[teamId];
+    if (teamId == 0) prefs::kGoalsScored.Increment();
+}
+
+void MatchManager::StopForCelebration() { status_ = MatchStatus::Freeze | MatchStatus::Special; }
+
+void MatchManager::KickOffAfterGoal(const GameTeam& conceding) {
+    status_ = WithoutFlag(status_, MatchStatus::Special);
+    kickOffTeamId_ = conceding.teamId;
+    MatchBall().ResetBall(pitch::kCentreSpot);
+    PrePositionTeamsForKickOff();
+    statistics_->ResetPositions();
+}
 
 void MatchManager::FixedUpdate() {
-    if (!HasFlag(MatchFlags, MatchStatus::Playing)) return;
-    if (!statistics_) return Log::Error("Statistics is null");
+    if (!HasFlag(status_, MatchStatus::Playing)) return;
+    if (!statistics_) return log::Error(log::kMatch, "Statistics is null");
     statistics_->Update();
 }
 
 void MatchManager::LateUpdate() {
     if (scenes_ && scenes_->UpdateScenes() == ESceneResult::BlockLogic) return;
-    if (HasFlag(MatchFlags, MatchStatus::NotPlaying)) return;
-    if (!HasFlag(MatchFlags, MatchStatus::Freeze)) MoveOffsideLines();
+    if (HasFlag(status_, MatchStatus::NotPlaying)) return;
+    if (!HasFlag(status_, MatchStatus::Freeze)) MoveOffsideLines();
 
-    if (MatchFlags == MatchStatus::Playing) {
+    if (status_ == MatchStatus::Playing) {
         if (minutes_ < kFullTime) {
-            SetMinutes(std::min(minutes_ + Time::Delta() * matchSpeed, kFullTime));
+            SetMinutes(std::min(minutes_ + Time::Delta() * matchSpeed_, kFullTime));
         } else if (IsBallInMidfield()) {
             return BlowFinalWhistle();
         }
@@ -84,22 +107,22 @@ void MatchManager::LateUpdate() {
 
 void MatchManager::SetMinutes(float minutes) {
     minutes_ = minutes;
-    EventManager::Trigger(GameTimeEvent{.GameTime = minutes});
+    event_manager::Trigger(GameTimeEvent{.gameTime = minutes});
 }
 
 bool MatchManager::IsBallInMidfield() const {
-    const float x = ball->Position().x;
-    return x > kFinalWhistleClearance && x < fieldEndX - kFinalWhistleClearance;
+    const float x = MatchBall().Position().x;
+    return x > kFinalWhistleClearance && x < kFieldEndX - kFinalWhistleClearance;
 }
 
 void MatchManager::BlowFinalWhistle() {
     SetMinutes(0.0f);
-    Log::Info("[MatchManager] FinalWhistle");
-    EventManager::Trigger(RefereeLastWhistleEvent{});
-    EventManager::Trigger(FinalWhistleEvent{.HomeTeam = GameTeam1->Team.Team, .AwayTeam = GameTeam2->Team.Team});
-    MatchFlags = MatchStatus::Special;
+    log::Info(log::kMatch, "[MatchManager] FinalWhistle");
+    event_manager::Trigger(RefereeLastWhistleEvent{});
+    event_manager::Trigger(FinalWhistleEvent{.homeTeam = HomeSide().team.team, .awayTeam = AwaySide().team.team});
+    status_ = MatchStatus::Special;
     // A kick in mid-swing would otherwise still connect, and every kick restarts play.
-    ball->Release();
+    MatchBall().Release();
 
     for (const PlayerBase* player : allPlayers_) StillLegs(*player);
     for (const auto& referee : referees_) StillLegs(*referee);
@@ -107,72 +130,75 @@ void MatchManager::BlowFinalWhistle() {
 }
 
 void MatchManager::MoveOffsideLines() {
-    for (const GameTeam* team : {GameTeam1, GameTeam2}) {
+    for (const GameTeam* team : {&HomeSide(), &AwaySide()}) {
         FixedVector<float, 11> xs;
-        for (const PlayerBase* player : team->GamePlayers) xs.push_back(player->Position().x);
-        float& line = offsideLines_[team->TeamId];
-        line = CalculateOffsideLine(GoalOf(*team).Position.x, ball->Position().x, xs).value_or(line);
+        for (const PlayerBase* player : team->gamePlayers) xs.push_back(player->Position().x);
+        float& line = offsideLines_[team->teamId];
+        line = CalculateOffsideLine(GoalOf(*team).position.x, MatchBall().Position().x, xs).value_or(line);
     }
 }
 
 void MatchManager::StepSides() {
     // Both are judged before either moves.
-    const TeamBehaviour homeSituation = GetTeamEvent(*GameTeam1);
-    const TeamBehaviour awaySituation = GetTeamEvent(*GameTeam2);
-    const float homeDensity = Density(GameTeam1->GamePlayers, ball->Position().x);
-    const float awayDensity = Density(GameTeam2->GamePlayers, ball->Position().x);
-    GameTeam1->Behave(homeSituation, homeDensity);
-    GameTeam2->Behave(awaySituation, awayDensity);
+    const TeamBehaviour homeSituation = GetTeamEvent(HomeSide());
+    const TeamBehaviour awaySituation = GetTeamEvent(AwaySide());
+    const float homeDensity = Density(HomeSide().gamePlayers, MatchBall().Position().x);
+    const float awayDensity = Density(AwaySide().gamePlayers, MatchBall().Position().x);
+    HomeSide().Behave(homeSituation, homeDensity);
+    AwaySide().Behave(awaySituation, awayDensity);
 }
 
 void MatchManager::StepReferees() {
-    const RefereeContext context{.fieldEndX = fieldEndX,
-                                 .fieldEndY = fieldEndY,
-                                 .matchStatus = MatchFlags,
+    const RefereeContext context{.fieldEndX = kFieldEndX,
+                                 .fieldEndY = kFieldEndY,
+                                 .matchStatus = status_,
                                  .deltaTime = Time::Delta(),
-                                 .homeTeamOffSideLine = OffsideLineOf(*GameTeam2),
-                                 .awayTeamOffSideLine = OffsideLineOf(*GameTeam1),
-                                 .ball = *ball};
+                                 .homeTeamOffSideLine = OffsideLineOf(AwaySide()),
+                                 .awayTeamOffSideLine = OffsideLineOf(HomeSide()),
+                                 .ball = MatchBall()};
     for (const auto& referee : referees_) referee->RefereeBehave(context);
 }
 
-GameTeam& MatchManager::OpponentOf(const GameTeam& team) const { return Side(1 - team.TeamId); }
+GameTeam& MatchManager::OpponentOf(const GameTeam& team) const { return Side(1 - team.teamId); }
 
-GoalNet& MatchManager::GoalOf(const GameTeam& team) const { return team.TeamId == 0 ? *goalNet1 : *goalNet2; }
+GoalNet& MatchManager::GoalOf(const GameTeam& team) const {
+    return team.teamId == 0 ? *ground_.homeGoal : *ground_.awayGoal;
+}
 
-float MatchManager::OffsideLineOf(const GameTeam& team) const { return offsideLines_[team.TeamId]; }
+float MatchManager::OffsideLineOf(const GameTeam& team) const { return offsideLines_[team.teamId]; }
 
 PlayerBase* MatchManager::GoalScorer(int scorerTeamId) const {
     const GameTeam& team = Side(scorerTeamId);
-    PlayerBase* kicker = ball->HolderPlayer != nullptr ? ball->HolderPlayer : ball->LastHolder;
-    for (PlayerBase* player : {kicker, ball->LastTouchedPlayer}) {
+    const Ball& ball = MatchBall();
+    PlayerBase* kicker = ball.holderPlayer != nullptr ? ball.holderPlayer : ball.lastHolder;
+    for (PlayerBase* player : {kicker, ball.lastTouchedPlayer}) {
         if (player != nullptr && player->Team() == &team) return player;
     }
-    return NearestTo(ball->Position(), team.GamePlayers);
+    return NearestTo(ball.Position(), team.gamePlayers);
 }
 
 bool MatchManager::CanIMove(TeamBehaviour teamBehaviour) const {
-    return HasFlag(MatchFlags, MatchStatus::Playing) && teamBehaviour != TeamBehaviour::TeamThrowIn &&
+    return HasFlag(status_, MatchStatus::Playing) && teamBehaviour != TeamBehaviour::TeamThrowIn &&
            teamBehaviour != TeamBehaviour::OpponentThrowIn;
 }
 
 TeamBehaviour MatchManager::GetTeamEvent(const GameTeam& team) const {
     using enum TeamBehaviour;
-    const PlayerBase* holder = ball->HolderPlayer;
+    const PlayerBase* holder = MatchBall().holderPlayer;
     if (holder != nullptr && holder->IsGKUntouchable()) {
         return holder->Team() == &team ? WaitingForTeamGK : WaitingForOpponentGK;
     }
-    const PlayerBase* possessor = holder != nullptr ? holder : ball->LastHolder;
+    const PlayerBase* possessor = holder != nullptr ? holder : MatchBall().lastHolder;
     if (possessor == nullptr) return BallChasing;
     return possessor->Team() == &team ? Attacking : Defending;
 }
 
 bool MatchManager::IsInGoalSpot(Vec3 position, int teamId) const {
-    return goalSpotColliders[teamId == 0 ? 0 : 1]->Contains(position);
+    return ground_.goalAreas[teamId == 0 ? 0 : 1]->Contains(position);
 }
 
 void MatchManager::AssignOffsides(const GameTeam& team, const PlayerBase& except) {
-    for (PlayerBase* player : team.GamePlayers) {
+    for (PlayerBase* player : team.gamePlayers) {
         if (player != &except && player->IsInOffside()) player->SetCaughtInOffside(true);
     }
 }
@@ -182,22 +208,22 @@ void MatchManager::ResetOffsides() {
 }
 
 void MatchManager::ResetBehaviours() {
-    for (PlayerBase* player : allPlayers_) player->Decisions().NextBehaviour = 0.0f;
+    for (PlayerBase* player : allPlayers_) player->Decisions().nextBehaviour = 0.0f;
 }
 
 void MatchManager::DelayBehaviourSelectionByReactionSkill() {
     for (PlayerBase* player : allPlayers_) {
-        const int wholeSeconds = player->GetMatchPlayer().ActualReaction / 1000;
-        player->Decisions().NextBehaviour = Time::Now() + static_cast<float>(wholeSeconds);
+        const int wholeSeconds = player->GetMatchPlayer().actualReaction / 1000;
+        player->Decisions().nextBehaviour = Time::Now() + static_cast<float>(wholeSeconds);
     }
 }
 
 void MatchManager::SetGoalColliders(bool isOn) {
-    for (const GoalNet* goal : {goalNet1, goalNet2}) goal->GoalColliders->SetActive(isOn);
+    for (const GoalNet* goal : {ground_.homeGoal, ground_.awayGoal}) goal->goalColliders->SetActive(isOn);
 }
 
 void MatchManager::SetOutColliders(bool isOn) {
-    for (const GoalNet* goal : {goalNet1, goalNet2}) goal->OutColliders->SetActive(isOn);
+    for (const GoalNet* goal : {ground_.homeGoal, ground_.awayGoal}) goal->outColliders->SetActive(isOn);
 }
 
 void MatchManager::WaitForMoment(float seconds, std::function<void()> onCompleted) {

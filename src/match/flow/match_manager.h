@@ -21,46 +21,66 @@ class AbstractReferee;
 class Ball;
 class GameTeam;
 class GoalNet;
-class IMatchScenes;
 class IPauseInput;
+class MatchSceneManager;
 class PlayerBase;
 class SetPieces;
 class StatisticsManager;
 
+/// What a match is played on and with, made once with the match object.
+struct MatchGround {
+    GameTeam* home = nullptr;
+    GameTeam* away = nullptr;
+    /// The home side defends `homeGoal` at x = 0, the away side `awayGoal`.
+    GoalNet* homeGoal = nullptr;
+    GoalNet* awayGoal = nullptr;
+    Ball* ball = nullptr;
+    /// By corner index: 0 and 1 at the home goal line, 2 and 3 at the other; the odd ones on the far side.
+    std::array<Vec3, 4> cornerSpots{}, goalKickSpots{};
+    std::vector<Vec3> celebrationPoints;
+    /// The goal areas, by the id of the side that defends them.
+    std::array<BoxCollider*, 2> goalAreas{};
+    PhysicsMaterial playerColliderMaterial;
+};
+
 /// The conductor of one match: its status, its clock, and the order in which scenes, sides and referees act.
 class MatchManager : public SceneObjectSingleton<MatchManager> {
 public:
-    static constexpr int fieldEndX = Pitch::kLength;
-    static constexpr int fieldEndY = Pitch::kWidth;
-    static constexpr Vec2 SizeOfField{fieldEndX, fieldEndY};
+    static constexpr int kFieldEndX = pitch::kLength;
+    static constexpr int kFieldEndY = pitch::kWidth;
+    static constexpr Vec2 kSizeOfField{kFieldEndX, kFieldEndY};
 
     MatchManager();
     ~MatchManager() override;
 
-    /// The home side defends `goalNet1` at x = 0, the away side `goalNet2`.
-    GameTeam* GameTeam1 = nullptr;
-    GameTeam* GameTeam2 = nullptr;
-    GoalNet* goalNet1 = nullptr;
-    GoalNet* goalNet2 = nullptr;
-    Ball* ball = nullptr;
-    /// By corner index: 0 and 1 at the home goal line, 2 and 3 at the other; the odd ones on the far side.
-    std::array<Vec3, 4> cornerSpots, goalKickSpots;
-    std::vector<Vec3> celebrationPoints;
-    /// The goal areas, by the id of the side that defends them.
-    std::array<BoxCollider*, 2> goalSpotColliders{};
-    PhysicsMaterial PlayerColliderMaterial;
+    /// Once, as the match object is built.
+    void SetUp(MatchGround ground) { ground_ = std::move(ground); }
+    const MatchGround& Ground() const { return ground_; }
+    GameTeam& HomeSide() const { return *ground_.home; }
+    GameTeam& AwaySide() const { return *ground_.away; }
+    Ball& MatchBall() const { return *ground_.ball; }
 
     /// Game minutes per second of scaled time.
-    float matchSpeed = 0.5f;
-    /// Real time from lining up to the whistle, and from the whistle to the kick-off.
-    std::chrono::milliseconds refereeWhistleForKickOffDelay{1000};
-    std::chrono::milliseconds kickOffAfterMilliSecs{1000};
+    float MatchSpeed() const { return matchSpeed_; }
+    void SetMatchSpeed(float gameMinutesPerSecond) { matchSpeed_ = gameMinutesPerSecond; }
 
-    MatchStatus MatchFlags = MatchStatus::NotPlaying;
-    int homeTeamScore = 0;
-    int awayTeamScore = 0;
-    /// Who kicks off next: 1 for the home side, 2 for the away side.
-    int whichTeamStarted = 1;
+    MatchStatus Status() const { return status_; }
+    /// The referee stops play for a restart: the clock stands still until its taker kicks.
+    void StopPlay();
+    /// The restart is arranged, and its taker may kick.
+    void ReleaseTaker();
+    /// The ball has been kicked, and play runs with the clock.
+    void PlayOn();
+
+    int Score(int teamId) const { return score_[teamId]; }
+    /// Books a goal for the side. The home side's goals count toward the player's own goals too.
+    void AwardGoal(int teamId);
+    /// Play stops while a goal is celebrated.
+    void StopForCelebration();
+    /// After a goal: play waits on the conceding side, which kicks off from the centre spot once lined up.
+    void KickOffAfterGoal(const GameTeam& conceding);
+    /// The id of the side that kicks off next.
+    int KickOffTeamId() const { return kickOffTeamId_; }
 
     float Minutes() const { return minutes_; }
     /// From creation on.
@@ -74,7 +94,7 @@ public:
     /// Null when the computer plays both sides.
     GameTeam* UserTeam() const { return userTeam_; }
 
-    GameTeam& Side(int teamId) const { return teamId == 0 ? *GameTeam1 : *GameTeam2; }
+    GameTeam& Side(int teamId) const { return teamId == 0 ? HomeSide() : AwaySide(); }
     GameTeam& OpponentOf(const GameTeam& team) const;
     GoalNet& GoalOf(const GameTeam& team) const;
     /// The x of the offside line in front of that side's goal, which judges its opponents.
@@ -126,6 +146,11 @@ private:
     void BeginMatch();
     void ResetMatchState();
 
+    MatchGround ground_;
+    float matchSpeed_ = 0.5f;
+    MatchStatus status_ = MatchStatus::NotPlaying;
+    std::array<int, 2> score_{};
+    int kickOffTeamId_ = 0;
     std::optional<MatchDetails> details_;
     std::vector<PlayerBase*> allPlayers_;
     std::array<PlayerEntry, 3> refereeEntries_;
@@ -133,7 +158,7 @@ private:
     GameTeam* userTeam_ = nullptr;
     std::unique_ptr<StatisticsManager> statistics_;
     std::unique_ptr<SetPieces> setPieces_;
-    std::unique_ptr<IMatchScenes> scenes_;
+    std::unique_ptr<MatchSceneManager> scenes_;
     std::unique_ptr<IPauseInput> generalInput_;
     TaskOwner matchTasks_;
     std::array<float, 2> offsideLines_{};

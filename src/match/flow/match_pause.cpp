@@ -13,17 +13,17 @@ struct PauseState {
 
 }  // namespace
 
-bool MatchPause::IsPaused() { return RunState<PauseState>().isPaused; }
+bool match_pause::IsPaused() { return RunState<PauseState>().isPaused; }
 
-void MatchPause::Pause() {
+void match_pause::Pause() {
     bool& isPaused = RunState<PauseState>().isPaused;
     isPaused = !isPaused;
     if (isPaused) {
-        EventManager::Trigger(MatchPauseEvent{});
+        event_manager::Trigger(MatchPauseEvent{});
         Time::SetScale(0.0f);
     } else {
         Time::SetScale(kRunningTimeScale);
-        EventManager::TriggerNone<MatchPauseEvent>();
+        event_manager::TriggerNone<MatchPauseEvent>();
     }
 }
 

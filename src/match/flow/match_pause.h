@@ -1,7 +1,7 @@
 #pragma once
 
 /// The pause switch of a running match.
-namespace korvel::match::MatchPause {
+namespace korvel::match::match_pause {
 
 /// The time scale of the game whenever it is not paused.
 inline constexpr float kRunningTimeScale = 1.5f;
@@ -10,4 +10,4 @@ bool IsPaused();
 /// Pauses a running match, or resumes a paused one.
 void Pause();
 
-}  // namespace korvel::match::MatchPause
+}  // namespace korvel::match::match_pause

@@ -15,22 +15,6 @@ enum class DayTimes;
 
 namespace korvel::match {
 
-class MatchManager;
-
-enum class ESceneResult {
-    BlockLogic,  ///< A scene runs, and the frame's match logic is skipped.
-    FreeLogic,   ///< A scene runs, and the match logic goes on.
-    Failed,      ///< No scene runs.
-};
-
-/// The scripted sequences of one match: goal celebrations and the walk-off.
-class IMatchScenes {
-public:
-    virtual ~IMatchScenes() = default;
-
-    virtual ESceneResult UpdateScenes() = 0;
-};
-
 /// What can be scuffed into the grass.
 enum class GrassMark { Kick, Tackle };
 
@@ -52,12 +36,18 @@ public:
 
     virtual void FocusToBall() = 0;
     virtual void ClearCameraTarget() = 0;
+    /// Follows a celebrating player, a little closer than play is filmed.
+    virtual void CloseInOn(Object& celebrator) = 0;
+    /// Films from the usual distance again. Safe once the cameras are gone.
+    virtual void StandBack() = 0;
     virtual std::string CurrentCameraType() const = 0;
     virtual Task<> SwitchCamera(std::string cameraType) = 0;
+    /// The camera's turn about the vertical, which makes "up" on the stick mean "up the screen".
+    virtual Quat CameraHeading() const = 0;
+    /// Has the snap cursor forget every control it could point at, before one set of screens gives way to another.
+    virtual void ForgetCursorTargets() = 0;
     /// The broadcast cut: freezes the picture, fades it out over the live one, and then calls back.
     virtual void StartTransition(std::function<void()> onCompleted) = 0;
-
-    virtual std::unique_ptr<IMatchScenes> CreateScenes(MatchManager& match) = 0;
 };
 
 inline IMatchStage& Stage() { return Service<IMatchStage>::Get(); }

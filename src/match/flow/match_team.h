@@ -24,24 +24,24 @@ struct MatchDetails {
 
     const TeamEntry& HomeTeam() const { return *matchEvent.details.homeTeam; }
     const TeamEntry& AwayTeam() const { return *matchEvent.details.awayTeam; }
-    const KitEntry& HomeKit() const { return homeKitSelection ? HomeTeam().AwayKit : HomeTeam().HomeKit; }
-    const KitEntry& AwayKit() const { return awayKitSelection ? AwayTeam().AwayKit : AwayTeam().HomeKit; }
+    const KitEntry& HomeKit() const { return HomeTeam().Kit(homeKitSelection); }
+    const KitEntry& AwayKit() const { return AwayTeam().Kit(awayKitSelection); }
 };
 
 /// One side's record for a match.
 struct MatchTeam {
-    std::shared_ptr<const TeamEntry> Team;
-    Formations Formation{};
-    std::vector<MatchPlayer> Players;
-    std::shared_ptr<const match::TeamTactics> TeamTactics;
+    std::shared_ptr<const TeamEntry> team;
+    Formations formation{};
+    std::vector<MatchPlayer> players;
+    std::shared_ptr<const match::TeamTactics> teamTactics;
     /// None until the user or the side's manager has chosen.
-    std::optional<TacticPresetTypes> TacticPresetType;
+    std::optional<TacticPresetTypes> tacticPresetType;
     /// True for the away kit.
-    bool Kit = false;
-    korvel::AILevel AILevel = korvel::AILevel::Legendary;
+    bool kit = false;
+    korvel::AILevel aiLevel = korvel::AILevel::Legendary;
 
     /// The preset to play by, also before one has been chosen.
-    TacticPresetTypes Preset() const { return TacticPresetType.value_or(TacticPresetTypes::Balanced); }
+    TacticPresetTypes Preset() const { return tacticPresetType.value_or(TacticPresetTypes::Balanced); }
 };
 
 }  // namespace korvel::match

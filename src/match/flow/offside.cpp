@@ -16,8 +16,8 @@ std::optional<float> CalculateOffsideLine(float goalLineX, float ballX, std::spa
         if (isDeeper(secondLast, last)) std::swap(last, secondLast);
     }
 
-    const float line = std::min({secondLast, ballX, Pitch::kCentreSpot.x}, isDeeper);
-    return std::clamp(line, 0.0f, static_cast<float>(Pitch::kLength));
+    const float line = std::min({secondLast, ballX, pitch::kCentreSpot.x}, isDeeper);
+    return std::clamp(line, 0.0f, static_cast<float>(pitch::kLength));
 }
 
 }  // namespace korvel::match

@@ -3,7 +3,7 @@
 #include "engine/core/math.h"
 
 /// The measures of the pitch, in metres. x runs along it from the home goal line, z across it from the cameras' side.
-namespace korvel::match::Pitch {
+namespace korvel::match::pitch {
 
 inline constexpr int kLength = 85;
 inline constexpr int kWidth = 60;
@@ -35,4 +35,4 @@ constexpr Vec3 KeepInside(Vec3 point, float margin = 0.0f) {
     return {std::clamp(point.x, margin, kLength - margin), point.y, std::clamp(point.z, margin, kWidth - margin)};
 }
 
-}  // namespace korvel::match::Pitch
+}  // namespace korvel::match::pitch

@@ -24,11 +24,11 @@ constexpr float kTakerMargin = 0.25f;
 constexpr float kPlayersMargin = 2.0f;
 
 void Announce(FoulType type) {
-    Log::Info("[Foul] {}", type);
+    log::Info(log::kMatch, "[Foul] {}", type);
     switch (type) {
-        case FoulType::GoalKick: Log::Info("MyPlay =============== Goal KickPlay"); break;
-        case FoulType::Foul: Log::Info("MyPlay =============== check this what is this"); break;
-        case FoulType::ThrowIn: Log::Info("MyPlay =============== Balls Out"); break;
+        case FoulType::GoalKick: log::Info(log::kMatch, "MyPlay =============== Goal KickPlay"); break;
+        case FoulType::Foul: log::Info(log::kMatch, "MyPlay =============== check this what is this"); break;
+        case FoulType::ThrowIn: log::Info(log::kMatch, "MyPlay =============== Balls Out"); break;
     }
     if (type == FoulType::ThrowIn) return MatchClips().PlayThrowclip();
     MatchClips().PlayFoulgoalclip();
@@ -42,7 +42,7 @@ TeamBehaviour SituationAt(FoulType type, bool hasTheBall) {
 }
 
 PlayerBase& BestCrosser(const GameTeam& team) {
-    return **MaxBy(team.GamePlayers, [](const PlayerBase* player) {
+    return **MaxBy(team.gamePlayers, [](const PlayerBase* player) {
         return std::pair(IsOutfield(*player), player->GetMatchPlayer().GetLongBall());
     });
 }
@@ -50,12 +50,12 @@ PlayerBase& BestCrosser(const GameTeam& team) {
 }  // namespace
 
 SetPieces::SetPieces(MatchManager& match) : match_(match) {
-    EventManager::Subscribe(*this, &SetPieces::OnThrowIn);
-    EventManager::Subscribe(*this, &SetPieces::OnCorner);
+    event_manager::Subscribe(*this, &SetPieces::OnThrowIn);
+    event_manager::Subscribe(*this, &SetPieces::OnCorner);
 }
 
 bool SetPieces::TouchedLast(const GameTeam& team) const {
-    const PlayerBase* toucher = match_.ball->LastTouchedPlayer;
+    const PlayerBase* toucher = match_.MatchBall().lastTouchedPlayer;
     return toucher != nullptr && toucher->Team() == &team;
 }
 
@@ -63,27 +63,27 @@ GameTeam& SetPieces::DefenderOf(int cornerIndex) const { return match_.Side(corn
 
 void SetPieces::OnThrowIn(const ThrowInEvent& event) {
     // A ball that leaves by the corner flag may already be past the goal line.
-    Foul(FoulType::ThrowIn, Pitch::KeepInside(event.Position), match_.Side(TouchedLast(*match_.GameTeam1) ? 1 : 0));
+    Foul(FoulType::ThrowIn, pitch::KeepInside(event.position), match_.Side(TouchedLast(match_.HomeSide()) ? 1 : 0));
 }
 
 void SetPieces::OnCorner(const OutEvent& event) {
-    if (TouchedLast(match_.OpponentOf(DefenderOf(event.Part)))) {
-        GoalKick(event.Part);
+    if (TouchedLast(match_.OpponentOf(DefenderOf(event.part)))) {
+        GoalKick(event.part);
     } else {
-        Corner(event.Part);
+        Corner(event.part);
     }
 }
 
 void SetPieces::GoalKick(int cornerIndex) {
-    EventManager::Trigger(ShootWentOutEvent{.Power = Length(match_.ball->Velocity())});
-    Foul(FoulType::GoalKick, match_.goalKickSpots[cornerIndex], DefenderOf(cornerIndex));
+    event_manager::Trigger(ShootWentOutEvent{.power = Length(match_.MatchBall().Velocity())});
+    Foul(FoulType::GoalKick, match_.Ground().goalKickSpots[cornerIndex], DefenderOf(cornerIndex));
 }
 
 void SetPieces::Foul(FoulType type, Vec3 position, GameTeam& team) {
     Announce(type);
-    match_.MatchFlags = MatchStatus::Freeze;
+    match_.StopPlay();
     if (type == FoulType::GoalKick) match_.SetOutColliders(true);
-    EventManager::Trigger(RefereeShortWhistleEvent{});
+    event_manager::Trigger(RefereeShortWhistleEvent{});
     match_.ResetOffsides();
     match_.WaitForMoment(kPause, [this, type, position, &team] { ArrangeFoul(type, position, team); });
 }
@@ -91,9 +91,9 @@ void SetPieces::Foul(FoulType type, Vec3 position, GameTeam& team) {
 void SetPieces::ArrangeFoul(FoulType type, Vec3 position, GameTeam& team) {
     CutAndResume();
     if (type == FoulType::GoalKick) match_.SetOutColliders(false);
-    match_.ball->ResetBall(position);
+    match_.MatchBall().ResetBall(position);
 
-    const Vec3 takerSpot = Pitch::KeepInside(position, kTakerMargin);
+    const Vec3 takerSpot = pitch::KeepInside(position, kTakerMargin);
     ReorderTeam(team, type, true, position);
     HandToTaker(team, type, position, takerSpot);
     ReorderTeam(match_.OpponentOf(team), type, false, takerSpot);
@@ -102,11 +102,11 @@ void SetPieces::ArrangeFoul(FoulType type, Vec3 position, GameTeam& team) {
 
 void SetPieces::ReorderTeam(const GameTeam& team, FoulType type, bool hasTheBall, Vec3 position) const {
     const TeamBehaviour situation = SituationAt(type, hasTheBall);
-    Log::Info("Reorder team with behaviour: {}", situation);
+    log::Info(log::kMatch, "Reorder team with behaviour: {}", situation);
     const float offsideLine = match_.OffsideLineOf(match_.OpponentOf(team));
-    for (PlayerBase* player : team.GamePlayers) {
+    for (PlayerBase* player : team.gamePlayers) {
         const Vec3 place = player->GetFieldPosition(situation, position, nullptr, offsideLine);
-        const Vec3 spot = Pitch::KeepInside(place, kPlayersMargin);
+        const Vec3 spot = pitch::KeepInside(place, kPlayersMargin);
         PlacePlayer(*player, spot, position - spot);
     }
 }
@@ -114,45 +114,45 @@ void SetPieces::ReorderTeam(const GameTeam& team, FoulType type, bool hasTheBall
 void SetPieces::HandToTaker(const GameTeam& team, FoulType type, Vec3 position, Vec3 takerSpot) const {
     const bool isGoalKick = type == FoulType::GoalKick;
     PlayerBase& taker =
-        *NearestTo(position, team.GamePlayers, [&](const PlayerBase& player) { return isGoalKick || !player.IsGK(); });
-    const Vec3 upfield = Normalized(team.Context().targetGoalNet->Position - takerSpot);
+        *NearestTo(position, team.gamePlayers, [&](const PlayerBase& player) { return isGoalKick || !player.IsGK(); });
+    const Vec3 upfield = Normalized(team.Context().targetGoalNet->position - takerSpot);
 
-    taker.SetPiece().IsGoalKickHolder = isGoalKick;
+    taker.SetPiece().isGoalKickHolder = isGoalKick;
     if (type == FoulType::ThrowIn) {
-        taker.SetPiece().IsThrowHolder = true;
+        taker.SetPiece().isThrowHolder = true;
         taker.Animator().SetBool(PlayerAnimatorVariable::ThrowInIdle, true);
     }
     PlacePlayer(taker, isGoalKick ? takerSpot - upfield : takerSpot, upfield);
-    match_.ball->Hold(taker);
+    match_.MatchBall().Hold(taker);
 }
 
 void SetPieces::Corner(int cornerIndex) {
-    EventManager::Trigger(CornerEvent{.Part = cornerIndex});
-    Log::Info("{}", cornerIndex);
-    match_.MatchFlags = MatchStatus::Freeze;
+    event_manager::Trigger(CornerEvent{.part = cornerIndex});
+    log::Info(log::kMatch, "{}", cornerIndex);
+    match_.StopPlay();
     match_.ResetOffsides();
     match_.SetOutColliders(true);
     match_.WaitForMoment(kPause, [this, cornerIndex] { match_.RunDuringMatch(ArrangeCorner(cornerIndex)); });
 }
 
 Task<> SetPieces::ArrangeCorner(int cornerIndex) {
-    EventManager::Trigger(RefereeShortWhistleEvent{});
+    event_manager::Trigger(RefereeShortWhistleEvent{});
     CutAndResume([this, usual = Stage().CurrentCameraType()] {
         // The user may have paused meanwhile and chosen another camera.
         if (Stage().CurrentCameraType() == "Corner") match_.RunDuringMatch(Stage().SwitchCamera(usual));
     });
     match_.SetOutColliders(false);
-    match_.ball->ResetBall(match_.cornerSpots[cornerIndex]);
+    match_.MatchBall().ResetBall(match_.Ground().cornerSpots[cornerIndex]);
 
     const GameTeam& attackers = match_.OpponentOf(DefenderOf(cornerIndex));
     PlayerBase& taker = BestCrosser(attackers);
-    taker.SetPiece().IsCornerHolder = true;
-    match_.ball->Hold(taker);
-    for (const GameTeam* team : {match_.GameTeam1, match_.GameTeam2}) {
+    taker.SetPiece().isCornerHolder = true;
+    match_.MatchBall().Hold(taker);
+    for (const GameTeam* team : {&match_.HomeSide(), &match_.AwaySide()}) {
         if (team == &attackers) {
-            CornerPrePosition(*team, &taker, AttackerCornerPositioning::Current().FieldPositions);
+            CornerPrePosition(*team, &taker, AttackerCornerPositioning::Current().fieldPositions);
         } else {
-            CornerPrePosition(*team, nullptr, DefenderCornerPositioning::Current().FieldPositions);
+            CornerPrePosition(*team, nullptr, DefenderCornerPositioning::Current().fieldPositions);
         }
     }
     // Everybody was just put on his corner spot at once, as for the other restarts: that jump is no running.
@@ -164,7 +164,7 @@ Task<> SetPieces::ArrangeCorner(int cornerIndex) {
 
 void SetPieces::CutAndResume(std::function<void()> onResumed) {
     const auto resume = [this, onResumed] {
-        match_.MatchFlags = MatchStatus::WaitingForKickOff;
+        match_.ReleaseTaker();
         if (onResumed) onResumed();
     };
     // The cut belongs to the cameras, and may fade out after the match has gone.

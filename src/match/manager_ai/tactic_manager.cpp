@@ -30,14 +30,14 @@ void AIManagerHandler::Run() {
     nextChange_ = Time::Now() + kSecondsBetweenDecisions;
 
     const TacticPresetTypes preset = ChoosePreset(AssessStanding());
-    if (preset != gameTeam_.Team.TacticPresetType) gameTeam_.SetTacticPreset(preset);
+    if (preset != gameTeam_.team.tacticPresetType) gameTeam_.SetTacticPreset(preset);
 }
 
 AIManagerHandler::Standing AIManagerHandler::AssessStanding() const {
-    const int homeLead = match_.homeTeamScore - match_.awayTeamScore;
-    return {.possessionPercentage = match_.Statistics()->Team(gameTeam_.TeamId).PossessionPercentage,
-            .overallLead = gameTeam_.Team.Team->Overall() - match_.OpponentOf(gameTeam_).Team.Team->Overall(),
-            .goalLead = gameTeam_.TeamId == 0 ? homeLead : -homeLead};
+    const int homeLead = match_.Score(0) - match_.Score(1);
+    return {.possessionPercentage = match_.Statistics()->Team(gameTeam_.teamId).possessionPercentage,
+            .overallLead = gameTeam_.team.team->Overall() - match_.OpponentOf(gameTeam_).team.team->Overall(),
+            .goalLead = gameTeam_.teamId == 0 ? homeLead : -homeLead};
 }
 
 }  // namespace korvel::match

@@ -32,9 +32,9 @@ protected:
 class IInputBehaviour {
 public:
     /// The user pressed its action.
-    bool IsTriggered = false;
+    bool isTriggered = false;
     /// The latest stick direction worth aiming along, on the ground plane.
-    Vec3 InputDirection{0.0f};
+    Vec3 inputDirection{0.0f};
 };
 
 /// One thing a player can do. He holds a list of these in order of priority.
@@ -59,7 +59,7 @@ public:
     virtual IInputBehaviour* AsInput() { return nullptr; }
 
     /// While set, it runs in every step and the rest of the list is not asked.
-    bool ForceBehaviour = false;
+    bool forceBehaviour = false;
 
 protected:
     explicit BaseBehaviour(BehaviourId id) : id_(id) {}

@@ -17,19 +17,19 @@ constexpr float kNoTimeOut = -1.0f;
 void BehaviourSelection::Select(float time, bool isLogged) {
     if (RunForcedBehaviours(isLogged)) return;
 
-    if (NextBehaviour >= 0.0f && NextBehaviour < time) activeBehaviour_ = nullptr;
+    if (nextBehaviour >= 0.0f && nextBehaviour < time) activeBehaviour_ = nullptr;
     if (activeBehaviour_ == nullptr) return ScanBehaviours(time, isLogged);
 
-    if (isLogged) Log::Info("[ProcessBehaviours] Active behaviour => {}", activeBehaviour_->Id());
+    if (isLogged) log::Info(log::kMatch, "[ProcessBehaviours] Active behaviour => {}", activeBehaviour_->Id());
     if (!activeBehaviour_->Behave(true)) activeBehaviour_ = nullptr;
 }
 
 bool BehaviourSelection::RunForcedBehaviours(bool isLogged) {
     bool isAnyForced = false;
     for (const auto& behaviour : behaviours_) {
-        if (!behaviour->ForceBehaviour) continue;
+        if (!behaviour->forceBehaviour) continue;
         isAnyForced = true;
-        if (isLogged) Log::Info("[ProcessBehaviours] Forced behaviour => {}", behaviour->Id());
+        if (isLogged) log::Info(log::kMatch, "[ProcessBehaviours] Forced behaviour => {}", behaviour->Id());
         behaviour->Behave(behaviour.get() == activeBehaviour_);
     }
     return isAnyForced;
@@ -39,26 +39,27 @@ void BehaviourSelection::ScanBehaviours(float time, bool isLogged) {
     for (const auto& behaviour : behaviours_) {
         if (!behaviour->Behave(false)) continue;
         activeBehaviour_ = behaviour.get();
-        NextBehaviour = time + kBehaviourChangeOffset;
-        if (isLogged) Log::Info("[ProcessBehaviours] Active behaviour changed to => {}", behaviour->Id());
+        nextBehaviour = time + kBehaviourChangeOffset;
+        if (isLogged) log::Info(log::kMatch, "[ProcessBehaviours] Active behaviour changed to => {}", behaviour->Id());
         return;
     }
-    if (isLogged) Log::Info("[ProcessBehaviours] No behaviour started");
+    if (isLogged) log::Info(log::kMatch, "[ProcessBehaviours] No behaviour started");
 }
 
 void BehaviourSelection::ActivateBehaviour(BehaviourId id) {
-    Log::Info("Activate behaviour {}", id);
+    log::Info(log::kMatch, "Activate behaviour {}", id);
     BaseBehaviour* behaviour = FindBehaviour(id);
-    if (behaviour == nullptr) return Log::Info("Activate behaviour {} but not found in behaviour list.", id);
+    if (behaviour == nullptr)
+        return log::Info(log::kMatch, "Activate behaviour {} but not found in behaviour list.", id);
 
     activeBehaviour_ = behaviour;
-    NextBehaviour = kNoTimeOut;
+    nextBehaviour = kNoTimeOut;
 }
 
 void BehaviourSelection::ResetBehaviours() {
-    for (const auto& behaviour : behaviours_) behaviour->ForceBehaviour = false;
+    for (const auto& behaviour : behaviours_) behaviour->forceBehaviour = false;
     activeBehaviour_ = nullptr;
-    NextBehaviour = 0.0f;
+    nextBehaviour = 0.0f;
 }
 
 BaseBehaviour* BehaviourSelection::FindBehaviour(BehaviourId id) const {

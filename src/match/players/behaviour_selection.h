@@ -41,9 +41,9 @@ public:
     const IBallChasing* ActiveChase() const { return activeBehaviour_ ? activeBehaviour_->AsChaser() : nullptr; }
 
     /// The match time at which he drops his behaviour and asks the whole list again; negative for never.
-    float NextBehaviour = 0.0f;
+    float nextBehaviour = 0.0f;
     /// Set back to `Nothing` at the start of each of his steps.
-    Acts CurrentAct = Acts::Nothing;
+    Acts currentAct = Acts::Nothing;
 
 private:
     bool RunForcedBehaviours(bool isLogged);

@@ -11,10 +11,10 @@ class PlayerBase;
 class Marking {
 public:
     /// The opponent he marks.
-    PlayerBase* MarkingTarget = nullptr;
+    PlayerBase* markingTarget = nullptr;
     /// The marker who could get at him soonest, as `PlayerBase::CanMyMarkersChaseMe` last found; his head follows him
     /// until the end of his step.
-    const PlayerBase* ChaserTarget = nullptr;
+    const PlayerBase* chaserTarget = nullptr;
 
     /// The opponents who watch him, newest first; at most five.
     auto Markers() const { return markers_.Members(); }

@@ -5,37 +5,37 @@
 namespace korvel::match {
 
 MatchPlayer::MatchPlayer(int number, const PlayerEntry& player, Positions position)
-    : Player(&player), Position(position), Number(number) {
+    : player(&player), position(position), number(number) {
     const PlayerSkillCurves& curves = PlayerSkillCurves::Current();
-    ActualStrength = ModifySkill(player.strength, curves.StrengthCurve);
-    ActualAcceleration = ModifySkill(player.acceleration, curves.SpeedCurve);
-    ActualTopSpeed = ModifySkill(player.topSpeed, curves.SpeedCurve);
-    ActualDribbleSpeed = ModifySkill(player.dribbleSpeed, curves.DribbleSpeedCurve);
-    ActualPassing = ModifySkill(player.passing, curves.PassingCurve);
-    ActualLongBall = ModifySkill(player.longBall, curves.PassingCurve);
-    ActualAgility = ModifySkill(player.agility, curves.AgilityCurve);
-    ActualShooting = ModifySkill(player.shooting, curves.ShootingCurve);
-    ActualShootPower = ModifySkill(player.shootPower, curves.ShootingCurve);
-    ActualPositioning = ModifySkill(player.positioning, curves.PositioningCurve);
-    ActualReaction = ModifySkill(player.reaction, curves.ReactionCurve);
-    ActualBallControl = ModifySkill(player.ballControl, curves.BallControlCurve);
-    ActualTackling = ModifySkill(player.tackling, curves.TacklingCurve);
-    ActualBallKeeping = ModifySkill(player.ballKeeping, curves.TacklingCurve);
-    ActualJump = ModifySkill(player.jump, curves.JumpingCurve);
+    actualStrength = ModifySkill(player.strength, curves.strengthCurve);
+    actualAcceleration = ModifySkill(player.acceleration, curves.speedCurve);
+    actualTopSpeed = ModifySkill(player.topSpeed, curves.speedCurve);
+    actualDribbleSpeed = ModifySkill(player.dribbleSpeed, curves.dribbleSpeedCurve);
+    actualPassing = ModifySkill(player.passing, curves.passingCurve);
+    actualLongBall = ModifySkill(player.longBall, curves.passingCurve);
+    actualAgility = ModifySkill(player.agility, curves.agilityCurve);
+    actualShooting = ModifySkill(player.shooting, curves.shootingCurve);
+    actualShootPower = ModifySkill(player.shootPower, curves.shootingCurve);
+    actualPositioning = ModifySkill(player.positioning, curves.positioningCurve);
+    actualReaction = ModifySkill(player.reaction, curves.reactionCurve);
+    actualBallControl = ModifySkill(player.ballControl, curves.ballControlCurve);
+    actualTackling = ModifySkill(player.tackling, curves.tacklingCurve);
+    actualBallKeeping = ModifySkill(player.ballKeeping, curves.tacklingCurve);
+    actualJump = ModifySkill(player.jump, curves.jumpingCurve);
 }
 
 int MatchPlayer::ModifySkill(int skill, const AnimationCurve& curve) {
     return RoundToInt(curve(skill / 100.0f) * 100.0f);
 }
 
-float MatchPlayer::GetStrength() const { return ActualStrength * EngineSettings::Current().StrengthModifier; }
+float MatchPlayer::GetStrength() const { return actualStrength * EngineSettings::Current().strengthModifier; }
 float MatchPlayer::GetAcceleration() const {
-    return ActualAcceleration * EngineSettings::Current().AccerelationModifier;
+    return actualAcceleration * EngineSettings::Current().accerelationModifier;
 }
-float MatchPlayer::GetTopSpeed() const { return ActualTopSpeed * EngineSettings::Current().TopSpeedModifier; }
-float MatchPlayer::GetDribbleSpeed() const { return ActualDribbleSpeed * EngineSettings::Current().DribbleModifier; }
-float MatchPlayer::GetLongBall() const { return ActualLongBall * EngineSettings::Current().PassingModifier; }
-float MatchPlayer::GetAgility() const { return ActualAgility * EngineSettings::Current().AgilityModifier; }
-float MatchPlayer::GetShooting() const { return ActualShooting * EngineSettings::Current().ShootingModifier; }
+float MatchPlayer::GetTopSpeed() const { return actualTopSpeed * EngineSettings::Current().topSpeedModifier; }
+float MatchPlayer::GetDribbleSpeed() const { return actualDribbleSpeed * EngineSettings::Current().dribbleModifier; }
+float MatchPlayer::GetLongBall() const { return actualLongBall * EngineSettings::Current().passingModifier; }
+float MatchPlayer::GetAgility() const { return actualAgility * EngineSettings::Current().agilityModifier; }
+float MatchPlayer::GetShooting() const { return actualShooting * EngineSettings::Current().shootingModifier; }
 
 }  // namespace korvel::match

@@ -31,14 +31,14 @@ struct MatchPlayer {
     /// The share of his top speed that he keeps with the ball at his feet.
     float GetDribbleSpeedModifier() const { return GetDribbleSpeed() / 100.0f * 0.25f + 0.75f; }
 
-    const PlayerEntry* Player;
-    Positions Position;
+    const PlayerEntry* player;
+    Positions position;
     /// 1 to 11; 0 for a referee.
-    int Number;
+    int number;
 
-    int ActualStrength, ActualAcceleration, ActualTopSpeed, ActualDribbleSpeed, ActualPassing, ActualLongBall;
-    int ActualAgility, ActualShooting, ActualShootPower, ActualPositioning, ActualReaction, ActualBallControl;
-    int ActualTackling, ActualBallKeeping, ActualJump;
+    int actualStrength, actualAcceleration, actualTopSpeed, actualDribbleSpeed, actualPassing, actualLongBall;
+    int actualAgility, actualShooting, actualShootPower, actualPositioning, actualReaction, actualBallControl;
+    int actualTackling, actualBallKeeping, actualJump;
 };
 
 }  // namespace korvel::match

@@ -13,7 +13,7 @@ const EngineSettings& Settings() { return EngineSettings::Current(); }
 
 /// Where a passer expects a player to be by the time it matters.
 Vec3 Predicted(const PlayerBase& player) {
-    return player.Position() + player.Velocity() * Settings().CanSeePredictPositionVelocityMod;
+    return player.Position() + player.Velocity() * Settings().canSeePredictPositionVelocityMod;
 }
 
 bool CanReceive(const PlayerBase& player) {
@@ -22,7 +22,7 @@ bool CanReceive(const PlayerBase& player) {
 
 bool IsWorthLookingFor(const PlayerBase& passer, const PlayerBase& teammate) {
     const float behind = passer.XPower(passer.Position()) - passer.XPower(teammate.Position());
-    return behind <= 0.0f || behind < Settings().PassingBackwardMaxDistance;
+    return behind <= 0.0f || behind < Settings().passingBackwardMaxDistance;
 }
 
 struct OpenRoutes {
@@ -39,16 +39,16 @@ OpenRoutes CanSeeTarget(const PlayerBase& passer, const PlayerBase& receiver, co
     const float length = Length(line);
     const float receiverAngle = Angle(Predicted(receiver) - from, line);
     const float receiverToPoint = Distance(Predicted(receiver), point.position);
-    const float secureAngle = settings.CanSeeSecureAngleModifierByBallProgressCurve(progress) *
-                              settings.CanSeeSecureAngleBetweenPasserAndThread;
-    const float addition = settings.CanSeeThreadDistanceAdditionByBallProgress(progress);
-    const float roomAtPasser = settings.PassingCrossBlockApproveDistanceToPasserByDistance(length);
-    const float roomAtPoint = settings.PassingCrossBlockApproveDistanceToTargetByDistance(length);
+    const float secureAngle = settings.canSeeSecureAngleModifierByBallProgressCurve(progress) *
+                              settings.canSeeSecureAngleBetweenPasserAndThread;
+    const float addition = settings.canSeeThreadDistanceAdditionByBallProgress(progress);
+    const float roomAtPasser = settings.passingCrossBlockApproveDistanceToPasserByDistance(length);
+    const float roomAtPoint = settings.passingCrossBlockApproveDistanceToTargetByDistance(length);
     const float toTheRight = passer.ToGoalXDirection() > 0.0f ? -line.z : line.z;
 
     OpenRoutes open{.alongTheGround = point.option->Allows(PassType::ShortPass),
                     .throughTheAir = point.option->Allows(PassType::LongPass) &&
-                                     toTheRight < settings.CrossingBehindDistanceByFieldProgress(progress)};
+                                     toTheRight < settings.crossingBehindDistanceByFieldProgress(progress)};
     for (const PlayerBase* opponent : passer.Context().opponents) {
         if (!open.alongTheGround && !open.throughTheAir) break;
 
@@ -57,7 +57,7 @@ OpenRoutes CanSeeTarget(const PlayerBase& passer, const PlayerBase& receiver, co
         const float toPasser = Distance(blocker, from) + addition;
         const float toPoint = Distance(blocker, point.position) + addition;
         const bool isInTheLane =
-            toPasser < length && angle < settings.CanSeeAngleModByDistanceCurve(toPasser) * secureAngle;
+            toPasser < length && angle < settings.canSeeAngleModByDistanceCurve(toPasser) * secureAngle;
         const bool canBeCleared = angle > 2.0f * secureAngle || (toPasser > roomAtPasser && toPoint > roomAtPoint);
 
         if (toPoint < receiverToPoint || angle < receiverAngle || isInTheLane) open.alongTheGround = false;
@@ -70,10 +70,10 @@ OpenRoutes CanSeeTarget(const PlayerBase& passer, const PlayerBase& receiver, co
 float Score(const PlayerBase& passer, const ThroughtPassPoint& point) {
     const EngineSettings& settings = Settings();
     const float offCentre = std::abs(passer.Context().fieldEndY * 0.5f - point.position.z);
-    return std::pow(passer.XPower(point.position), settings.XPowerPow) +
-           offCentre * passer.Team()->BallProgress() * settings.PassingMiddlePriority +
-           Distance(passer.Position(), point.position) * settings.PassingOptionDistanceToPriority +
-           settings.PassingOptionPriorityPower * point.option->Priority;
+    return std::pow(passer.XPower(point.position), settings.xPowerPow) +
+           offCentre * passer.Team()->BallProgress() * settings.passingMiddlePriority +
+           Distance(passer.Position(), point.position) * settings.passingOptionDistanceToPriority +
+           settings.passingOptionPriorityPower * point.option->priority;
 }
 
 /// The best pass of one type so far; the first of equals.
@@ -85,34 +85,35 @@ struct BestPass {
 }  // namespace
 
 PassTarget::PassTarget(const PlayerBase& passer, PlayerBase& to, const ThroughtPassPoint& point, PassType passType)
-    : type(passType), optionName(point.option->Name), receiver(&to), position(point.position) {
+    : type(passType), optionName(point.option->name), receiver(&to), position(point.position) {
     const Vec3 toPoint = position - passer.Position();
-    power = Settings().PassPowerByPassAngleCurve(Angle(to.Position() - passer.Position(), toPoint)) *
-            Settings().PassPowerByAngledPassDistanceCurve(Length(toPoint));
+    power = Settings().passPowerByPassAngleCurve(Angle(to.Position() - passer.Position(), toPoint)) *
+            Settings().passPowerByAngledPassDistanceCurve(Length(toPoint));
 }
 
 PassPoints FindPassPositions(const PlayerBase& passer, const PlayerBase& receiver) {
     const EngineSettings& settings = Settings();
-    const auto enabledCount = std::count_if(settings.ThroughtPassOptions.begin(), settings.ThroughtPassOptions.end(),
-                                            [](const ThroughtPassOption& option) { return option.IsEnabled; });
+    const auto enabledCount = std::count_if(settings.throughtPassOptions.begin(), settings.throughtPassOptions.end(),
+                                            [](const ThroughtPassOption& option) { return option.isEnabled; });
     if (enabledCount > kMaxPassPoints) {
-        Log::Error("Pass points has {} on engine settings, but constantly has {} length on PlayerBase script.",
+        log::Error(log::kMatch,
+                   "Pass points has {} on engine settings, but constantly has {} length on PlayerBase script.",
                    enabledCount, kMaxPassPoints);
         return {};
     }
 
     const Vec3 receiverAt = Predicted(receiver);
     const float runningAway = Angle(receiver.Direction(), passer.Position() - receiverAt) / 180.0f;
-    const Vec3 lead = settings.PassingAngleCurve(runningAway) * receiver.Velocity() *
-                      (settings.PassingPlayerVelocityModifier +
-                       settings.PassingDistancePlayerVelocityModifier * Distance(Predicted(passer), receiverAt));
+    const Vec3 lead = settings.passingAngleCurve(runningAway) * receiver.Velocity() *
+                      (settings.passingPlayerVelocityModifier +
+                       settings.passingDistancePlayerVelocityModifier * Distance(Predicted(passer), receiverAt));
     const bool isRunningBack = receiver.Direction().x * receiver.ToGoalXDirection() < 0.0f;
 
     PassPoints points;
-    for (const ThroughtPassOption& option : settings.ThroughtPassOptions) {
-        if (!option.IsEnabled || (option.OnlyWhenRunningForward && isRunningBack)) continue;
+    for (const ThroughtPassOption& option : settings.throughtPassOptions) {
+        if (!option.isEnabled || (option.onlyWhenRunningForward && isRunningBack)) continue;
         const Vec3 position = option.PointFor(receiverAt, lead, passer.TargetGoalNet());
-        if (passer.Context().IsInField(position, settings.PassingFieldBoundCheck))
+        if (passer.Context().IsInField(position, settings.passingFieldBoundCheck))
             points.push_back({&option, position});
     }
     return points;
@@ -126,7 +127,7 @@ std::optional<PassTarget> FindPassTarget(const PlayerBase& passer, PlayerSpan te
 
         for (const ThroughtPassPoint& point : FindPassPositions(passer, *receiver)) {
             const float length = Distance(passer.Position(), point.position);
-            if (length <= Settings().MinimumPassDistance) continue;
+            if (length <= Settings().minimumPassDistance) continue;
             if (Distance(receiver->Position(), point.position) >= length) continue;
 
             const OpenRoutes open = CanSeeTarget(passer, *receiver, point);
@@ -136,7 +137,7 @@ std::optional<PassTarget> FindPassTarget(const PlayerBase& passer, PlayerSpan te
             };
             if (open.alongTheGround) consider(ground, PassType::ShortPass, 0.0f);
             if (open.throughTheAir && !receiver->IsGK()) {
-                consider(lofted, PassType::LongPass, Settings().PassingCrossPriority);
+                consider(lofted, PassType::LongPass, Settings().passingCrossPriority);
             }
         }
     }

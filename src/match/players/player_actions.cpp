@@ -24,19 +24,19 @@ constexpr float kMaxThrowInDistance = 15.0f;
 /// Seconds that this clip keeps a perfectly agile player out of play; none for a plain kick.
 std::optional<float> RecoveryAfter(Clip clip) {
     const auto& options = EngineOptions_BallHitAnimations::Current();
-    if (clip == Clip::Header_R) return options.BlockForHeader;
-    if (clip == Clip::Volley_R) return options.BlockForVolley;
-    if (clip == Clip::GroundHeader_R) return options.BlockForGroundHeader;
+    if (clip == Clip::Header_R) return options.blockForHeader;
+    if (clip == Clip::Volley_R) return options.blockForVolley;
+    if (clip == Clip::GroundHeader_R) return options.blockForGroundHeader;
     return std::nullopt;
 }
 
-MatchStatus Status() { return MatchManager::Current()->MatchFlags; }
+MatchStatus Status() { return MatchManager::Current()->Status(); }
 
 }  // namespace
 
 void PlayerBase::Pass(Vec3 targetPoint, float speedMod) {
     if (StartHit(BallHitAnimationEvent::Pass, targetPoint, Clip::Pass_R, speedMod)) {
-        Log::Info("[PlayerBase] Pass to {}", targetPoint);
+        log::Info(log::kMatch, "[PlayerBase] Pass to {}", targetPoint);
     }
 }
 
@@ -45,15 +45,16 @@ void PlayerBase::Cross(Vec3 targetPoint) {
                   isGKUntouchable_ ? Clip::GKDegage_R : Clip::LongBall_R)) {
         return;
     }
-    Log::Info("[PlayerBase] LongBall (Cross)!");
+    log::Info(log::kMatch, "[PlayerBase] LongBall (Cross)!");
     if (isGK_) return;
 
-    Log::Info("MyPlay =============== Long Pass");
+    log::Info(log::kMatch, "MyPlay =============== Long Pass");
     MatchClips().PlayLongpassclip();
 }
 
 void PlayerBase::Shoot(Vec3 targetVelocity) {
-    if (StartHit(BallHitAnimationEvent::Shoot, targetVelocity, Clip::Shoot_R)) Log::Info("[PlayerBase] Shoot!");
+    if (StartHit(BallHitAnimationEvent::Shoot, targetVelocity, Clip::Shoot_R))
+        log::Info(log::kMatch, "[PlayerBase] Shoot!");
 }
 
 bool PlayerBase::PassToTarget(float deltaTime, Vec3 targetPosition) {
@@ -63,8 +64,8 @@ bool PlayerBase::PassToTarget(float deltaTime, Vec3 targetPosition) {
 }
 
 float PlayerBase::SpeedModForPassing() const {
-    const float pace = 0.2f * matchPlayer_.ActualAcceleration + 0.8f * matchPlayer_.ActualTopSpeed;
-    return EngineSettings::Current().PassPowerReceiverSpeedCurve(pace);
+    const float pace = 0.2f * matchPlayer_.actualAcceleration + 0.8f * matchPlayer_.actualTopSpeed;
+    return EngineSettings::Current().passPowerReceiverSpeedCurve(pace);
 }
 
 bool PlayerBase::StartHit(BallHitAnimationEvent kind, Vec3 vector, Clip clip, float speedMod) {
@@ -74,9 +75,9 @@ bool PlayerBase::StartHit(BallHitAnimationEvent kind, Vec3 vector, Clip clip, fl
     const auto played = controller_->HitBall(isShot ? vector : vector - Position(), clip, ballHoldTime_, !isShot);
     if (!played) return false;
 
-    Log::Info("Ball hit animation: {}", *played);
+    log::Info(log::kMatch, "Ball hit animation: {}", *played);
     if (const auto recovery = RecoveryAfter(*played)) {
-        timers_.Run(DisablePlayerForAWhile(*recovery / (matchPlayer_.ActualAgility / 100.0f)));
+        timers_.Run(DisablePlayerForAWhile(*recovery / (matchPlayer_.actualAgility / 100.0f)));
     }
     pendingHit_ = {kind, *played, vector, speedMod};
     return true;
@@ -86,7 +87,7 @@ void PlayerBase::BallHitEvent() {
     if (!HasPendingHit() || Status() == MatchStatus::NotPlaying) return;
 
     Launch(std::exchange(pendingHit_, {}));
-    if (PlayerBase* receiver = std::exchange(plan_.PassingTarget, nullptr)) {
+    if (PlayerBase* receiver = std::exchange(plan_.passingTarget, nullptr)) {
         receiver->Decisions().ActivateBehaviour(BehaviourId::BallChasingWithoutCondition);
     }
     setPiece_ = {};
@@ -97,13 +98,13 @@ void PlayerBase::Launch(const PendingHit& hit) {
     Ball& ball = *Context().ball;
     if (hit.kind == BallHitAnimationEvent::Shoot) {
         const bool isHeader = hit.clip == Clip::Header_R || hit.clip == Clip::GroundHeader_R;
-        ball.Shoot(hit.vector * (isHeader ? EngineOptions_BallHitAnimations::Current().Header_VelMulti : 1.0f), *this);
+        ball.Shoot(hit.vector * (isHeader ? EngineOptions_BallHitAnimations::Current().headerVelMulti : 1.0f), *this);
     } else if (hit.kind == BallHitAnimationEvent::LongBall) {
-        ball.Cross(hit.vector, *this, setPiece_.IsThrowHolder);
-    } else if (setPiece_.IsThrowHolder) {
+        ball.Cross(hit.vector, *this, setPiece_.isThrowHolder);
+    } else if (setPiece_.isThrowHolder) {
         ball.Pass(MoveTowards(Position(), hit.vector, kMaxThrowInDistance), *this, hit.speedMod, true);
     } else {
-        const bool runsOn = team_->Team.TeamTactics->RollPassAndRunChance(team_->BallProgress());
+        const bool runsOn = team_->team.teamTactics->RollPassAndRunChance(team_->BallProgress());
         ball.Pass(hit.vector, *this, hit.speedMod, false);
         if (runsOn) decisions_.ActivateBehaviour(BehaviourId::PassAndRunBehaviour);
     }
@@ -111,12 +112,12 @@ void PlayerBase::Launch(const PendingHit& hit) {
 
 bool PlayerBase::OnBallTouch(float touchHeight, float impulse) {
     if (!isHoldingBall_) {
-        Log::Info("Ball control: impulse:{}, height:{}", impulse, touchHeight);
+        log::Info(log::kMatch, "Ball control: impulse:{}, height:{}", impulse, touchHeight);
         const EngineSettings& settings = EngineSettings::Current();
-        const float difficulty = settings.BallControlHeightMultiplierCurve(touchHeight) *
-                                 settings.BallControlDifficultyCurveByImpactPulseCurve(
-                                     std::min(impulse, settings.BallControlMaxBallImpulse));
-        if (Random::Range(0.5f * difficulty, difficulty) < matchPlayer_.ActualBallControl) return true;
+        const float difficulty = settings.ballControlHeightMultiplierCurve(touchHeight) *
+                                 settings.ballControlDifficultyCurveByImpactPulseCurve(
+                                     std::min(impulse, settings.ballControlMaxBallImpulse));
+        if (random::Range(0.5f * difficulty, difficulty) < matchPlayer_.actualBallControl) return true;
     }
     timers_.Run(DisablePlayerForAWhile(kBallControlFailDisablingTime));
     return false;
@@ -138,7 +139,7 @@ Task<> PlayerBase::DisablePlayerForAWhile(float seconds) {
     // A pause can begin earlier in the very frame in which he stumbles.
     const float timeScale = Time::Scale() > 0.0f ? Time::Scale() : 1.0f;
     const std::chrono::milliseconds duration{RoundToInt(seconds * 1000.0f / timeScale)};
-    Log::Info("disable for :{}", duration.count());
+    log::Info(log::kMatch, "disable for :{}", duration.count());
 
     controller_->SetPhysicsEnabled(false);
     co_await Delay(duration);

@@ -32,8 +32,8 @@ bool PlayerBase::CanMyMarkersChaseMe(float carefulness) {
     const Ranking chasers(
         marking_.Markers(), [](const PlayerBase& marker) { return marker.IsPhysicsEnabled(); },
         [this](const PlayerBase& marker) { return TimeToChase(marker, *this); });
-    marking_.ChaserTarget = chasers.First();
-    return marking_.ChaserTarget != nullptr && chasers[0].key < carefulness;
+    marking_.chaserTarget = chasers.First();
+    return marking_.chaserTarget != nullptr && chasers[0].key < carefulness;
 }
 
 float PlayerBase::XPower(Vec3 position) const {
@@ -45,7 +45,7 @@ bool PlayerBase::IsFrontOfMe(Vec3 target, float threshold) const {
 }
 
 Vec3 PlayerBase::AvoidMarkers(PlayerSpan players, Vec3 target, float avoidanceDistance) const {
-    const AnimationCurve& avoidance = EngineSettings::Current().AvoidanceCurve;
+    const AnimationCurve& avoidance = EngineSettings::Current().avoidanceCurve;
     Vec3 push{0.0f};
     bool isPushed = false;
     for (const PlayerBase* other : players) {
@@ -67,7 +67,7 @@ Vec3 PlayerBase::AvoidMarkers(PlayerSpan players, Vec3 target, float avoidanceDi
 }
 
 bool PlayerBase::IsPositionOffside(Vec3 position, const GoalNet& targetGoalNet, float offsideLine) {
-    return std::abs(targetGoalNet.Position.x - position.x) < std::abs(targetGoalNet.Position.x - offsideLine);
+    return std::abs(targetGoalNet.position.x - position.x) < std::abs(targetGoalNet.position.x - offsideLine);
 }
 
 Vec3 PlayerBase::Predicter(const PlayerBase& source, const PlayerBase& target) {
@@ -75,21 +75,21 @@ Vec3 PlayerBase::Predicter(const PlayerBase& source, const PlayerBase& target) {
     const Vec3 velocity = target.Velocity();
     const Vec3 toSource = source.Position() - target.Position();
     const float angleTerm =
-        std::pow(Length(toSource), settings.Angle_Distance_Power) * Length(velocity) * Angle(velocity, toSource);
-    const float lead = std::pow(angleTerm, settings.Angle_Power) * settings.Angle_Multi *
-                       settings.Angle_PlayerProgress(source.PlayerFieldProgress());
+        std::pow(Length(toSource), settings.angleDistancePower) * Length(velocity) * Angle(velocity, toSource);
+    const float lead = std::pow(angleTerm, settings.anglePower) * settings.angleMulti *
+                       settings.anglePlayerProgress(source.PlayerFieldProgress());
     return target.Position() + Normalized(velocity) * lead;
 }
 
 PlayerList PlayerBase::BestOptionsToTargetPlayer(const PlayerBase& target, PlayerSpan players, float ballProgress,
                                                  int howMany, bool considerOffside) {
     const EngineSettings& settings = EngineSettings::Current();
-    const float maxDistance = settings.BestOptionToTargetMaxDistanceByBallProgressCurve(ballProgress);
+    const float maxDistance = settings.bestOptionToTargetMaxDistanceByBallProgressCurve(ballProgress);
     Ranking options;
     for (PlayerBase* player : players) {
         if (!IsAvailable(*player, considerOffside)) continue;
         const float distance = Distance(Predicter(*player, target), player->Position()) +
-                               (player->IsGK() ? settings.BestOptionToTargetGKAddition : 0.0f);
+                               (player->IsGK() ? settings.bestOptionToTargetGkAddition : 0.0f);
         if (distance < maxDistance) options.Add(*player, ReachTime(*player, distance));
     }
     return options.First(howMany);

@@ -25,13 +25,13 @@ PlayerBase::PlayerBase(GameTeam* team, const MatchPlayer& matchPlayer, std::shar
     : matchPlayer_(matchPlayer),
       team_(team),
       context_(team != nullptr ? &team->Context() : nullptr),
-      body_(&Scene::Instantiate(PlayerControllerTemplate::Current().PlayerController)),
+      body_(&scene::Instantiate(PlayerControllerTemplate::Current().playerController)),
       bodyHandle_(body_),
       controller_(body_->Get<IPlayerController>()),
-      isGK_(matchPlayer.Position == Positions::GK),
+      isGK_(matchPlayer.position == Positions::GK),
       decisions_(std::move(behaviours)) {
     for (const auto& behaviour : decisions_.Behaviours()) behaviour->SetBehaviour(*this, *context_);
-    controller_->SetPlayer(matchPlayer.Number, *this, std::move(kitMaterial));
+    controller_->SetPlayer(matchPlayer.number, *this, std::move(kitMaterial));
     controller_->SetPhysicsEnabled(false);
 }
 
@@ -39,7 +39,7 @@ PlayerBase::~PlayerBase() {
     if (bodyHandle_) bodyHandle_->Destroy();
 }
 
-const std::string& PlayerBase::Name() const { return matchPlayer_.Player->Name; }
+const std::string& PlayerBase::Name() const { return matchPlayer_.player->name; }
 
 void PlayerBase::SetCaughtInOffside(bool isCaught) {
     caughtInOffside_ = isCaught;
@@ -52,47 +52,47 @@ void PlayerBase::Behave(bool isInputControlled) {
 
     isInOffside_ = IsPositionOffside(Position(), *context.targetGoalNet, context.offsideLine);
     if (!isHoldingBall_) RandomizePositioningMistake();
-    targetGoalNet_ = context.targetGoalNet->Position;
-    toGoalXDirection_ = context.goalNet->Direction.x;
+    targetGoalNet_ = context.targetGoalNet->position;
+    toGoalXDirection_ = context.goalNet->direction.x;
     fieldProgress_ = XPower(Position()) / context.fieldEndX;
-    decisions_.CurrentAct = Acts::Nothing;
+    decisions_.currentAct = Acts::Nothing;
     isInputControlled_ = isInputControlled;
 
     controller_->Up(context.deltaTime, context.matchStatus, *context.ball);
     controller_->SetHeadLook(context.deltaTime, HeadLookTarget(), 1.0f);
-    marking_.ChaserTarget = nullptr;
+    marking_.chaserTarget = nullptr;
 }
 
 void PlayerBase::RandomizePositioningMistake() {
     if (nextPositioningMistake_ > Context().time) return;
 
     const EngineSettings& settings = EngineSettings::Current();
-    nextPositioningMistake_ = Context().time + settings.PositioningMistakeUpdateInPerSeconds;
-    const int spread = 101 - Random::Range(matchPlayer_.ActualPositioning, 100);
-    const int x = Random::Range(-spread, spread);
-    const int z = Random::Range(-spread, spread);
-    positioningMistake_ = Vec3(x, 0, z) * settings.PositioningMistakeModifier;
+    nextPositioningMistake_ = Context().time + settings.positioningMistakeUpdateInPerSeconds;
+    const int spread = 101 - random::Range(matchPlayer_.actualPositioning, 100);
+    const int x = random::Range(-spread, spread);
+    const int z = random::Range(-spread, spread);
+    positioningMistake_ = Vec3(x, 0, z) * settings.positioningMistakeModifier;
 }
 
 Vec3 PlayerBase::HeadLookTarget() const {
     const PlayerBase* watched =
-        Context().teamBehaviour == TeamBehaviour::Attacking ? marking_.ChaserTarget : marking_.MarkingTarget;
+        Context().teamBehaviour == TeamBehaviour::Attacking ? marking_.chaserTarget : marking_.markingTarget;
     if (watched != nullptr) return watched->Position();
     return isHoldingBall_ ? Position() + Forward() * 10.0f + kUp * 2.0f : Context().ball->Position();
 }
 
 void PlayerBase::ProcessBehaviours() {
-    const auto& blockers = EngineOptions_BallHitAnimations::Current().BlockBehavioursWhenThisClipsAreaPlaying;
+    const auto& blockers = EngineOptions_BallHitAnimations::Current().blockBehavioursWhenThisClipsAreaPlaying;
     if (controller_->IsAnimationABlocker(blockers)) return;
-    if (kDifficultySkipRate[Index(team_->Team.AILevel)] > Random::Range(0, 100)) return;
+    if (kDifficultySkipRate[Index(team_->team.aiLevel)] > random::Range(0, 100)) return;
     decisions_.Select(Context().time, controller_->IsDebuggerEnabled());
 }
 
 Vec3 PlayerBase::GetFieldPosition(TeamBehaviour situation, Vec3 ballPosition, const PlayerBase* markingTarget,
                                   float offsideLine) const {
     const TeamContext& context = Context();
-    Vec3 place = team_->Team.TeamTactics->GetFieldPosition({.position = matchPlayer_.Position,
-                                                            .preset = team_->Team.Preset(),
+    Vec3 place = team_->team.teamTactics->GetFieldPosition({.position = matchPlayer_.position,
+                                                            .preset = team_->team.Preset(),
                                                             .teamBehaviour = situation,
                                                             .ballProgress = team_->BallProgress(),
                                                             .fieldEndX = context.fieldEndX,
@@ -101,7 +101,7 @@ Vec3 PlayerBase::GetFieldPosition(TeamBehaviour situation, Vec3 ballPosition, co
                                                             .markingTarget = markingTarget,
                                                             .goalNet = *context.goalNet});
     if (IsPositionOffside(place + GoalDirection(), *context.targetGoalNet, offsideLine)) {
-        place.x = offsideLine + context.targetGoalNet->Direction.x;
+        place.x = offsideLine + context.targetGoalNet->direction.x;
     }
     return context.KeepInField(place + positioningMistake_);
 }

@@ -23,16 +23,16 @@ KORVEL_ENUM(BallHitAnimationEvent, None, Pass, LongBall, Shoot);
 /// What his behaviours with the ball have in mind, shared between them.
 struct BallPlan {
     /// Who is to run for the pass that he is about to play. The ball leaving his foot tells him to.
-    PlayerBase* PassingTarget = nullptr;
+    PlayerBase* passingTarget = nullptr;
     /// The smoothed point that he carries the ball toward, shared by all his running behaviours.
-    Vec3 RunForwardBehaviourFinalPosition{0.0f};
+    Vec3 runForwardBehaviourFinalPosition{0.0f};
 };
 
 /// The restart that a player is to take. The match flow names the taker; the ball leaving him ends it.
 struct SetPieceRole {
-    bool IsThrowHolder = false;
-    bool IsGoalKickHolder = false;
-    bool IsCornerHolder = false;
+    bool isThrowHolder = false;
+    bool isGoalKickHolder = false;
+    bool isCornerHolder = false;
 };
 
 /// Some or all of one side.

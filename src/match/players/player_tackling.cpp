@@ -28,31 +28,31 @@ constexpr auto kRecoveryTimeForTackler = 1.2s;
 constexpr auto kRecoveryTimeForTackled = 2.25s;
 
 bool WinsTackle(const MatchPlayer& tackler, const MatchPlayer& holder) {
-    const float keeping = holder.ActualBallKeeping;
-    const float tackling = tackler.ActualTackling;
-    const float keep = Random::Range(0.5f * keeping, keeping);
-    return keep < Random::Range(tackling / EngineSettings::Current().Tackling_Difficulty, tackling);
+    const float keeping = holder.actualBallKeeping;
+    const float tackling = tackler.actualTackling;
+    const float keep = random::Range(0.5f * keeping, keeping);
+    return keep < random::Range(tackling / EngineSettings::Current().tacklingDifficulty, tackling);
 }
 
 bool WinsShoulderCharge(const MatchPlayer& challenger, const MatchPlayer& holder) {
-    const float advantage = challenger.ActualStrength - (0.1f * holder.ActualBallKeeping + holder.ActualStrength);
-    return Random::Range(std::clamp(advantage, 0.0f, 50.0f), 50.0f) > 30.0f;
+    const float advantage = challenger.actualStrength - (0.1f * holder.actualBallKeeping + holder.actualStrength);
+    return random::Range(std::clamp(advantage, 0.0f, 50.0f), 50.0f) > 30.0f;
 }
 
 void AnnounceBallWon(PlayerBase& winner, PlayerBase& loser) {
-    EventManager::Trigger(PlayerWinTheBallEvent{&winner});
-    EventManager::Trigger(PlayerLossTheBallEvent{&loser});
+    event_manager::Trigger(PlayerWinTheBallEvent{&winner});
+    event_manager::Trigger(PlayerLossTheBallEvent{&loser});
 }
 
 }  // namespace
 
 void PlayerBase::Tackle() {
-    if (Context().ball->HolderPlayer != nullptr && !isHoldingBall_) timers_.Run(Slide());
+    if (Context().ball->holderPlayer != nullptr && !isHoldingBall_) timers_.Run(Slide());
 }
 
 Task<> PlayerBase::Slide() {
-    EventManager::Trigger(PlayerSlideTackleEvent{this});
-    decisions_.CurrentAct = Acts::Tackling;
+    event_manager::Trigger(PlayerSlideTackleEvent{this});
+    decisions_.currentAct = Acts::Tackling;
     controller_->SetPhysicsEnabled(false);
     controller_->Animator().SetTrigger(Clip::Tackling);
     Stage().MarkGrass(GrassMark::Tackle, Position(), Rotation());
@@ -65,7 +65,7 @@ Task<> PlayerBase::Slide() {
 
 void PlayerBase::ResolveTackle() {
     Ball& ball = *Context().ball;
-    PlayerBase* holder = ball.HolderPlayer;
+    PlayerBase* holder = ball.holderPlayer;
     if (holder == nullptr || holder->IsGK() || IsTeammateOf(*holder)) return;
     if (Distance(holder->Position(), Position()) >= kTacklingDistance) return;
 
@@ -79,22 +79,22 @@ void PlayerBase::ResolveTackle() {
         !holder->controller_->IsAnimationABlocker(kSpinBlockers)) {
         holder->controller_->Animator().SetTrigger(Clip::Spin);
     }
-    decisions_.CurrentAct = Acts::TacklingFailed;
+    decisions_.currentAct = Acts::TacklingFailed;
 }
 
 Task<> PlayerBase::GoDown() {
-    EventManager::Trigger(PlayerTackledEvent{this});
+    event_manager::Trigger(PlayerTackledEvent{this});
     controller_->SetPhysicsEnabled(false);
     controller_->Animator().SetTrigger(Clip::Tackled);
 
     co_await Delay(kRecoveryTimeForTackled);
-    decisions_.CurrentAct = Acts::Stunned;
+    decisions_.currentAct = Acts::Stunned;
     Recover();
 }
 
 void PlayerBase::OnCollision(const Collision& collision) {
     if (!isHoldingBall_ || isGK_ || !IsPhysicsEnabled() ||
-        !HasFlag(MatchManager::Current()->MatchFlags, MatchStatus::Playing)) {
+        !HasFlag(MatchManager::Current()->Status(), MatchStatus::Playing)) {
         return;
     }
 
@@ -111,7 +111,7 @@ void PlayerBase::OnCollision(const Collision& collision) {
 
 void PlayerBase::Struggle() {
     if (isHoldingBall_) Context().ball->Release();
-    EventManager::Trigger(PlayerDisbalancedEvent{this});
+    event_manager::Trigger(PlayerDisbalancedEvent{this});
     controller_->Animator().SetTrigger(Clip::Struggle);
     timers_.Run(DisablePlayerForAWhile(kStruggleTime));
 }

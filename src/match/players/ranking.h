@@ -38,7 +38,7 @@ public:
         return players;
     }
     /// One of the first few, each as likely as the other. Null when nobody is ranked.
-    PlayerBase* PickAmongFirst(int count) const { return entries_.empty() ? nullptr : Random::Pick(First(count)); }
+    PlayerBase* PickAmongFirst(int count) const { return entries_.empty() ? nullptr : random::Pick(First(count)); }
 
 private:
     FixedVector<Entry, 11> entries_;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 /// The physics layers and collider tags that the match tests for.
-namespace korvel::match::Tags {
+namespace korvel::match::tags {
 
 inline constexpr std::string_view kPlayerLayer = "Player";
 inline constexpr std::string_view kBallLayer = "Ball";
@@ -14,4 +14,4 @@ inline constexpr std::string_view kGoalOut = "GoalOut";
 /// Posts and bar.
 inline constexpr std::string_view kWoodwork = "Woodwork";
 
-}  // namespace korvel::match::Tags
+}  // namespace korvel::match::tags

@@ -13,23 +13,23 @@ class MatchManager;
 
 /// What is counted alike for one player and for a whole side.
 struct Tally {
-    float Distance = 0.0f;   ///< Metres run.
-    float Dribbling = 0.0f;  ///< Metres run with the ball at the feet.
-    int Passes = 0;          ///< Crosses included.
-    int SuccesfulPasses = 0;
-    int Attempts = 0;
-    int AttemptsOnTarget = 0;
-    int Goals = 0;
-    int Winnings = 0;  ///< Balls won...
-    int Losing = 0;    ///< ...and lost, in tackles and struggles.
-    int BallSaves = 0;
+    float distance = 0.0f;   ///< Metres run.
+    float dribbling = 0.0f;  ///< Metres run with the ball at the feet.
+    int passes = 0;          ///< Crosses included.
+    int succesfulPasses = 0;
+    int attempts = 0;
+    int attemptsOnTarget = 0;
+    int goals = 0;
+    int winnings = 0;  ///< Balls won...
+    int losing = 0;    ///< ...and lost, in tackles and struggles.
+    int ballSaves = 0;
 
     float Rating() const;
 };
 
 struct TeamTally : Tally {
-    int PossessionPercentage = 0;
-    int CornerCount = 0;
+    int possessionPercentage = 0;
+    int cornerCount = 0;
 
     /// 0 for a side that has not passed.
     int PassingPercentage() const;

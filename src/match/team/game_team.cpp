@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "match/ball/ball.h"
+#include "match/behaviours/goalkeeper/gk_settings.h"
 #include "match/flow/match_events.h"
 #include "match/flow/match_input.h"
 #include "match/flow/match_manager.h"
@@ -14,7 +15,6 @@
 #include "match/flow/match_stage.h"
 #include "match/manager_ai/tactic_manager.h"
 #include "match/players/ranking.h"
-#include "match/team/gk_settings.h"
 #include "match/team/goal_net.h"
 #include "match/team/tactics.h"
 
@@ -31,11 +31,11 @@ constexpr float kDisabledBraking = 0.25f;
 
 /// How far (m) beyond the lines a player can get: with the ball, and without it.
 constexpr float kHolderRunOff = 1.0f;
-constexpr float kRunOff = Pitch::kBoardsBeyondTouchLine - 0.5f;
+constexpr float kRunOff = pitch::kBoardsBeyondTouchLine - 0.5f;
 
 /// A held ball stops at the lines, so its holder must not run on without it; and nobody runs through the boards.
 void KeepOnTheGrass(const PlayerBase& player) {
-    const Vec3 allowed = Pitch::KeepInside(player.Position(), player.IsHoldingBall() ? -kHolderRunOff : -kRunOff);
+    const Vec3 allowed = pitch::KeepInside(player.Position(), player.IsHoldingBall() ? -kHolderRunOff : -kRunOff);
     if (allowed != player.Position()) player.Body().SetInstantPosition(allowed);
 }
 
@@ -47,82 +47,82 @@ PlayerList WithPhysics(PlayerSpan players) {
 
 }  // namespace
 
-GameTeam::GameTeam(MatchManager& match, int teamId) : TeamId(teamId), match_(match) {}
+GameTeam::GameTeam(MatchManager& match, int teamId) : teamId(teamId), match_(match) {}
 
 GameTeam::~GameTeam() = default;
 
-void GameTeam::OnEnable() { EventManager::Subscribe(*this, &GameTeam::OnPlayerControlBall); }
+void GameTeam::OnEnable() { event_manager::Subscribe(*this, &GameTeam::OnPlayerControlBall); }
 
-void GameTeam::OnDisable() { EventManager::UnSubscribe(*this, &GameTeam::OnPlayerControlBall); }
+void GameTeam::OnDisable() { event_manager::UnSubscribe(*this, &GameTeam::OnPlayerControlBall); }
 
 void GameTeam::OnPlayerControlBall(const PlayerControlBallEvent&) {
-    const PlayerBase* holder = match_.ball->HolderPlayer;
+    const PlayerBase* holder = match_.MatchBall().holderPlayer;
     if (holder == nullptr || !holder->IsGKUntouchable()) return;
-    for (PlayerBase* player : GamePlayers) player->Decisions().ResetBehaviours();
+    for (PlayerBase* player : gamePlayers) player->Decisions().ResetBehaviours();
 }
 
 const BehaviourPreset& GameTeam::TacticSettings(TeamBehaviour teamBehaviour) const {
-    return Team.TeamTactics->GetTacticSettings(Team.Preset(), teamBehaviour);
+    return team.teamTactics->GetTacticSettings(team.Preset(), teamBehaviour);
 }
 
 void GameTeam::SetTacticPreset(TacticPresetTypes preset) {
-    Team.TacticPresetType = preset;
-    EventManager::Trigger(TeamChangedTactic{.Team = this, .TacticPreset = preset});
+    team.tacticPresetType = preset;
+    event_manager::Trigger(TeamChangedTactic{.team = this, .tacticPreset = preset});
 }
 
 void GameTeam::SetTeam(MatchTeam team) {
-    Log::Info("[GameTeam] Set Team to {}", team.Team->TeamName);
+    log::Info(log::kMatch, "[GameTeam] Set Team to {}", team.team->teamName);
     Clear();
-    Team = std::move(team);
+    this->team = std::move(team);
     if (match_.UserTeam() == this) {
         tacticManager_ = std::make_unique<UserManager>();
     } else {
         tacticManager_ = std::make_unique<AIManagerHandler>(match_, *this);
     }
 
-    context_ = {.fieldEndX = MatchManager::fieldEndX,
-                .fieldEndY = MatchManager::fieldEndY,
-                .ball = match_.ball,
+    context_ = {.fieldEndX = MatchManager::kFieldEndX,
+                .fieldEndY = MatchManager::kFieldEndY,
+                .ball = &match_.MatchBall(),
                 .goalNet = &match_.GoalOf(*this),
                 .targetGoalNet = &match_.GoalOf(match_.OpponentOf(*this)),
-                .opponents = match_.OpponentOf(*this).GamePlayers};
+                .opponents = match_.OpponentOf(*this).gamePlayers};
     CreatePlayers();
     SyncLineUps();
 }
 
 void GameTeam::CreatePlayers() {
-    const KitEntry& kit = Team.Kit ? Team.Team->AwayKit : Team.Team->HomeKit;
+    const KitEntry& kit = team.team->Kit(team.kit);
     const std::shared_ptr<Material> mainKit = Stage().OutfieldKit(kit);
     const std::shared_ptr<Material> gkKit = Stage().GoalkeeperKit(kit);
 
-    for (const MatchPlayer& record : Team.Players) {
+    for (const MatchPlayer& record : team.players) {
         auto player = Service<IPlayerFactory>::Get().CreatePlayer(*this, record,
-                                                                  record.Position == Positions::GK ? gkKit : mainKit);
+                                                                  record.position == Positions::GK ? gkKit : mainKit);
         if (!player) {
-            Log::Error("Position {} is not implemented.", ToString(record.Position));
+            log::Error(log::kMatch, "Position {} is not implemented.", ToString(record.position));
             continue;
         }
-        Log::Info("Created player {}", GamePlayers.size());
-        GamePlayers.push_back(player.get());
+        log::Info(log::kMatch, "Created player {}", gamePlayers.size());
+        gamePlayers.push_back(player.get());
         players_.push_back(std::move(player));
     }
 }
 
 void GameTeam::Clear() {
-    GamePlayers.clear();
+    gamePlayers.clear();
     SyncLineUps();
     players_.clear();
 }
 
-void GameTeam::SyncLineUps() { context_.teammates = match_.OpponentOf(*this).context_.opponents = GamePlayers; }
+void GameTeam::SyncLineUps() { context_.teammates = match_.OpponentOf(*this).context_.opponents = gamePlayers; }
 
 void GameTeam::Behave(TeamBehaviour situation, float teamDensityX) {
     context_.time = Time::Now();
     context_.deltaTime = Time::Delta();
-    if (match_.MatchFlags == MatchStatus::WaitingForKickOff && context_.matchStatus != MatchStatus::WaitingForKickOff) {
+    if (match_.Status() == MatchStatus::WaitingForKickOff && context_.matchStatus != MatchStatus::WaitingForKickOff) {
         context_.restartSince = context_.time;
     }
-    context_.matchStatus = match_.MatchFlags;
+    context_.matchStatus = match_.Status();
     context_.teamBehaviour = situation;
     context_.offsideLine = match_.OffsideLineOf(match_.OpponentOf(*this));
     context_.ourOffsideLine = match_.OffsideLineOf(*this);
@@ -132,14 +132,14 @@ void GameTeam::Behave(TeamBehaviour situation, float teamDensityX) {
     }
     teamDensity_ = teamDensityX;
     tacticManager_->Run();
-    ballProgress_ = std::abs(context_.goalNet->Position.x - context_.ball->Position().x) / MatchManager::fieldEndX;
+    ballProgress_ = std::abs(context_.goalNet->position.x - context_.ball->Position().x) / MatchManager::kFieldEndX;
 
     if (nextNameRefresh_ < context_.time) {
         nextNameRefresh_ = context_.time + kNameRefreshInterval;
         ShowNamesNearTheBall();
         UpdateMarkings();
     }
-    for (PlayerBase* player : GamePlayers) StepPlayer(*player);
+    for (PlayerBase* player : gamePlayers) StepPlayer(*player);
 }
 
 void GameTeam::StepPlayer(PlayerBase& player) {
@@ -148,7 +148,7 @@ void GameTeam::StepPlayer(PlayerBase& player) {
     KeepOnTheGrass(player);
     if (!player.IsPhysicsEnabled() || player.HasPendingHit()) return;
     // A slide runs on real time, so a presser who went on deciding in a pause would try until he had won the ball.
-    if (MatchPause::IsPaused()) return;
+    if (match_pause::IsPaused()) return;
 
     const bool mayAct = player.IsHoldingBall() || match_.CanIMove(context_.teamBehaviour);
     if (mayAct && context_.matchStatus != MatchStatus::Freeze) {
@@ -159,17 +159,17 @@ void GameTeam::StepPlayer(PlayerBase& player) {
 }
 
 void GameTeam::ShowNamesNearTheBall() {
-    const Ranking nearest(GamePlayers, Anybody, [this](const PlayerBase& player) {
+    const Ranking nearest(gamePlayers, Anybody, [this](const PlayerBase& player) {
         return Distance(player.Position(), context_.ball->BallPosition(player));
     });
     for (int rank = 0; rank < nearest.Size(); ++rank) nearest[rank].player->Labels().SetUI(rank < kNamesShown);
 }
 
 void GameTeam::UpdateMarkings() {
-    for (PlayerBase* player : GamePlayers) player->Marks().MarkingTarget = nullptr;
+    for (PlayerBase* player : gamePlayers) player->Marks().markingTarget = nullptr;
     for (PlayerBase* opponent : context_.opponents) opponent->Marks().ClearMarkers();
 
-    const PlayerList candidates = WithPhysics(GamePlayers);
+    const PlayerList candidates = WithPhysics(gamePlayers);
     const Ranking threats(
         context_.opponents, [](const PlayerBase& opponent) { return !opponent.IsGK() && opponent.IsPhysicsEnabled(); },
         [](const PlayerBase& opponent) { return -opponent.PlayerFieldProgress(); });
@@ -178,8 +178,8 @@ void GameTeam::UpdateMarkings() {
             PlayerBase::BestOptionsToTargetPlayer(*threat, candidates, ballProgress_, kMarkersPerOpponent);
         for (PlayerBase* option : options) threat->Marks().AddMarker(*option);
         const auto free = std::find_if(options.begin(), options.end(),
-                                       [](const PlayerBase* option) { return !option->Marks().MarkingTarget; });
-        if (free != options.end()) (*free)->Marks().MarkingTarget = threat;
+                                       [](const PlayerBase* option) { return !option->Marks().markingTarget; });
+        if (free != options.end()) (*free)->Marks().markingTarget = threat;
     }
 
     const auto keeper =
@@ -189,11 +189,11 @@ void GameTeam::UpdateMarkings() {
 }
 
 void GameTeam::KeepPlayerBehavioursForAShortTime() {
-    for (PlayerBase* player : GamePlayers) player->Decisions().NextBehaviour = Time::Now() + kKickLockTime;
+    for (PlayerBase* player : gamePlayers) player->Decisions().nextBehaviour = Time::Now() + kKickLockTime;
 }
 
 GameTeam::UserRestart GameTeam::UserRestartState() const {
-    const PlayerBase* taker = context_.ball->HolderPlayer;
+    const PlayerBase* taker = context_.ball->holderPlayer;
     const bool isUsersRestart = context_.matchStatus == MatchStatus::WaitingForKickOff && taker != nullptr &&
                                 taker->Team() == this && IsPlayerInputControlled(*taker);
     if (!isUsersRestart) return UserRestart::None;
@@ -208,7 +208,7 @@ bool GameTeam::IsPlayerInputControlled(const PlayerBase& player) const {
 
 bool GameTeam::CheckListenerIndex(std::string_view operation, int playerIndex) {
     if (playerIndex >= 0 && playerIndex < kMaxInputListeners) return true;
-    Log::Error("[GameTeam] {} failed. Player Index cannot be bigger than {}, but given is {}", operation,
+    log::Error(log::kMatch, "[GameTeam] {} failed. Player Index cannot be bigger than {}, but given is {}", operation,
                kMaxInputListeners - 1, playerIndex);
     return false;
 }
@@ -217,7 +217,7 @@ void GameTeam::AddInputListener(int playerIndex) {
     if (!CheckListenerIndex("AddInputListener", playerIndex)) return;
     RemoveInputListener(playerIndex);
     inputListeners_[playerIndex] = Service<IMatchInputFactory>::Get().CreateTeamInput(playerIndex, *this);
-    Log::Info("[GameTeam] Input listener added to the team.");
+    log::Info(log::kMatch, "[GameTeam] Input listener added to the team.");
 }
 
 void GameTeam::RemoveInputListener(int playerIndex) {

@@ -24,10 +24,10 @@ public:
     GameTeam(MatchManager& match, int teamId);
     ~GameTeam() override;
 
-    const int TeamId;
-    MatchTeam Team;
+    const int teamId;
+    MatchTeam team;
     /// In the order of the formation, the goalkeeper first. Empty outside a match; no entry is null.
-    std::vector<PlayerBase*> GamePlayers;
+    std::vector<PlayerBase*> gamePlayers;
 
     /// What this frame's step works with.
     const TeamContext& Context() const { return context_; }

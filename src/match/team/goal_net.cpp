@@ -5,10 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "match/ball/ballistics.h"
+#include "match/behaviours/goalkeeper/gk_settings.h"
 #include "match/flow/pitch.h"
 #include "match/players/engine_settings.h"
 #include "match/players/player_base.h"
-#include "match/team/gk_settings.h"
 
 namespace korvel::match {
 namespace {
@@ -27,9 +27,9 @@ float FreeAngle(Vec3 from, Vec3 point, PlayerSpan blockers) {
 
 /// Lower is better.
 float RollAimScore(const GoalNet::Aim& aim) {
-    const float whim = static_cast<float>(Random::Range(-5, 5));
-    const float heightPenalty = Random::Range(0.0f, aim.point.y);
-    return (kWideOpen - aim.freeAngle) * 0.5f + std::abs(aim.point.x - Pitch::kWidth / 2.0f) + whim + heightPenalty;
+    const float whim = static_cast<float>(random::Range(-5, 5));
+    const float heightPenalty = random::Range(0.0f, aim.point.y);
+    return (kWideOpen - aim.freeAngle) * 0.5f + std::abs(aim.point.x - pitch::kWidth / 2.0f) + whim + heightPenalty;
 }
 
 }  // namespace
@@ -54,15 +54,15 @@ Vec3 GoalNet::GetShootingVectorFromPoint(const PlayerBase& shooter, Vec3 point) 
     const float distance = Length(toPoint);
 
     const Vec3 mishit = ApplyDirectionError(toPoint, skill);
-    const Vec3 direction = Normalized(Lerp(mishit, toPoint, settings.ShootErrorRemoveByDistance(distance)));
+    const Vec3 direction = Normalized(Lerp(mishit, toPoint, settings.shootErrorRemoveByDistance(distance)));
 
-    const float forward = 1.0f + settings.ShootingForwardAxisMultiplier;
-    Vec3 velocity = direction * Vec3(forward, 1.0f, forward) * settings.ShootPowerByDistanceCurve(distance) *
-                    settings.ShootPowerBySkillCurve(skill / 100.0f);
-    Log::Info("[Shootpoint found] {}", velocity);
+    const float forward = 1.0f + settings.shootingForwardAxisMultiplier;
+    Vec3 velocity = direction * Vec3(forward, 1.0f, forward) * settings.shootPowerByDistanceCurve(distance) *
+                    settings.shootPowerBySkillCurve(skill / 100.0f);
+    log::Info(log::kMatch, "[Shootpoint found] {}", velocity);
 
-    velocity.y += distance * settings.ShootingUpAxisDistanceMultiplier;
-    Log::Info("[Shooting point y fixed] {}", velocity);
+    velocity.y += distance * settings.shootingUpAxisDistanceMultiplier;
+    log::Info(log::kMatch, "[Shooting point y fixed] {}", velocity);
     return {velocity.x, std::max(velocity.y, kLeastShotRise), velocity.z};
 }
 

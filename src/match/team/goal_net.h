@@ -20,17 +20,17 @@ public:
     };
 
     /// The centre of the goal line.
-    Vec3 Position{0.0f};
+    Vec3 position{0.0f};
     /// Points from the goal into the pitch.
-    Vec3 Direction = kRight;
+    Vec3 direction = kRight;
     /// The feet of the posts, as a shooter sees them.
     Vec3 leftLimit{0.0f}, rightLimit{0.0f};
     /// The points in the goal mouth that players aim at.
     std::vector<Vec3> goalPoints;
     /// On while a goal is celebrated, to keep the ball in the net.
-    Object* GoalColliders = nullptr;
+    Object* goalColliders = nullptr;
     /// On from the award of a goal kick or corner until it is arranged, to keep the dead ball out of the net.
-    Object* OutColliders = nullptr;
+    Object* outColliders = nullptr;
 
     /// Chooses an aim point, favouring low ones with room around them. None if the goal has no aim points.
     std::optional<Aim> GetShootingVector(const PlayerBase& shooter, std::span<PlayerBase* const> blockers) const;

@@ -14,7 +14,7 @@ float HorizontalDispersion(const TeamTactics& tactics, Positions position) {
     const float midfield = tactics.midfieldHorizontalDispersion;
     const float attack = tactics.attackHorizontalDispersion;
     using enum Positions;
-    switch (PositionRules::GetBasePosition(position)) {
+    switch (position_rules::GetBasePosition(position)) {
         case RB:
         case LB:
         case CB: return defence;
@@ -39,14 +39,14 @@ float FlankAddition(const TeamTactics& tactics, Positions position) {
 
 /// Metres from an x to the goal line that the side attacks.
 float ToEnd(const ShapeQuery& query, float x) {
-    return query.goalNet.Direction.x > 0.0f ? static_cast<float>(query.fieldEndX) - x : x;
+    return query.goalNet.direction.x > 0.0f ? static_cast<float>(query.fieldEndX) - x : x;
 }
 
 /// How far along x the defence-attack slider moves a player. Forwards go furthest up, and defenders furthest back.
 float SliderShift(const TeamTactics& tactics, const BehaviourPreset& preset, const ShapeQuery& query, float x,
                   float verticalPlacement) {
     const float slider =
-        Clamp01(preset.DefenceAttackSlider + preset.DefenceAttackSliderAddByBallProgress(query.ballProgress));
+        Clamp01(preset.defenceAttackSlider + preset.defenceAttackSliderAddByBallProgress(query.ballProgress));
     const auto length = static_cast<float>(query.fieldEndX);
     const float toEnd = ToEnd(query, x);
     const float toStart = length - toEnd;
@@ -56,15 +56,15 @@ float SliderShift(const TeamTactics& tactics, const BehaviourPreset& preset, con
     const float room = pushesUp ? toEnd : toStart;
     const float add = more * room * tactics.sliderPowerCurveByDistanceToTarget(1.0f - room / length);
     const float share = pushesUp ? verticalPlacement * 0.5f + 0.5f : -((1.0f - verticalPlacement) * 0.5f + 0.5f);
-    const float shift = share * add * query.goalNet.Direction.x;
+    const float shift = share * add * query.goalNet.direction.x;
 
     if (query.debug) {
-        Log::Info("Distance to start : {}", toStart);
-        Log::Info("Distance to end : {}", toEnd);
-        Log::Info("Slider value  : {}", slider);
-        Log::Info("More : {}", more);
-        Log::Info("Add: {}", add);
-        Log::Info("Result: {}", shift);
+        log::Info(log::kMatch, "Distance to start : {}", toStart);
+        log::Info(log::kMatch, "Distance to end : {}", toEnd);
+        log::Info(log::kMatch, "Slider value  : {}", slider);
+        log::Info(log::kMatch, "More : {}", more);
+        log::Info(log::kMatch, "Add: {}", add);
+        log::Info(log::kMatch, "Result: {}", shift);
     }
     return shift;
 }
@@ -72,17 +72,17 @@ float SliderShift(const TeamTactics& tactics, const BehaviourPreset& preset, con
 /// The extra share of the way to the middle that a player at that x takes for being near either goal.
 float GoalmouthNarrowing(const BehaviourPreset& preset, const ShapeQuery& query, float x) {
     const float ahead = ToEnd(query, x) / static_cast<float>(query.fieldEndX);
-    return preset.HorizontalSupressGoingForwardCurve(1.0f - ahead) * preset.HorizontalSupressWhenGoingForward +
-           preset.HorizontalSupressGoingDefenseCurve(ahead) * preset.HorizontalSupressWhenGoingDefense;
+    return preset.horizontalSupressGoingForwardCurve(1.0f - ahead) * preset.horizontalSupressWhenGoingForward +
+           preset.horizontalSupressGoingDefenseCurve(ahead) * preset.horizontalSupressWhenGoingDefense;
 }
 
 Vec3 TowardMarkedMan(const TeamTactics& tactics, const BehaviourPreset& preset, const ShapeQuery& query, Vec3 place) {
     const Vec3 man = query.markingTarget->Position();
     const float fromOurGoal = 1.0f - query.markingTarget->PlayerFieldProgress();
     const Vec3 goalSide =
-        man + Normalized(query.goalNet.Position - man) * tactics.MarkingDistanceByPlayerFieldProgress(fromOurGoal);
-    const Vec3 marking = Lerp(place, goalSide, preset.MarkOpponentByBallProgress(fromOurGoal));
-    if (query.debug) Log::Info("{}", marking);
+        man + Normalized(query.goalNet.position - man) * tactics.markingDistanceByPlayerFieldProgress(fromOurGoal);
+    const Vec3 marking = Lerp(place, goalSide, preset.markOpponentByBallProgress(fromOurGoal));
+    if (query.debug) log::Info(log::kMatch, "{}", marking);
     return marking;
 }
 
@@ -93,16 +93,16 @@ std::shared_ptr<const ManagerTactics> LoadManagerTactics(std::string_view path) 
 }  // namespace
 
 const BehaviourPreset& TeamTactics::GetTacticSettings(TacticPresetTypes preset, TeamBehaviour behaviour) const {
-    return managerTactics->Presets.Find(preset).behaviours.Find(behaviour);
+    return managerTactics->presets.Find(preset).behaviours.Find(behaviour);
 }
 
 FieldPosition TeamTactics::GetPosition(const FormalPositioning& positioning, Positions position) const {
     FieldPosition slot = positioning.GetPosition(position);
-    const float offCentre = slot.HorizontalPlacement - 0.5f;
-    slot.HorizontalPlacement = Clamp01(slot.HorizontalPlacement + offCentre * HorizontalDispersion(*this, position));
+    const float offCentre = slot.horizontalPlacement - 0.5f;
+    slot.horizontalPlacement = Clamp01(slot.horizontalPlacement + offCentre * HorizontalDispersion(*this, position));
 
-    const float ahead = 1.0f - slot.VerticalPlacement;
-    slot.VerticalPlacement += ahead * verticalDispersion + ahead * FlankAddition(*this, position);
+    const float ahead = 1.0f - slot.verticalPlacement;
+    slot.verticalPlacement += ahead * verticalDispersion + ahead * FlankAddition(*this, position);
     return slot;
 }
 
@@ -110,17 +110,17 @@ Vec3 TeamTactics::GetFieldPosition(const ShapeQuery& query) const {
     const BehaviourPreset& preset = GetTacticSettings(query.preset, query.teamBehaviour);
     const FieldPosition slot = GetPosition(FormalPositioning::Current(), query.position);
     const Vec3 base =
-        FieldPositionUtility::PositionToVector3(query.goalNet.Direction, query.fieldEndX, query.fieldEndY, slot);
+        field_position_utility::PositionToVector3(query.goalNet.direction, query.fieldEndX, query.fieldEndY, slot);
     const Vec3 ball = query.ballPosition;
-    const float ballPull = preset.PlayCloseToBallByBallProgressCurve(query.ballProgress);
+    const float ballPull = preset.playCloseToBallByBallProgressCurve(query.ballProgress);
 
-    float x = base.x + preset.VerticalSuppress * (static_cast<float>(query.fieldEndX / 2) - base.x);
-    x += SliderShift(*this, preset, query, x, slot.VerticalPlacement);
-    x = Lerp(x, ball.x, preset.StayCloseToBallVertically);
+    float x = base.x + preset.verticalSuppress * (static_cast<float>(query.fieldEndX / 2) - base.x);
+    x += SliderShift(*this, preset, query, x, slot.verticalPlacement);
+    x = Lerp(x, ball.x, preset.stayCloseToBallVertically);
     x += (ball.x - x) * ballPull;
 
     const float toMiddle = static_cast<float>(query.fieldEndY / 2) - base.z;
-    float z = base.z + preset.HorizontalSuppress * toMiddle;
+    float z = base.z + preset.horizontalSuppress * toMiddle;
     z += (ball.z - z) * ballPull + toMiddle * GoalmouthNarrowing(preset, query, x);
 
     const Vec3 place{x, base.y + (ball.y - base.y) * ballPull, z};
@@ -129,22 +129,22 @@ Vec3 TeamTactics::GetFieldPosition(const ShapeQuery& query) const {
 
 bool TeamTactics::RollPassAndRunChance(float ballProgress) const {
     const float staysPut = passAndRunChanceModifierByBallProgress(ballProgress) * static_cast<float>(passAndRunChance);
-    return staysPut < static_cast<float>(Random::Range(0, 100));
+    return staysPut < static_cast<float>(random::Range(0, 100));
 }
 
 void ReadData(const Data& data, BehaviourPreset& preset) {
-    data.Read("DefenceAttackSlider", preset.DefenceAttackSlider);
-    data.Read("DefenceAttackSliderAddByBallProgress", preset.DefenceAttackSliderAddByBallProgress);
-    data.Read("HorizontalSuppress", preset.HorizontalSuppress);
-    data.Read("VerticalSuppress", preset.VerticalSuppress);
-    data.Read("StayCloseToBallVertically", preset.StayCloseToBallVertically);
-    data.Read("PlayCloseToBallByBallProgressCurve", preset.PlayCloseToBallByBallProgressCurve);
+    data.Read("DefenceAttackSlider", preset.defenceAttackSlider);
+    data.Read("DefenceAttackSliderAddByBallProgress", preset.defenceAttackSliderAddByBallProgress);
+    data.Read("HorizontalSuppress", preset.horizontalSuppress);
+    data.Read("VerticalSuppress", preset.verticalSuppress);
+    data.Read("StayCloseToBallVertically", preset.stayCloseToBallVertically);
+    data.Read("PlayCloseToBallByBallProgressCurve", preset.playCloseToBallByBallProgressCurve);
     data.Read("howManyPlayersWillChaseTheBall", preset.howManyPlayersWillChaseTheBall);
-    data.Read("MarkOpponentByBallProgress", preset.MarkOpponentByBallProgress);
-    data.Read("HorizontalSupressWhenGoingForward", preset.HorizontalSupressWhenGoingForward);
-    data.Read("HorizontalSupressGoingForwardCurve", preset.HorizontalSupressGoingForwardCurve);
-    data.Read("HorizontalSupressWhenGoingDefense", preset.HorizontalSupressWhenGoingDefense);
-    data.Read("HorizontalSupressGoingDefenseCurve", preset.HorizontalSupressGoingDefenseCurve);
+    data.Read("MarkOpponentByBallProgress", preset.markOpponentByBallProgress);
+    data.Read("HorizontalSupressWhenGoingForward", preset.horizontalSupressWhenGoingForward);
+    data.Read("HorizontalSupressGoingForwardCurve", preset.horizontalSupressGoingForwardCurve);
+    data.Read("HorizontalSupressWhenGoingDefense", preset.horizontalSupressWhenGoingDefense);
+    data.Read("HorizontalSupressGoingDefenseCurve", preset.horizontalSupressGoingDefenseCurve);
 }
 
 void ReadData(const Data& data, ManagerTactics& tactics) {
@@ -155,9 +155,9 @@ void ReadData(const Data& data, ManagerTactics& tactics) {
             auto behaviour = data["Common"].As<BehaviourPreset>();
             data["Situations"].Require(ToString(situation), behaviour);
             changes.Read(ToString(situation), behaviour);
-            preset.behaviours.Entries.push_back({situation, std::move(behaviour)});
+            preset.behaviours.entries.push_back({situation, std::move(behaviour)});
         }
-        tactics.Presets.Entries.push_back({type, std::move(preset)});
+        tactics.presets.entries.push_back({type, std::move(preset)});
     }
 }
 
@@ -165,7 +165,7 @@ void ReadData(const Data& data, TeamTactics& tactics) {
     if (data.Has("basedOn")) ReadData(Data::Load(data["basedOn"].As<std::string>()), tactics);
     if (data.Has("managerTactics") || !tactics.managerTactics) {
         tactics.managerTactics =
-            Assets::Share<const ManagerTactics>(data["managerTactics"].As<std::string>(), LoadManagerTactics);
+            assets::Share<const ManagerTactics>(data["managerTactics"].As<std::string>(), LoadManagerTactics);
     }
     data.Read("sliderPowerCurveByDistanceToTarget", tactics.sliderPowerCurveByDistanceToTarget);
     data.Read("verticalDispersion", tactics.verticalDispersion);
@@ -173,13 +173,13 @@ void ReadData(const Data& data, TeamTactics& tactics) {
     data.Read("midfieldHorizontalDispersion", tactics.midfieldHorizontalDispersion);
     data.Read("attackHorizontalDispersion", tactics.attackHorizontalDispersion);
     data.Read("fullBacksPositioningAddition", tactics.fullBacksPositioningAddition);
-    data.Read("MarkingDistanceByPlayerFieldProgress", tactics.MarkingDistanceByPlayerFieldProgress);
+    data.Read("MarkingDistanceByPlayerFieldProgress", tactics.markingDistanceByPlayerFieldProgress);
     data.Read("wingPositioningAddition", tactics.wingPositioningAddition);
     data.Read("passAndRunChance", tactics.passAndRunChance);
     data.Read("passAndRunChanceModifierByBallProgress", tactics.passAndRunChanceModifierByBallProgress);
-    data.Read("JoinAttackPowerByFieldProgressCurve", tactics.JoinAttackPowerByFieldProgressCurve);
+    data.Read("JoinAttackPowerByFieldProgressCurve", tactics.joinAttackPowerByFieldProgressCurve);
 }
 
-void ReadData(const Data& data, PlayableFormations& formations) { data.Require("Formations", formations.Formations); }
+void ReadData(const Data& data, PlayableFormations& formations) { data.Require("Formations", formations.formations); }
 
 }  // namespace korvel::match

@@ -16,24 +16,24 @@ class PlayerBase;
 /// How a side takes up its shape in one situation. Ball progress runs from 0 at the own goal line to 1 at the other.
 struct BehaviourPreset {
     /// 0 drops toward the own goal, 1 pushes toward the other, 0.5 is neutral.
-    float DefenceAttackSlider = 0.0f;
-    AnimationCurve DefenceAttackSliderAddByBallProgress;
+    float defenceAttackSlider = 0.0f;
+    AnimationCurve defenceAttackSliderAddByBallProgress;
     /// Share of the way toward the middle of the pitch's width.
-    float HorizontalSuppress = 0.5f;
+    float horizontalSuppress = 0.5f;
     /// Share of the way toward the halfway line.
-    float VerticalSuppress = 0.5f;
+    float verticalSuppress = 0.5f;
     /// Share of the way toward the ball, along the pitch.
-    float StayCloseToBallVertically = 0.2f;
+    float stayCloseToBallVertically = 0.2f;
     /// A second pull toward the ball, along the pitch and across it.
-    AnimationCurve PlayCloseToBallByBallProgressCurve;
+    AnimationCurve playCloseToBallByBallProgressCurve;
     AnimationCurve howManyPlayersWillChaseTheBall;
     /// Share of the way toward his man that a marker goes, by how far that man is from the marker's goal.
-    AnimationCurve MarkOpponentByBallProgress;
+    AnimationCurve markOpponentByBallProgress;
     /// Narrow the shape further as it nears the other goal, and as it nears the own.
-    float HorizontalSupressWhenGoingForward = 1.0f;
-    AnimationCurve HorizontalSupressGoingForwardCurve;
-    float HorizontalSupressWhenGoingDefense = 1.0f;
-    AnimationCurve HorizontalSupressGoingDefenseCurve;
+    float horizontalSupressWhenGoingForward = 1.0f;
+    AnimationCurve horizontalSupressGoingForwardCurve;
+    float horizontalSupressWhenGoingDefense = 1.0f;
+    AnimationCurve horizontalSupressGoingDefenseCurve;
 
     int HowManyPlayersWillChaseTheBall(float ballProgress) const {
         return RoundToInt(howManyPlayersWillChaseTheBall(ballProgress));
@@ -45,7 +45,7 @@ struct TacticPreset {
 };
 
 struct ManagerTactics {
-    SerializableCollection<TacticPresetTypes, TacticPreset> Presets;
+    SerializableCollection<TacticPresetTypes, TacticPreset> presets;
 };
 
 /// What a player's place in the shape depends on.
@@ -74,12 +74,12 @@ struct TeamTactics {
     float attackHorizontalDispersion = 0.5f;
     float fullBacksPositioningAddition = 0.0f;
     /// Metres that a marker keeps on the goal side of his man, by how far that man is from the marker's goal.
-    AnimationCurve MarkingDistanceByPlayerFieldProgress;
+    AnimationCurve markingDistanceByPlayerFieldProgress;
     float wingPositioningAddition = 0.0f;
     /// Passes in a hundred after which the passer does not run on.
     int passAndRunChance = 20;
     AnimationCurve passAndRunChanceModifierByBallProgress;
-    AnimationCurve JoinAttackPowerByFieldProgressCurve;
+    AnimationCurve joinAttackPowerByFieldProgressCurve;
 
     const BehaviourPreset& GetTacticSettings(TacticPresetTypes preset, TeamBehaviour behaviour) const;
     /// The formal slot of a position, spread by this formation's dispersions.
@@ -91,7 +91,7 @@ struct TeamTactics {
 };
 
 struct PlayableFormations : SerializedSingletonScriptable<PlayableFormations> {
-    SerializableAssetCollection<korvel::Formations, TeamTactics> Formations;
+    SerializableAssetCollection<korvel::Formations, TeamTactics> formations;
 };
 
 void ReadData(const Data& data, BehaviourPreset& preset);

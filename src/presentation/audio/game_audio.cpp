@@ -11,13 +11,13 @@ namespace {
 using namespace match;
 
 /// Volume for each m/s of a kick.
-constexpr float VELOCITY_TO_SOUND_VOLUME = 0.0275f;
-constexpr float BALL_CONTROL_SOUND_MOD = 0.4f;
-constexpr float BALL_HIT_GOAL_SOUND_MOD = 0.75f;
-constexpr float SLIDE_TACKLE_SOUND_VOLUME = 0.1f;
-constexpr float THROW_IN_SOUND_VOLUME = 0.2f;
-constexpr float CHIP_SHOOT_SOUND_VOLUME = 0.4f;
-constexpr float WHISTLE_MOD = 0.15f;
+constexpr float kVelocityToSoundVolume = 0.0275f;
+constexpr float kBallControlSoundMod = 0.4f;
+constexpr float kBallHitGoalSoundMod = 0.75f;
+constexpr float kSlideTackleSoundVolume = 0.1f;
+constexpr float kThrowInSoundVolume = 0.2f;
+constexpr float kChipShootSoundVolume = 0.4f;
+constexpr float kWhistleMod = 0.15f;
 
 class UISounds : public IUISounds {
 public:
@@ -32,22 +32,22 @@ public:
 class MatchAudio::Ears {
 public:
     explicit Ears(AudioManager& sounds) : sounds_(sounds) {
-        On<BallHitNetEvent>("BallHitTheGoalNet", BALL_HIT_GOAL_SOUND_MOD);
-        On<BallHitTheWoodWorkEvent>("BallHitTheWoodWork", BALL_HIT_GOAL_SOUND_MOD * VELOCITY_TO_SOUND_VOLUME);
-        On<BallOutByNetEvent>("BallOutByTheNet", BALL_HIT_GOAL_SOUND_MOD * VELOCITY_TO_SOUND_VOLUME);
-        On<KeeperSavesTheBallEvent>("GoalKeeperHoldTheBall", BALL_CONTROL_SOUND_MOD);
-        On<PlayerChipShootEvent>("PlayerChipShoot", CHIP_SHOOT_SOUND_VOLUME);
-        On<PlayerControlBallEvent>("PlayerControlBall", BALL_CONTROL_SOUND_MOD);
-        On<PlayerCrossEvent>("PlayerCross", VELOCITY_TO_SOUND_VOLUME);
-        On<PlayerDisbalancedEvent>("PlayerDisbalanced", SLIDE_TACKLE_SOUND_VOLUME);
-        On<PlayerPassEvent>("PlayerPass", VELOCITY_TO_SOUND_VOLUME);
-        On<PlayerShootEvent>("PlayerShoot", VELOCITY_TO_SOUND_VOLUME);
-        On<PlayerSlideTackleEvent>("PlayerSlideTackle", SLIDE_TACKLE_SOUND_VOLUME);
-        On<PlayerTackledEvent>("PlayerTackled", SLIDE_TACKLE_SOUND_VOLUME);
-        On<PlayerThrowInEvent>("PlayerThrowIn", THROW_IN_SOUND_VOLUME);
-        On<RefereeLastWhistleEvent>("RefereeLastWhistle", WHISTLE_MOD);
-        On<RefereeLongWhistleEvent>("RefereeLongWhistle", WHISTLE_MOD);
-        On<RefereeShortWhistleEvent>("RefereeShortWhistle", WHISTLE_MOD);
+        On<BallHitNetEvent>("BallHitTheGoalNet", kBallHitGoalSoundMod);
+        On<BallHitTheWoodWorkEvent>("BallHitTheWoodWork", kBallHitGoalSoundMod * kVelocityToSoundVolume);
+        On<BallOutByNetEvent>("BallOutByTheNet", kBallHitGoalSoundMod * kVelocityToSoundVolume);
+        On<KeeperSavesTheBallEvent>("GoalKeeperHoldTheBall", kBallControlSoundMod);
+        On<PlayerChipShootEvent>("PlayerChipShoot", kChipShootSoundVolume);
+        On<PlayerControlBallEvent>("PlayerControlBall", kBallControlSoundMod);
+        On<PlayerCrossEvent>("PlayerCross", kVelocityToSoundVolume);
+        On<PlayerDisbalancedEvent>("PlayerDisbalanced", kSlideTackleSoundVolume);
+        On<PlayerPassEvent>("PlayerPass", kVelocityToSoundVolume);
+        On<PlayerShootEvent>("PlayerShoot", kVelocityToSoundVolume);
+        On<PlayerSlideTackleEvent>("PlayerSlideTackle", kSlideTackleSoundVolume);
+        On<PlayerTackledEvent>("PlayerTackled", kSlideTackleSoundVolume);
+        On<PlayerThrowInEvent>("PlayerThrowIn", kThrowInSoundVolume);
+        On<RefereeLastWhistleEvent>("RefereeLastWhistle", kWhistleMod);
+        On<RefereeLongWhistleEvent>("RefereeLongWhistle", kWhistleMod);
+        On<RefereeShortWhistleEvent>("RefereeShortWhistle", kWhistleMod);
     }
 
 private:
@@ -57,8 +57,8 @@ private:
 
         template <class Event>
         void Play(const Event& event) {
-            if constexpr (requires { event.Power; }) {
-                sounds.Play(soundId, volume * event.Power);
+            if constexpr (requires { event.power; }) {
+                sounds.Play(soundId, volume * event.power);
             } else {
                 sounds.Play(soundId, volume);
             }
@@ -72,14 +72,14 @@ private:
 
     template <class Event>
     void On(std::string_view soundId, float volume) {
-        EventManager::Subscribe(*cues_.emplace_back(std::make_unique<Cue>(sounds_, soundId, volume)),
-                                &Cue::Play<Event>);
+        event_manager::Subscribe(*cues_.emplace_back(std::make_unique<Cue>(sounds_, soundId, volume)),
+                                 &Cue::Play<Event>);
     }
 
     static void FollowUp(const IBaseEvent&) {}
-    static void FollowUp(const BallOutByNetEvent& event) { Log::Info("{}", event.Power); }
+    static void FollowUp(const BallOutByNetEvent& event) { log::Info(log::kPresentation, "{}", event.power); }
     static void FollowUp(const KeeperSavesTheBallEvent&) {
-        Log::Info("HIT ====================================== KeeperSavesTheBall");
+        log::Info(log::kPresentation, "HIT ====================================== KeeperSavesTheBall");
         MatchClips().PlayKeeperSavesTheBallclip();
     }
 
@@ -104,14 +104,14 @@ void UINavigationAudio::Tick(const Event&) {
 
 void UINavigationAudio::OnEnable() {
     AudioMaster::OnEnable();
-    EventManager::Subscribe(*this, &UINavigationAudio::Tick<UIPointerEnterEvent>);
-    EventManager::Subscribe(*this, &UINavigationAudio::Tick<UIClickEvent>);
+    event_manager::Subscribe(*this, &UINavigationAudio::Tick<UIPointerEnterEvent>);
+    event_manager::Subscribe(*this, &UINavigationAudio::Tick<UIClickEvent>);
 }
 
 void UINavigationAudio::OnDisable() {
     AudioMaster::OnDisable();
-    EventManager::UnSubscribe(*this, &UINavigationAudio::Tick<UIPointerEnterEvent>);
-    EventManager::UnSubscribe(*this, &UINavigationAudio::Tick<UIClickEvent>);
+    event_manager::UnSubscribe(*this, &UINavigationAudio::Tick<UIPointerEnterEvent>);
+    event_manager::UnSubscribe(*this, &UINavigationAudio::Tick<UIClickEvent>);
 }
 
 std::unique_ptr<IUISounds> MakeUISounds() { return std::make_unique<UISounds>(); }

@@ -10,7 +10,7 @@ namespace korvel::presentation {
 void CameraSystem::Start() { Run(SwitchCamera("Stadium")); }
 
 Task<> CameraSystem::SwitchCamera(std::string cameraType) {
-    Log::Info("[CameraSystem] Switch Camera: {}", cameraType);
+    log::Info(log::kPresentation, "[CameraSystem] Switch Camera: {}", cameraType);
     currentCamera_ = co_await matchCameras.FindAsync(cameraType);
     currentCameraType_ = std::move(cameraType);
     instantTransitionInNextFrame_ = true;
@@ -18,7 +18,7 @@ Task<> CameraSystem::SwitchCamera(std::string cameraType) {
 }
 
 void CameraSystem::SetTarget(Object* target) {
-    Log::Info("[SetTarget] {}", target != nullptr ? target->Name().c_str() : "");
+    log::Info(log::kPresentation, "[SetTarget] {}", target != nullptr ? target->Name().c_str() : "");
     target_ = target;
     targetBody_ = target != nullptr ? target->Get<Rigidbody>() : nullptr;
     Announce();
@@ -27,25 +27,25 @@ void CameraSystem::SetTarget(Object* target) {
 void CameraSystem::FocusToBall() {
     const match::Ball* ball = match::Ball::Current();
     SetTarget(ball != nullptr ? &ball->Owner() : nullptr);
-    TargetPosition.reset();
+    targetPosition.reset();
     instantTransitionInNextFrame_ = true;
 }
 
 void CameraSystem::Announce() const {
-    if (target_) return EventManager::Trigger(MatchCameraActiveEvent{});
-    EventManager::TriggerNone<MatchCameraActiveEvent>();
+    if (target_) return event_manager::Trigger(MatchCameraActiveEvent{});
+    event_manager::TriggerNone<MatchCameraActiveEvent>();
 }
 
 Vec3 CameraSystem::FilmedPoint() const {
     // A body's own position moves in whole physics steps, which would make the picture judder.
-    return TargetPosition.value_or(targetBody_ ? targetBody_->SmoothPosition() : target_->Position());
+    return targetPosition.value_or(targetBody_ ? targetBody_->SmoothPosition() : target_->Position());
 }
 
 void CameraSystem::Update() {
     if (!target_ || !currentCamera_) return;
 
     CameraPose pose = currentCamera_->Behave(FilmedPoint());
-    pose.zoom /= ZoomMultiplier + 1.0f;
+    pose.zoom /= zoomMultiplier + 1.0f;
     if (!std::exchange(instantTransitionInNextFrame_, false)) return EaseToward(pose);
 
     Owner().SetPosition(pose.position);
@@ -60,14 +60,14 @@ void CameraSystem::EaseToward(const CameraPose& pose) {
 
     // The further off it is, the faster it closes in.
     const float distance = Distance(rig.Position(), pose.position);
-    const float move = positionDifferencePower * (distance + 1.0f) * kStep * CameraPositionSpeed;
+    const float move = positionDifferencePower * (distance + 1.0f) * kStep * cameraPositionSpeed;
     rig.SetPosition(Lerp(rig.Position(), pose.position, move));
 
     const float angle = Angle(rig.Rotation(), pose.rotation);
-    const float turn = rotationDifferencePower * (angle + 1.0f) * kStep * CameraRotationSpeed;
+    const float turn = rotationDifferencePower * (angle + 1.0f) * kStep * cameraRotationSpeed;
     rig.SetRotation(Nlerp(rig.Rotation(), pose.rotation, turn));
 
-    camera_.fieldOfView = Lerp(camera_.fieldOfView, pose.zoom, kStep * CameraZoomSpeed);
+    camera_.fieldOfView = Lerp(camera_.fieldOfView, pose.zoom, kStep * cameraZoomSpeed);
 }
 
 }  // namespace korvel::presentation

@@ -22,16 +22,16 @@ public:
     SerializableAssetCollection<std::string, MatchCamera> matchCameras;
 
     /// How eagerly the camera closes in on its pose. Higher is tighter on the play, lower is calmer.
-    float CameraPositionSpeed = 4.0f;
-    float CameraRotationSpeed = 20.0f;
-    float CameraZoomSpeed = 4.0f;
+    float cameraPositionSpeed = 4.0f;
+    float cameraRotationSpeed = 20.0f;
+    float cameraZoomSpeed = 4.0f;
     float positionDifferencePower = 0.25f;
     float rotationDifferencePower = 0.25f;
 
     /// Divides the field of view by one plus this.
-    float ZoomMultiplier = 0.0f;
+    float zoomMultiplier = 0.0f;
     /// When set, it is filmed instead of the target.
-    std::optional<Vec3> TargetPosition;
+    std::optional<Vec3> targetPosition;
 
     /// Null before the first switch and after a switch to an unknown name; the camera then stands still.
     const MatchCamera* CurrentCamera() const { return currentCamera_.get(); }

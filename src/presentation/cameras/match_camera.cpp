@@ -14,28 +14,28 @@ void ReadRange(const Data& data, const std::string& name, std::string_view curve
 
 StadiumCamera ReadStadiumCamera(const Data& data) {
     StadiumCamera camera;
-    data.Read("ZPositionOffset", camera.ZPositionOffset);
-    data.Read("YPositionOffset", camera.YPositionOffset);
-    ReadRange(data, "XRotation", "XRotationCurve", camera.XRotation);
-    ReadRange(data, "YRotation", "YRotationCurve", camera.YRotation);
-    ReadRange(data, "XPosition", "XPositionCurve", camera.XPosition);
-    ReadRange(data, "ZPositionForZoom", "ZZoomCurve", camera.ZPositionForZoom);
-    data.Read("ZZoomMultiplier", camera.ZZoomMultiplier);
-    data.Read("ZoomMultiplier", camera.ZoomMultiplier);
-    data.Require("ZoomCurve", camera.ZoomCurve);
-    data.Read("PositionOffsetMultiplier", camera.PositionOffsetMultiplier);
-    data.Read("MaxZPositionForPositionOffset", camera.MaxZPositionForPositionOffset);
-    data.Read("PositionOffsetCurve", camera.PositionOffsetCurve);
+    data.Read("ZPositionOffset", camera.zPositionOffset);
+    data.Read("YPositionOffset", camera.yPositionOffset);
+    ReadRange(data, "XRotation", "XRotationCurve", camera.xRotation);
+    ReadRange(data, "YRotation", "YRotationCurve", camera.yRotation);
+    ReadRange(data, "XPosition", "XPositionCurve", camera.xPosition);
+    ReadRange(data, "ZPositionForZoom", "ZZoomCurve", camera.zPositionForZoom);
+    data.Read("ZZoomMultiplier", camera.zZoomMultiplier);
+    data.Read("ZoomMultiplier", camera.zoomMultiplier);
+    data.Require("ZoomCurve", camera.zoomCurve);
+    data.Read("PositionOffsetMultiplier", camera.positionOffsetMultiplier);
+    data.Read("MaxZPositionForPositionOffset", camera.maxZPositionForPositionOffset);
+    data.Read("PositionOffsetCurve", camera.positionOffsetCurve);
     return camera;
 }
 
 TeleCamera ReadTeleCamera(const Data& data) {
     TeleCamera camera;
-    data.Read("ZPositionOffset", camera.ZPositionOffset);
-    data.Read("YPositionOffset", camera.YPositionOffset);
-    data.Read("Zoom", camera.Zoom);
-    data.Read("DefaultCameraXRotation", camera.DefaultCameraXRotation);
-    data.Read("CameraXRotationTargetPower", camera.CameraXRotationTargetPower);
+    data.Read("ZPositionOffset", camera.zPositionOffset);
+    data.Read("YPositionOffset", camera.yPositionOffset);
+    data.Read("Zoom", camera.zoom);
+    data.Read("DefaultCameraXRotation", camera.defaultCameraXRotation);
+    data.Read("CameraXRotationTargetPower", camera.cameraXRotationTargetPower);
     return camera;
 }
 
@@ -50,22 +50,22 @@ CurvedRange::Result CurvedRange::ClampWithCurve(float value) const {
 }
 
 CameraPose StadiumCamera::Behave(Vec3 target) const {
-    const auto [x, travelled] = XPosition.ClampWithCurve(target.x);
-    const float depth = ZPositionForZoom.ClampWithCurve(target.z).value;
-    const float zoom = ZoomCurve(travelled) * ZoomMultiplier / (depth * ZZoomMultiplier + 1.0f);
+    const auto [x, travelled] = xPosition.ClampWithCurve(target.x);
+    const float depth = zPositionForZoom.ClampWithCurve(target.z).value;
+    const float zoom = zoomCurve(travelled) * zoomMultiplier / (depth * zZoomMultiplier + 1.0f);
 
-    const float offset = PositionOffsetCurve(target.z / MaxZPositionForPositionOffset);
-    const Vec3 position = Vec3(x, YPositionOffset, ZPositionOffset) + offset * PositionOffsetMultiplier;
+    const float offset = positionOffsetCurve(target.z / maxZPositionForPositionOffset);
+    const Vec3 position = Vec3(x, yPositionOffset, zPositionOffset) + offset * positionOffsetMultiplier;
 
     const Vec3 aim = EulerAngles(LookRotation(target - position));
-    return {position, Euler({XRotation.ClampWithCurve(aim.x).value, YRotation.ClampWithCurve(aim.y).value, 0.0f}),
+    return {position, Euler({xRotation.ClampWithCurve(aim.x).value, yRotation.ClampWithCurve(aim.y).value, 0.0f}),
             zoom};
 }
 
 CameraPose TeleCamera::Behave(Vec3 target) const {
-    const Vec3 position{target.x, YPositionOffset, ZPositionOffset};
+    const Vec3 position{target.x, yPositionOffset, zPositionOffset};
     const float pitchToTarget = EulerAngles(LookRotation(target - position)).x;
-    return {position, AngleAxis(Lerp(DefaultCameraXRotation, pitchToTarget, CameraXRotationTargetPower), kRight), Zoom};
+    return {position, AngleAxis(Lerp(defaultCameraXRotation, pitchToTarget, cameraXRotationTargetPower), kRight), zoom};
 }
 
 CameraPose MatchCamera::Behave(Vec3 target) const {
@@ -73,7 +73,7 @@ CameraPose MatchCamera::Behave(Vec3 target) const {
 }
 
 void ReadData(const Data& data, MatchCamera& camera) {
-    data.Require("cameraName", camera.CameraName);
+    data.Require("cameraName", camera.cameraName);
     switch (data["kind"].As<CameraKind>()) {
         case CameraKind::StadiumCamera: camera.kind = ReadStadiumCamera(data); break;
         case CameraKind::TeleCamera: camera.kind = ReadTeleCamera(data); break;

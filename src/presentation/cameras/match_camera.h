@@ -36,42 +36,42 @@ struct CurvedRange {
 /// A camera on the stand that slides along the touch line and turns, within limits, toward the target.
 struct StadiumCamera {
     /// Where it stands before the position offset (m).
-    float ZPositionOffset = -30.0f;
-    float YPositionOffset = 20.0f;
+    float zPositionOffset = -30.0f;
+    float yPositionOffset = 20.0f;
     /// Pitch and yaw (degrees), and its travel along the pitch (m).
-    CurvedRange XRotation, YRotation, XPosition;
+    CurvedRange xRotation, yRotation, xPosition;
 
     /// The target's depth as it counts for zooming (m), and how much each metre of it tightens the shot.
-    CurvedRange ZPositionForZoom{0.0f, 30.0f};
-    float ZZoomMultiplier = 10.0f;
+    CurvedRange zPositionForZoom{0.0f, 30.0f};
+    float zZoomMultiplier = 10.0f;
     /// The field of view before that tightening is `ZoomCurve` (by share of the travel) times `ZoomMultiplier`.
-    float ZoomMultiplier = 10.0f;
-    AnimationCurve ZoomCurve;
+    float zoomMultiplier = 10.0f;
+    AnimationCurve zoomCurve;
 
     /// It follows play across the pitch by `PositionOffsetCurve` (at the target's z over the maximum) times this
     /// vector.
-    Vec3 PositionOffsetMultiplier{0.0f};
-    float MaxZPositionForPositionOffset = 30.0f;
-    AnimationCurve PositionOffsetCurve;
+    Vec3 positionOffsetMultiplier{0.0f};
+    float maxZPositionForPositionOffset = 30.0f;
+    AnimationCurve positionOffsetCurve;
 
     CameraPose Behave(Vec3 target) const;
 };
 
 /// A camera that stays level with the target and looks straight across the pitch.
 struct TeleCamera {
-    float ZPositionOffset = -30.0f;
-    float YPositionOffset = 20.0f;
-    float Zoom = 30.0f;
+    float zPositionOffset = -30.0f;
+    float yPositionOffset = 20.0f;
+    float zoom = 30.0f;
     /// Its pitch (degrees) goes from this default toward the target by the given share.
-    float DefaultCameraXRotation = 15.0f;
-    float CameraXRotationTargetPower = 0.5f;
+    float defaultCameraXRotation = 15.0f;
+    float cameraXRotationTargetPower = 0.5f;
 
     CameraPose Behave(Vec3 target) const;
 };
 
 /// A way of filming the match: an asset under `Cameras/`, whose "kind" names one of the two above.
 struct MatchCamera {
-    std::string CameraName;
+    std::string cameraName;
     std::variant<StadiumCamera, TeleCamera> kind;
 
     /// Where the camera should be to film that point.

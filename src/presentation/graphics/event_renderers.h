@@ -13,7 +13,7 @@ namespace korvel::presentation {
 template <class T>
 class AbstractEventRenderer : public SceneObjectSingleton<T> {
 public:
-    std::vector<Scene::TemplateBuilder> templates;
+    std::vector<scene::TemplateBuilder> templates;
     int poolSize = 32;
 
 protected:
@@ -33,7 +33,7 @@ protected:
 
 private:
     void BuildPools() {
-        for (const Scene::TemplateBuilder& builder : templates) {
+        for (const scene::TemplateBuilder& builder : templates) {
             const Pool<Object>& pool = pools_.emplace_back(this->Owner().Name(), builder, this->Owner(), poolSize);
             for (Object* clone : pool.Members()) clone->SetActive(false);
         }

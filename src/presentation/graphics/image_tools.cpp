@@ -27,8 +27,8 @@ constexpr std::array<LightingMode, 4> kLightingModes{{
 /// A random number for the file, or the next one that is free: an earlier picture is never overwritten.
 std::string UnusedDirtPath() {
     constexpr int kNumbers = 65535;
-    const std::string folder = Device::DataFolder() + "/Arts/Textures/StaticDirtTextures";
-    const int first = Random::Range(0, kNumbers);
+    const std::string folder = device::DataFolder() + "/Arts/Textures/StaticDirtTextures";
+    const int first = random::Range(0, kNumbers);
     for (int i = 0; i < kNumbers; ++i) {
         const std::string path = fmt::format("{}/staticDirtTexture_{}.png", folder, (first + i) % kNumbers);
         if (std::error_code ignored; !std::filesystem::exists(path, ignored)) return path;
@@ -70,29 +70,29 @@ void Benchmark::Set(int value) {
     directionalLight.castsShadows = mode.hasSunShadows;
 }
 
-void Benchmark::SetQ(int value) { Quality::SetLevel(value); }
+void Benchmark::SetQ(int value) { quality::SetLevel(value); }
 
 void Benchmark::Update() {
     if (!std::exchange(saveScreen, false)) return;
-    const std::string path = Device::DataFolder() + "/SCreen.png";
-    Graphics::CaptureScreen(2).SavePng(path);
+    const std::string path = device::DataFolder() + "/SCreen.png";
+    graphics::CaptureScreen(2).SavePng(path);
     onSaved(path);
 }
 
 Task<> StadiumGrassBaker::Bake() {
     co_await Delay(100ms);
     const std::string path = savePath + "screen.png";
-    Graphics::CaptureScreen(textureQuality).SavePng(path);
+    graphics::CaptureScreen(textureQuality).SavePng(path);
     co_await Delay(100ms);
     onSaved(path);
 }
 
 void StaticDirtGenerator::Start() {
     for (int i = 0; i < poolSize; ++i) {
-        const float x = Random::Range(0.0f, fieldSize.x);
-        const float z = Random::Range(0.0f, fieldSize.z);
-        const int templateId = Random::Range(0, static_cast<int>(templates.size()));
-        Place(templateId, {x, 0.0f, z}, YawRotation(static_cast<float>(Random::Range(0, 360))));
+        const float x = random::Range(0.0f, fieldSize.x);
+        const float z = random::Range(0.0f, fieldSize.z);
+        const int templateId = random::Range(0, static_cast<int>(templates.size()));
+        Place(templateId, {x, 0.0f, z}, YawRotation(static_cast<float>(random::Range(0, 360))));
     }
     camera_.Render();
 

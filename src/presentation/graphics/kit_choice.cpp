@@ -12,7 +12,7 @@ constexpr Color kSpareShirts[] = {Rgb(0xF9D417), Rgb(0x17DCC6), Rgb(0xF531C4),
                                   Rgb(0xF5761A), Rgb(0x7A3CF0), Rgb(0xF4F4F2)};
 
 /// From far away the pattern and the shorts run into the shirt.
-Color Blurred(const KitEntry& kit) { return Lerp(kit.Color1, kit.Color2, 0.3f); }
+Color Blurred(const KitEntry& kit) { return Lerp(kit.color1, kit.color2, 0.3f); }
 
 float Contrast(Color a, Color b) { return Distance(Vec3(a), Vec3(b)); }
 
@@ -20,7 +20,7 @@ float Contrast(Color a, Color b) { return Distance(Vec3(a), Vec3(b)); }
 float ContrastWithSides(Color shirt, const KitEntry& a, const KitEntry& b) {
     constexpr Color kWeights{1.0f, 1.1f, 0.7f, 0.0f};
     const auto from = [shirt, kWeights](Color other) { return Contrast(shirt * kWeights, other * kWeights); };
-    return std::min({from(a.Color1), from(Blurred(a)), from(b.Color1), from(Blurred(b))});
+    return std::min({from(a.color1), from(Blurred(a)), from(b.color1), from(Blurred(b))});
 }
 
 Color UsualOrSpare(Color usual, const auto& contrast) {
@@ -31,19 +31,19 @@ Color UsualOrSpare(Color usual, const auto& contrast) {
 }  // namespace
 
 float KitContrast(const KitEntry& a, const KitEntry& b) {
-    return std::min(Contrast(a.Color1, b.Color1), Contrast(Blurred(a), Blurred(b)));
+    return std::min(Contrast(a.color1, b.color1), Contrast(Blurred(a), Blurred(b)));
 }
 
 std::array<bool, 2> SuggestKits(const TeamEntry& home, const TeamEntry& away) {
     constexpr std::array<bool, 2> kChoices[] = {{false, true}, {false, false}, {true, true}, {true, false}};
     // Capped, so that the first choice which is clear enough wins.
     return *MaxBy(kChoices, [&](const std::array<bool, 2>& kits) {
-        return std::min(KitContrast(KitOf(home, kits[0]), KitOf(away, kits[1])), kClearKitContrast);
+        return std::min(KitContrast(home.Kit(kits[0]), away.Kit(kits[1])), kClearKitContrast);
     });
 }
 
 Color KeeperShirt(const KitEntry& own, const KitEntry& opponents) {
-    return UsualOrSpare(own.GKColor1, [&](Color shirt) { return ContrastWithSides(shirt, own, opponents); });
+    return UsualOrSpare(own.gkColor1, [&](Color shirt) { return ContrastWithSides(shirt, own, opponents); });
 }
 
 Color RefereeShirt(Color usual, const KitEntry& home, const KitEntry& away) {

@@ -7,8 +7,6 @@
 // Who wears what, so that nobody on the pitch is taken for somebody else.
 namespace korvel::presentation {
 
-inline const KitEntry& KitOf(const TeamEntry& team, bool isAwayKit) { return isAwayKit ? team.AwayKit : team.HomeKit; }
-
 /// How far apart two kits look from the stand: about 0.35 for navy and black, 1.7 for black and white.
 float KitContrast(const KitEntry& a, const KitEntry& b);
 inline constexpr float kClearKitContrast = 0.45f;

@@ -17,9 +17,9 @@ namespace korvel::presentation {
 /// Makes materials that show a kit. Its mask is a picture that says where the second colour goes.
 class KitMaterial {
 public:
-    static constexpr PropertyName MASK_TEXTURE = "_MaskTexture";
-    static constexpr PropertyName KIT_FIRST_COLOR = "_FirstColor";
-    static constexpr PropertyName KIT_SECOND_COLOR = "_SecondColor";
+    static constexpr PropertyName kMaskTexture = "_MaskTexture";
+    static constexpr PropertyName kKitFirstColor = "_FirstColor";
+    static constexpr PropertyName kKitSecondColor = "_SecondColor";
 
     /// A new material on each call. `maskTexture` is an asset path.
     std::shared_ptr<Material> GetMaterial(std::string_view maskTexture, Color color1, Color color2) const;
@@ -32,7 +32,7 @@ private:
 
 /// Kits for the bodies on the pitch.
 struct InGameKitMaterial : KitMaterial, SerializedSingletonScriptable<InGameKitMaterial> {
-    std::string RefereeMaterial;  ///< An asset path.
+    std::string refereeMaterial;  ///< An asset path.
 
     Task<std::shared_ptr<Material>> GetRefereeMaterial() const;
 };
@@ -42,9 +42,9 @@ struct UILargeKitMaterial : KitMaterial, SerializedSingletonScriptable<UILargeKi
 
 /// Materials for an `Image` that stands for a team. Each call makes a new one.
 struct TeamLogoMaterial : SerializedSingletonScriptable<TeamLogoMaterial> {
-    static constexpr PropertyName MAIN_TEXTURE = "_MainTex";
+    static constexpr PropertyName kMainTexture = "_MainTex";
 
-    std::string ScoreboardMaterial;  ///< An asset path.
+    std::string scoreboardMaterial;  ///< An asset path.
     Material mainMaterial;
 
     /// The logo in its own colours and proportions, as large as fits the image.

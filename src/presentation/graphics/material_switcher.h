@@ -22,7 +22,7 @@ public:
     std::vector<MaterialEntry> overrides;
 
     void OnCreate() override {
-        const auto entry = FindBy(overrides, Device::PlatformName(), &MaterialEntry::platform);
+        const auto entry = FindBy(overrides, device::PlatformName(), &MaterialEntry::platform);
         Owner().Get<MeshRenderer>()->material = entry != overrides.end() ? entry->material : defaultMaterial;
     }
 };

@@ -29,7 +29,7 @@ void Fade(CanvasGroup& group, bool isShown, float step) {
 
 bool IsPlaySetAside() {
     const match::MatchManager* match = match::MatchManager::Current();
-    return match != nullptr && HasFlag(match->MatchFlags, match::MatchStatus::Special);
+    return match != nullptr && HasFlag(match->Status(), match::MatchStatus::Special);
 }
 
 const std::vector<PlayerUI*>& PlayerUI::Members() { return RunState<EnabledLabels>(); }

@@ -4,7 +4,7 @@
 
 namespace korvel::presentation {
 
-std::shared_ptr<Texture> TextCreator::Render(std::string text, Color color, float size) {
+std::shared_ptr<Texture> text_creator::Render(std::string text, Color color, float size) {
     constexpr float kTexelsPerEm = 76.0f;
     const TextStyle style{.font = Font::Bold,
                           .size = kTexelsPerEm * size,

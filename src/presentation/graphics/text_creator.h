@@ -10,7 +10,7 @@ class Texture;
 }
 
 /// Lettering for shirts.
-namespace korvel::presentation::TextCreator {
+namespace korvel::presentation::text_creator {
 
 /// Of the square textures, in texels.
 inline constexpr int kResolution = 256;
@@ -19,4 +19,4 @@ inline constexpr int kResolution = 256;
 /// cloth. At size 3, two digits fill it; a longer text is set smaller to fit. Nothing is drawn until it is first seen.
 std::shared_ptr<Texture> Render(std::string text, Color color, float size);
 
-}  // namespace korvel::presentation::TextCreator
+}  // namespace korvel::presentation::text_creator

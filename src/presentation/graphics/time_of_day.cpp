@@ -8,16 +8,16 @@ namespace {
 constexpr PropertyName kPlayerShadowPower = "_ConstantPower";
 
 void ReadEntry(const Data& data, TimeOfDayTemplate::TemplateEntry& entry) {
-    data.Read("AmbientColor", entry.AmbientColor);
-    data.Read("FogColor", entry.FogColor);
-    data.Read("FogStart", entry.FogStart);
-    data.Read("FogEnd", entry.FogEnd);
-    data.Read("LightIntensity", entry.LightIntensity);
-    data.Read("LightColor", entry.LightColor);
-    data.Read("ShadowStrength", entry.ShadowStrength);
-    data.Read("SpotLightIntensity", entry.SpotLightIntensity);
-    data.Read("LightRotation", entry.LightRotation);
-    data.Read("PlayerFakeShadowPower", entry.PlayerFakeShadowPower);
+    data.Read("AmbientColor", entry.ambientColor);
+    data.Read("FogColor", entry.fogColor);
+    data.Read("FogStart", entry.fogStart);
+    data.Read("FogEnd", entry.fogEnd);
+    data.Read("LightIntensity", entry.lightIntensity);
+    data.Read("LightColor", entry.lightColor);
+    data.Read("ShadowStrength", entry.shadowStrength);
+    data.Read("SpotLightIntensity", entry.spotLightIntensity);
+    data.Read("LightRotation", entry.lightRotation);
+    data.Read("PlayerFakeShadowPower", entry.playerFakeShadowPower);
 }
 
 }  // namespace
@@ -39,26 +39,26 @@ void TimeOfDaySystem::ApplyTemplate(std::shared_ptr<const TimeOfDayTemplate> tar
 }
 
 void TimeOfDaySystem::RefreshTemplate() {
-    appliedLevel_ = Quality::Level();
+    appliedLevel_ = quality::Level();
     if (!currentTemplate_) return;
     const TimeOfDayTemplate::TemplateEntry& entry = currentTemplate_->entries[appliedLevel_];
 
     RenderSettings& settings = RenderSettings::Current();
-    settings.fogColor = entry.FogColor;
-    settings.fogStart = entry.FogStart;
-    settings.fogEnd = entry.FogEnd;
-    settings.ambientColor = entry.AmbientColor;
+    settings.fogColor = entry.fogColor;
+    settings.fogStart = entry.fogStart;
+    settings.fogEnd = entry.fogEnd;
+    settings.ambientColor = entry.ambientColor;
 
-    MainLight.intensity = entry.LightIntensity;
-    MainLight.shadowStrength = entry.ShadowStrength;
-    MainLight.color = entry.LightColor;
-    MainLight.Owner().SetRotation(Euler(entry.LightRotation));
-    for (Light* floodlight : SpotLight) floodlight->intensity = entry.SpotLightIntensity;
-    ShaderGlobals().SetFloat(kPlayerShadowPower, entry.PlayerFakeShadowPower);
+    mainLight.intensity = entry.lightIntensity;
+    mainLight.shadowStrength = entry.shadowStrength;
+    mainLight.color = entry.lightColor;
+    mainLight.Owner().SetRotation(Euler(entry.lightRotation));
+    for (Light* floodlight : spotLight) floodlight->intensity = entry.spotLightIntensity;
+    ShaderGlobals().SetFloat(kPlayerShadowPower, entry.playerFakeShadowPower);
 }
 
 void TimeOfDaySystem::LateUpdate() {
-    if (appliedLevel_ != Quality::Level()) RefreshTemplate();
+    if (appliedLevel_ != quality::Level()) RefreshTemplate();
 }
 
 }  // namespace korvel::presentation

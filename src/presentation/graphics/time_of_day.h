@@ -15,21 +15,21 @@ namespace korvel::presentation {
 /// The light of one time of day: an asset under `Lighting/`.
 struct TimeOfDayTemplate {
     struct TemplateEntry {
-        Color AmbientColor = kBlack;
-        Color FogColor = kBlack;
-        float FogStart = 0.0f;  ///< Metres from the camera.
-        float FogEnd = 0.0f;
-        float LightIntensity = 0.0f;
-        Color LightColor = kWhite;
-        float ShadowStrength = 0.0f;
-        float SpotLightIntensity = 0.0f;
-        Vec3 LightRotation{0.0f};  ///< Pitch, yaw and roll (degrees).
+        Color ambientColor = kBlack;
+        Color fogColor = kBlack;
+        float fogStart = 0.0f;  ///< Metres from the camera.
+        float fogEnd = 0.0f;
+        float lightIntensity = 0.0f;
+        Color lightColor = kWhite;
+        float shadowStrength = 0.0f;
+        float spotLightIntensity = 0.0f;
+        Vec3 lightRotation{0.0f};  ///< Pitch, yaw and roll (degrees).
         /// How dark the soft stand-in for a player's shadow is. Levels with real shadows turn it down.
-        float PlayerFakeShadowPower = 1.0f;
+        float playerFakeShadowPower = 1.0f;
     };
 
     /// One for each quality level.
-    std::array<TemplateEntry, Quality::kLevelCount> entries;
+    std::array<TemplateEntry, quality::kLevelCount> entries;
 };
 
 /// {"entries": [...]}, where each entry need only give what differs from the one before it.
@@ -38,11 +38,11 @@ void ReadData(const Data& data, TimeOfDayTemplate& timeOfDay);
 /// Lights the stadium for the morning, the afternoon or the night.
 class TimeOfDaySystem : public SceneObjectSingleton<TimeOfDaySystem> {
 public:
-    explicit TimeOfDaySystem(Light& mainLight) : MainLight(mainLight) {}
+    explicit TimeOfDaySystem(Light& mainLight) : mainLight(mainLight) {}
 
-    Light& MainLight;
+    Light& mainLight;
     /// The floodlights.
-    std::vector<Light*> SpotLight;
+    std::vector<Light*> spotLight;
     SerializableAssetCollection<DayTimes, TimeOfDayTemplate> templates;
 
     Task<> LoadTemplate(DayTimes dayTime);
@@ -58,7 +58,7 @@ public:
 
 private:
     std::shared_ptr<const TimeOfDayTemplate> currentTemplate_;
-    int appliedLevel_ = Quality::Level();
+    int appliedLevel_ = quality::Level();
 };
 
 }  // namespace korvel::presentation

@@ -14,8 +14,8 @@ namespace korvel::presentation {
 namespace {
 
 void ShowMainMenu() {
-    EventManager::Trigger(CloseAllPanelsEvent{});
-    EventManager::Trigger(MainMenuEvent{});
+    event_manager::Trigger(CloseAllPanelsEvent{});
+    event_manager::Trigger(MainMenuEvent{});
 }
 
 Task<> UnloadAndShowMainMenu(match::MatchEngineLoader& loader) {
@@ -26,42 +26,42 @@ Task<> UnloadAndShowMainMenu(match::MatchEngineLoader& loader) {
 }  // namespace
 
 void MatchPausePanel::OnCreate() {
-    qualitySelector->Max = Quality::kLevelCount;
-    matchCameraSelector->Max = kCameraTypes.size();
-    qualitySelector->OnSelectionUpdate.Connect(*this, &MatchPausePanel::SetQuality);
-    matchCameraSelector->OnSelectionUpdate.Connect(*this, [this](int index) { Run(SetCamera(index)); });
-    qualitySelector->SetSelected(Prefs::kQuality.GetStored());
-    matchCameraSelector->SetSelected(Prefs::kCamera.GetStored());
+    parts_->qualitySelector.max = quality::kLevelCount;
+    parts_->matchCameraSelector.max = kCameraTypes.size();
+    parts_->qualitySelector.onSelectionUpdate.Connect(*this, &MatchPausePanel::SetQuality);
+    parts_->matchCameraSelector.onSelectionUpdate.Connect(*this, [this](int index) { Run(SetCamera(index)); });
+    parts_->qualitySelector.SetSelected(prefs::kQuality.GetStored());
+    parts_->matchCameraSelector.SetSelected(prefs::kCamera.GetStored());
 }
 
 void MatchPausePanel::OnEnable() {
     EventPanel::OnEnable();
-    EventManager::Subscribe(*this, &MatchPausePanel::OnFinalWhistle);
+    event_manager::Subscribe(*this, &MatchPausePanel::OnFinalWhistle);
 }
 
 void MatchPausePanel::OnDisable() {
     EventPanel::OnDisable();
-    EventManager::UnSubscribe(*this, &MatchPausePanel::OnFinalWhistle);
+    event_manager::UnSubscribe(*this, &MatchPausePanel::OnFinalWhistle);
 }
 
 void MatchPausePanel::SetQuality(int level) {
-    Quality::SetLevel(level);
-    qualityText->text = Quality::Current().name;
-    Prefs::kQuality.Set(level);
+    quality::SetLevel(level);
+    parts_->qualityText.text = quality::Current().name;
+    prefs::kQuality.Set(level);
     ShaderGlobals().SetFloat("_SHADER_LAYER_COUNT", static_cast<float>(4 * level + 2));
 }
 
 Task<> MatchPausePanel::SetCamera(int index) {
     if (CameraSystem* cameras = CameraSystem::Current()) co_await cameras->SwitchCamera(kCameraTypes[index]);
-    cameraText->text = kCameraTypes[index];
-    Prefs::kCamera.Set(index);
+    parts_->cameraText.text = kCameraTypes[index];
+    prefs::kCamera.Set(index);
 }
 
 void MatchPausePanel::OnEventCalled(const MatchPauseEvent* event) {
     if (event == nullptr) return Disappear();
-    GameInput::SwitchToUI();
+    game_input::SwitchToUI();
     Appear();
-    Log::Info("My Ads Implementation Test ========== Pause Press");
+    log::Info(log::kPresentation, "My Ads Implementation Test ========== Pause Press");
     Ads().ShowBanner();
     Ads().ShowInterstitialAd();
 }
@@ -69,24 +69,24 @@ void MatchPausePanel::OnEventCalled(const MatchPauseEvent* event) {
 void MatchPausePanel::OnDisappearing() {
     EventPanel::OnDisappearing();
     Ads().HideBanner();
-    if (!isMatchOver_) GameInput::SwitchToMatchEngine();
-    if (match::MatchPause::IsPaused()) match::MatchPause::Pause();
+    if (!isMatchOver_) game_input::SwitchToMatchEngine();
+    if (match::match_pause::IsPaused()) match::match_pause::Pause();
 }
 
 /// Nothing is left to pause, and leaving through this menu would skip the screen that stores the result.
 void MatchPausePanel::OnFinalWhistle(const FinalWhistleEvent&) {
     isMatchOver_ = true;
     Disappear();
-    GameInput::SwitchToUI();
+    game_input::SwitchToUI();
 }
 
 void MatchPausePanel::MygameResume() {
-    Log::Info("My Ads Implementation Test ========== Resume Press");
+    log::Info(log::kPresentation, "My Ads Implementation Test ========== Resume Press");
     Disappear();
 }
 
 void MatchPausePanel::LeaveMatch() {
-    EventManager::Trigger(LoadingEvent{});
+    event_manager::Trigger(LoadingEvent{});
     match::MatchEngineLoader* loader = match::MatchEngineLoader::Current();
     if (loader == nullptr) return ShowMainMenu();
     loader->Run(UnloadAndShowMainMenu(*loader));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/ui/text.h"
 #include "foundation/events/match_events.h"
@@ -15,10 +16,17 @@ class MatchPausePanel : public ui::EventPanel<MatchPauseEvent> {
 public:
     static constexpr std::array kCameraTypes{"Broadcast", "Stadium", "Tele", "StadiumHigh"};
 
-    ui::Selector* qualitySelector = nullptr;
-    ui::Selector* matchCameraSelector = nullptr;
-    Text* qualityText = nullptr;
-    Text* cameraText = nullptr;
+    /// What its builder made for it.
+    struct Parts {
+        ui::Selector& qualitySelector;
+        ui::Selector& matchCameraSelector;
+        Text& qualityText;
+        Text& cameraText;
+    };
+
+    void Wire(const Parts& parts) { parts_.emplace(parts); }
+    /// What its builder wired it to, for a test to work.
+    const Parts& Wiring() const { return *parts_; }
 
     void MygameResume();
     static void LeaveMatch();
@@ -36,6 +44,7 @@ private:
     Task<> SetCamera(int index);
     void OnFinalWhistle(const FinalWhistleEvent&);
 
+    std::optional<Parts> parts_;
     bool isMatchOver_ = false;
 };
 

@@ -7,7 +7,7 @@
 namespace korvel::presentation {
 
 void TacticPresenter::Set(match::TacticPresetTypes preset) {
-    tacticText->text = ToString(preset);
+    parts_->tacticText.text = ToString(preset);
     tacticPreset_ = preset;
     if (isAppearing_ || !IsActiveAndEnabled()) return;
     if (!IsActive()) return Appear();
@@ -16,7 +16,7 @@ void TacticPresenter::Set(match::TacticPresetTypes preset) {
 
 void TacticPresenter::SetFloat(float colorPoint) {
     colorPoint_ = colorPoint;
-    image->color = colorGradient.Evaluate(colorPoint);
+    parts_->image.color = colorGradient.Evaluate(colorPoint);
 }
 
 void TacticPresenter::OnDisable() {
@@ -32,7 +32,7 @@ void TacticPresenter::OnAppearing() {
 void TacticPresenter::OnAppeared() {
     Panel::OnAppeared();
     isAppearing_ = false;
-    tacticTextPanel->Appear();
+    parts_->tacticTextPanel.Appear();
     StartRoutine(Slide());
     Cancel(hiding_);
     hiding_ = Run(HideWhenSettled());
@@ -58,24 +58,24 @@ Task<> TacticPresenter::Slide() {
 
 Task<> TacticPresenter::HideWhenSettled() {
     while (closeIn_ > Time::Now()) co_await NextFrame();
-    tacticTextPanel->Disappear();
+    parts_->tacticTextPanel.Disappear();
     Disappear();
 }
 
 void TeamTacticsUI::OnEnable() {
     EventPanel::OnEnable();
-    EventManager::Subscribe(*this, &TeamTacticsUI::FinalWhistle);
-    EventManager::Subscribe(*this, &TeamTacticsUI::TeamChangedTactics);
+    event_manager::Subscribe(*this, &TeamTacticsUI::FinalWhistle);
+    event_manager::Subscribe(*this, &TeamTacticsUI::TeamChangedTactics);
 }
 
 void TeamTacticsUI::OnDisable() {
     EventPanel::OnDisable();
-    EventManager::UnSubscribe(*this, &TeamTacticsUI::FinalWhistle);
-    EventManager::UnSubscribe(*this, &TeamTacticsUI::TeamChangedTactics);
+    event_manager::UnSubscribe(*this, &TeamTacticsUI::FinalWhistle);
+    event_manager::UnSubscribe(*this, &TeamTacticsUI::TeamChangedTactics);
 }
 
 void TeamTacticsUI::TeamChangedTactics(const match::TeamChangedTactic& event) {
-    presenters[event.Team->TeamId]->Set(event.TacticPreset);
+    (*presenters_)[event.team->teamId].get().Set(event.tacticPreset);
 }
 
 }  // namespace korvel::presentation

@@ -13,10 +13,15 @@ public:
     /// Scaled seconds from the last change until it hides.
     static constexpr float kLingerSeconds = 4.0f;
 
-    Text* tacticText = nullptr;
-    ui::Panel* tacticTextPanel = nullptr;
-    /// The marker, and its anchored x for each preset.
-    Image* image = nullptr;
+    /// What its builder made for it.
+    struct Parts {
+        Text& tacticText;
+        ui::Panel& tacticTextPanel;
+        /// The marker.
+        Image& image;
+    };
+
+    /// The marker's anchored x for each preset.
     std::array<float, kEnumCount<match::TacticPresetTypes>> xPoints{};
     AnimationCurve movementCurve = AnimationCurve::EaseInOut();
     float movementSpeed = 3.0f;
@@ -24,13 +29,16 @@ public:
     AnimationCurve colorCurve = AnimationCurve::EaseInOut();
     float colorSpeed = 3.0f;
 
+    void Wire(const Parts& parts) { parts_.emplace(parts); }
+    /// What its builder wired it to, for a test to read.
+    const Parts& Wiring() const { return *parts_; }
     void Set(match::TacticPresetTypes preset);
 
     /// The marker's point on the colour gradient.
     float GetFloat() const override { return colorPoint_; }
     void SetFloat(float colorPoint) override;
 
-    void OnCreate() override { marker_.emplace(image->GetRect()); }
+    void OnCreate() override { marker_.emplace(parts_->image.GetRect()); }
     void OnDisable() override;
 
 protected:
@@ -42,6 +50,7 @@ private:
     Task<> Slide();
     Task<> HideWhenSettled();
 
+    std::optional<Parts> parts_;
     std::optional<ui::UIRectMovementAnimation> marker_;
     match::TacticPresetTypes tacticPreset_ = match::TacticPresetTypes::Balanced;
     TaskId hiding_{};
@@ -53,7 +62,9 @@ private:
 
 class TeamTacticsUI : public ui::EventPanel<MatchInitializationCompletedEvent> {
 public:
-    BothSides<TacticPresenter*> presenters{};
+    void Wire(const BothSides<std::reference_wrapper<TacticPresenter>>& presenters) { presenters_.emplace(presenters); }
+    /// What its builder wired it to, for a test to read.
+    const BothSides<std::reference_wrapper<TacticPresenter>>& Wiring() const { return *presenters_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -64,6 +75,8 @@ protected:
 private:
     void FinalWhistle(const FinalWhistleEvent&) { Disappear(); }
     void TeamChangedTactics(const match::TeamChangedTactic& event);
+
+    std::optional<BothSides<std::reference_wrapper<TacticPresenter>>> presenters_;
 };
 
 }  // namespace korvel::presentation

@@ -12,23 +12,24 @@ Task<> TeamPresentationSquadPlayer::SetMember(std::shared_ptr<const TeamSquadMem
     if (!member_) co_return;
 
     const int overall = member_->player->Overall();
-    overallText->text = std::to_string(overall);
-    nameText->text = member_->player->Name;
-    squadPosition->SetPosition(PositionRules::GetBasePosition(member_->position));
+    parts_.overallText.text = std::to_string(overall);
+    parts_.nameText.text = member_->player->name;
+    parts_.squadPosition.SetPosition(position_rules::GetBasePosition(member_->position));
     const float rating = static_cast<float>(overall) / 100.0f;
-    overallOutline->border = {overallOutlineCurve(rating) * overallOutlineSize, overallColorGradient.Evaluate(rating)};
+    parts_.overallOutline.border = {overallOutlineCurve(rating) * overallOutlineSize,
+                                    overallColorGradient.Evaluate(rating)};
     // The pool hands its rows out in a ring, but the list reads in the order they were filled.
     Owner().Get<RectTransform>()->BringToFront();
 }
 
 auto TeamSquadPresentation::PlayersToSquadMembers(std::span<const PlayerEntry> players, Formations formation)
     -> Members {
-    const auto& positions = FormationRules::GetTeamFormation(formation).Positions;
+    const auto& positions = formation_rules::GetTeamFormation(formation).positions;
     Members members;
     for (const PlayerEntry& player : players) {
         const bool starts = members.size() < positions.size();
         const Positions position =
-            starts ? positions[members.size()] : PositionRules::GetBasePosition(player.Position());
+            starts ? positions[members.size()] : position_rules::GetBasePosition(player.Position());
         members.push_back(std::make_shared<TeamSquadMember>(TeamSquadMember{&player, position}));
     }
     return members;
@@ -41,9 +42,9 @@ Task<> TeamSquadPresentation::SetSquadMembers(Members members) {
 
 /// Left to grow by itself, the pool would keep the user waiting a frame for each row.
 void TeamSquadPresentation::MakePool(std::size_t rows) {
-    pool_.emplace(squadPlayer, holder->Owner());
+    pool_.emplace(squadPlayer_, holder_.Owner());
     for (std::size_t i = 0; i < rows; ++i) {
-        auto& row = *Scene::Instantiate(squadPlayer, &holder->Owner()).Get<TeamPresentationSquadPlayer>();
+        auto& row = *scene::Instantiate(squadPlayer_, &holder_.Owner()).Get<TeamPresentationSquadPlayer>();
         row.MarkAsDeactive();
         pool_->Add(row);
     }
@@ -51,22 +52,22 @@ void TeamSquadPresentation::MakePool(std::size_t rows) {
 
 void KitSolver::SetKit(std::string_view maskTexture, Color color1, Color color2) {
     const auto material = UILargeKitMaterial::Current().GetMaterial(maskTexture, color1, color2);
-    for (Image* image : kitImages) image->material = material;
+    for (Image& image : kitImages_) image.material = material;
 }
 
 Task<> TeamVisual::SetTeam(const TeamEntry& team) {
     overall_ = team.Overall();
-    nameText->text = team.TeamName;
-    overallText->text = std::to_string(overall_);
+    parts_.nameText.text = team.teamName;
+    parts_.overallText.text = std::to_string(overall_);
     GrowBar();
-    ShowLogo(*logoImage, team);
-    return squadPresentation->SetSquadMembers(
-        TeamSquadPresentation::PlayersToSquadMembers(team.Players, team.Formation));
+    ShowLogo(parts_.logoImage, team);
+    return parts_.squadPresentation.SetSquadMembers(
+        TeamSquadPresentation::PlayersToSquadMembers(team.players, team.formation));
 }
 
 void TeamVisual::GrowBar() {
-    overallFiller->SetFloat(0.0f);
-    overallFiller->FillTo(StrengthBarFill(overall_));
+    parts_.overallFiller.SetFloat(0.0f);
+    parts_.overallFiller.FillTo(StrengthBarFill(overall_));
 }
 
 }  // namespace korvel::presentation

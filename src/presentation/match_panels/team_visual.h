@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -24,11 +25,18 @@ struct TeamSquadMember {
 /// One row of a squad list.
 class TeamPresentationSquadPlayer : public Component, public IStaticPoolMember<TeamSquadMember> {
 public:
-    ui::SquadPosition* squadPosition = nullptr;
-    Text* nameText = nullptr;
-    Text* overallText = nullptr;
-    /// The box whose border tells how good he is. The gradient and the curve run over his rating, from 0 to 1.
-    Image* overallOutline = nullptr;
+    /// What its builder made for it.
+    struct Parts {
+        ui::SquadPosition& squadPosition;
+        Text& nameText;
+        Text& overallText;
+        /// The box whose border tells how good he is.
+        Image& overallOutline;
+    };
+
+    explicit TeamPresentationSquadPlayer(const Parts& parts) : parts_(parts) {}
+
+    /// The gradient and the curve run over his rating, from 0 to 1.
     Gradient overallColorGradient;
     AnimationCurve overallOutlineCurve = AnimationCurve::EaseInOut();
     float overallOutlineSize = 2.0f;
@@ -40,6 +48,7 @@ public:
     const TeamSquadMember* Member() const override { return member_.get(); }
 
 private:
+    Parts parts_;
     std::shared_ptr<const TeamSquadMember> member_;
 };
 
@@ -47,38 +56,53 @@ class TeamSquadPresentation : public Component {
 public:
     using Members = std::vector<std::shared_ptr<const TeamSquadMember>>;
 
-    /// The template of a row.
-    std::string squadPlayer;
-    RectTransform* holder = nullptr;
+    /// Its rows, made from the template `squadPlayer`, go into `holder`.
+    TeamSquadPresentation(std::string squadPlayer, RectTransform& holder)
+        : squadPlayer_(std::move(squadPlayer)), holder_(holder) {}
 
     /// Those beyond the formation's eleven stand at the base of their own position.
     static Members PlayersToSquadMembers(std::span<const PlayerEntry> players, Formations formation);
     /// Has the list show exactly these, in this order.
     Task<> SetSquadMembers(Members members);
+    RectTransform& Holder() const { return holder_; }
 
 private:
     void MakePool(std::size_t rows);
+
+    std::string squadPlayer_;
+    RectTransform& holder_;
 
     std::optional<StaticPool<TeamPresentationSquadPlayer, TeamSquadMember>> pool_;
 };
 
 class KitSolver : public Component {
 public:
-    std::vector<Image*> kitImages;
+    explicit KitSolver(std::vector<std::reference_wrapper<Image>> kitImages) : kitImages_(std::move(kitImages)) {}
 
     void SetKit(std::string_view maskTexture, Color color1, Color color2);
+
+private:
+    std::vector<std::reference_wrapper<Image>> kitImages_;
 };
 
 /// A team's card before the match.
 class TeamVisual : public Component {
 public:
-    KitSolver* kitSolver = nullptr;
-    Image* logoImage = nullptr;
-    Text* nameText = nullptr;
-    Text* overallText = nullptr;
-    ui::ImageFiller* overallFiller = nullptr;
-    TeamSquadPresentation* squadPresentation = nullptr;
+    /// What its builder made for it.
+    struct Parts {
+        KitSolver& kitSolver;
+        Image& logoImage;
+        Text& nameText;
+        Text& overallText;
+        ui::ImageFiller& overallFiller;
+        TeamSquadPresentation& squadPresentation;
+    };
 
+    explicit TeamVisual(const Parts& parts) : parts_(parts) {}
+
+    KitSolver& Kit() const { return parts_.kitSolver; }
+    /// What its builder wired it to, for a test to read.
+    const Parts& Wiring() const { return parts_; }
     Task<> SetTeam(const TeamEntry& team);
     /// A card is filled while it is still hidden, so the bar grows when it comes into view.
     void Start() override { GrowBar(); }
@@ -86,6 +110,7 @@ public:
 private:
     void GrowBar();
 
+    Parts parts_;
     int overall_ = 0;
 };
 

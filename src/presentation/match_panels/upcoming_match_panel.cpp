@@ -15,14 +15,14 @@ void UpcomingMatchPanel::OnEventCalled(const UpcomingMatchEvent* event) {
 }
 
 Task<> UpcomingMatchPanel::Present() {
-    Log::Info("Upcoming match");
-    EventManager::Trigger(LoadingEvent{.Message = "PREPARING_MATCH"});
-    co_await teams[0]->SetTeam(*eventObject_.details.homeTeam);
-    co_await teams[1]->SetTeam(*eventObject_.details.awayTeam);
+    log::Info(log::kPresentation, "Upcoming match");
+    event_manager::Trigger(LoadingEvent{.message = "PREPARING_MATCH"});
+    co_await (*teams_)[0].get().SetTeam(*eventObject_.details.homeTeam);
+    co_await (*teams_)[1].get().SetTeam(*eventObject_.details.awayTeam);
     kits_ = SuggestKits(*eventObject_.details.homeTeam, *eventObject_.details.awayTeam);
     UpdateKits();
     Appear();
-    EventManager::TriggerNone<LoadingEvent>();
+    event_manager::TriggerNone<LoadingEvent>();
 }
 
 void UpcomingMatchPanel::SwitchKit(int index) {
@@ -32,19 +32,19 @@ void UpcomingMatchPanel::SwitchKit(int index) {
 
 void UpcomingMatchPanel::UpdateKits() {
     for (const int side : {0, 1}) {
-        const KitEntry& kit = KitOf(*eventObject_.details.GetTeam(side == 1), kits_[side]);
-        teams[side]->kitSolver->SetKit(kit.PreviewTexture, kit.Color1, kit.Color2);
+        const KitEntry& kit = eventObject_.details.GetTeam(side == 1)->Kit(kits_[side]);
+        (*teams_)[side].get().Kit().SetKit(kit.previewTexture, kit.color1, kit.color2);
     }
 }
 
 void UpcomingMatchPanel::StartMatch() {
     Disappear();
     MatchCreateRequest& request = eventObject_.details;
-    request.aiLevel = Prefs::kAILevel.Get();
+    request.aiLevel = prefs::kAILevel.Get();
     // A tournament's tie is the user's team at home against his opponent, and its result is booked as the home
     // side's: the side setting is for friendlies, or he would play his opponent's half of the tie.
-    request.userTeam = Prefs::kGameMode.Get() == GameMode::Friendly ? Prefs::kSide.Get() : UserTeam::Home;
-    request.dayTime = Prefs::kDayTime.Get();
+    request.userTeam = prefs::kGameMode.Get() == GameMode::Friendly ? prefs::kSide.Get() : UserTeam::Home;
+    request.dayTime = prefs::kDayTime.Get();
     match::MatchEngineLoader& loader = *match::MatchEngineLoader::Current();
     loader.Run(loader.StartMatchEngine(eventObject_, kits_[0], kits_[1]));
 }
@@ -55,8 +55,8 @@ void UpcomingMatchPanel::BackToMenu() {
     loader.Run(loader.CancelMatch());
 }
 
-void UpcomingMatchPanel::myNextAds() {
-    Log::Info("My Ads Implementation Test ========== Kit Next Ad");
+void UpcomingMatchPanel::MyNextAds() {
+    log::Info(log::kPresentation, "My Ads Implementation Test ========== Kit Next Ad");
     Ads().ShowInterstitialAd();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "presentation/match_panels/team_visual.h"
@@ -10,12 +11,14 @@ namespace korvel::presentation {
 /// Presents the two teams, lets the user choose their kits, and starts the match.
 class UpcomingMatchPanel : public ui::EventPanel<UpcomingMatchEvent> {
 public:
-    BothSides<TeamVisual*> teams{};
+    void Wire(const BothSides<std::reference_wrapper<TeamVisual>>& teams) { teams_.emplace(teams); }
+    /// What its builder wired it to, for a test to read.
+    const BothSides<std::reference_wrapper<TeamVisual>>& Wiring() const { return *teams_; }
 
     void SwitchKit(int index);
     void StartMatch();
     void BackToMenu();
-    static void myNextAds();
+    static void MyNextAds();
 
 protected:
     void OnEventCalled(const UpcomingMatchEvent* event) override;
@@ -24,6 +27,7 @@ private:
     Task<> Present();
     void UpdateKits();
 
+    std::optional<BothSides<std::reference_wrapper<TeamVisual>>> teams_;
     UpcomingMatchEvent eventObject_;
     /// True for the away kit.
     BothSides<bool> kits_{};

@@ -32,7 +32,7 @@ struct Side {
     /// The player whose tally ranks highest, the first of equals, with his tally.
     template <class Rank>
     std::pair<const MatchPlayer*, const Tally&> Best(Rank rank) const {
-        const auto tallyOf = [&](const MatchPlayer& player) -> auto& { return statistics.Player(player.Player->id); };
+        const auto tallyOf = [&](const MatchPlayer& player) -> auto& { return statistics.Player(player.player->id); };
         const auto best = MaxBy(players, [&](const MatchPlayer& player) { return std::invoke(rank, tallyOf(player)); });
         return {&*best, tallyOf(*best)};
     }
@@ -46,10 +46,10 @@ Figure PlayerToWatch(const Side& side) {
     constexpr int kShortlist = 4;
     std::vector<const MatchPlayer*> ranked;
     for (const MatchPlayer& player : side.players) ranked.push_back(&player);
-    const auto overall = [](const MatchPlayer* each) { return each->Player->Overall(); };
+    const auto overall = [](const MatchPlayer* each) { return each->player->Overall(); };
     StableSortBy(ranked, overall, std::greater{});
-    const MatchPlayer* player = ranked[Random::Range(0, kShortlist)];
-    return {fmt::format("{} cm", player->Player->height), true, player};
+    const MatchPlayer* player = ranked[random::Range(0, kShortlist)];
+    return {fmt::format("{} cm", player->player->height), true, player};
 }
 
 Figure Furthest(const Side& side, float Tally::*distance, float least) {
@@ -59,14 +59,14 @@ Figure Furthest(const Side& side, float Tally::*distance, float least) {
 
 Figure BestShooter(const Side& side) {
     const auto [player, tally] = side.Best(
-        [](const Tally& each) { return std::pair(each.Attempts + each.AttemptsOnTarget, each.AttemptsOnTarget); });
-    return {OutOf(tally.AttemptsOnTarget, tally.Attempts), tally.Attempts > 0, player};
+        [](const Tally& each) { return std::pair(each.attempts + each.attemptsOnTarget, each.attemptsOnTarget); });
+    return {OutOf(tally.attemptsOnTarget, tally.attempts), tally.attempts > 0, player};
 }
 
 Figure BestPasser(const Side& side) {
     const auto [player, tally] =
-        side.Best([](const Tally& each) { return std::pair(each.Passes + each.SuccesfulPasses, -each.Passes); });
-    return {OutOf(tally.SuccesfulPasses, tally.Passes), tally.Passes > 0, player};
+        side.Best([](const Tally& each) { return std::pair(each.passes + each.succesfulPasses, -each.passes); });
+    return {OutOf(tally.succesfulPasses, tally.passes), tally.passes > 0, player};
 }
 
 Figure BestRated(const Side& side) {
@@ -75,8 +75,8 @@ Figure BestRated(const Side& side) {
 }
 
 Figure BestBallWinner(const Side& side) {
-    const auto [player, tally] = side.Best(&Tally::Winnings);
-    return {std::to_string(tally.Winnings), tally.Winnings > 0, player};
+    const auto [player, tally] = side.Best(&Tally::winnings);
+    return {std::to_string(tally.winnings), tally.winnings > 0, player};
 }
 
 struct Statistic {
@@ -89,43 +89,43 @@ struct Statistic {
 /// By `StatisticsType`.
 constexpr std::array<Statistic, kEnumCount<StatisticsType>> kStatistics{{
     {"Player to Watch", PlayerToWatch},
-    {"Possession", [](const Side& side) { return Figure{fmt::format("%{}", side.team.PossessionPercentage)}; }},
+    {"Possession", [](const Side& side) { return Figure{fmt::format("%{}", side.team.possessionPercentage)}; }},
     {"Attempts",
      [](const Side& side) {
-         return Figure{fmt::format("{} / {}", side.team.Attempts, side.team.AttemptsOnTarget), side.team.Attempts > 0};
+         return Figure{fmt::format("{} / {}", side.team.attempts, side.team.attemptsOnTarget), side.team.attempts > 0};
      }},
     {"Passes",
      [](const Side& side) {
-         return Figure{OutOf(side.team.SuccesfulPasses, side.team.Passes), side.team.Passes > 0};
+         return Figure{OutOf(side.team.succesfulPasses, side.team.passes), side.team.passes > 0};
      }},
     // Not "Dribbling": the figure is all the ground the side has covered, with the ball or without it.
-    {"Distance", [](const Side& side) { return Figure{MatchStatistics::LocalizedDistance(side.team.Distance)}; }},
-    {"Distance", [](const Side& side) { return Furthest(side, &Tally::Distance, 100.0f); }},
-    {"Best Dribblers", [](const Side& side) { return Furthest(side, &Tally::Dribbling, 10.0f); }},
+    {"Distance", [](const Side& side) { return Figure{MatchStatistics::LocalizedDistance(side.team.distance)}; }},
+    {"Distance", [](const Side& side) { return Furthest(side, &Tally::distance, 100.0f); }},
+    {"Best Dribblers", [](const Side& side) { return Furthest(side, &Tally::dribbling, 10.0f); }},
     {"Player Attempts", BestShooter},
     {"Best Passers", BestPasser},
     {"Rating", BestRated},
     {"Best Ball Winners", BestBallWinner},
-    {"Ball Winning", [](const Side& side) { return Count(side.team.Winnings); }, true},
-    {"Ball Loss", [](const Side& side) { return Count(side.team.Losing); }, true},
+    {"Ball Winning", [](const Side& side) { return Count(side.team.winnings); }, true},
+    {"Ball Loss", [](const Side& side) { return Count(side.team.losing); }, true},
 }};
 
 void SetPlayer(const LiveStatistics::PlayerFace& face, const MatchPlayer& player) {
-    face.overallText->text = std::to_string(player.Player->Overall());
-    face.playerName->text = fmt::format("{} {}", player.Number, player.Player->Name);
-    face.squadPosition->SetPosition(PositionRules::GetBasePosition(player.Position));
+    face.overallText.text = std::to_string(player.player->Overall());
+    face.playerName.text = fmt::format("{} {}", player.number, player.player->name);
+    face.squadPosition.SetPosition(position_rules::GetBasePosition(player.position));
 }
 
-void EnableStatistics(const LiveStatistics& popUp, const char* title, const BothSides<Figure>& figures) {
-    Log::Info("Enable Statistics {}", title);
-    popUp.infoText->text = title;
+void EnableStatistics(const LiveStatistics::Parts& popUp, const char* title, const BothSides<Figure>& figures) {
+    log::Info(log::kPresentation, "Enable Statistics {}", title);
+    popUp.infoText.text = title;
     for (const int side : {0, 1}) {
         const LiveStatistics::Team& team = popUp.sides[side];
         const MatchPlayer* player = figures[side].player;
         if (player != nullptr) SetPlayer(team.generalFace, *player);
-        team.faceHolder->SetActive(player != nullptr);
-        team.teamHolder->SetActive(player == nullptr);
-        team.stats->text = figures[side].text;
+        team.faceHolder.SetActive(player != nullptr);
+        team.teamHolder.SetActive(player == nullptr);
+        team.stats.text = figures[side].text;
     }
 }
 
@@ -133,14 +133,14 @@ void EnableStatistics(const LiveStatistics& popUp, const char* title, const Both
 
 void LiveStatistics::OnEnable() {
     Panel::OnEnable();
-    EventManager::Subscribe(*this, &LiveStatistics::FirstWhistle);
-    EventManager::Subscribe(*this, &LiveStatistics::FinalWhistle);
+    event_manager::Subscribe(*this, &LiveStatistics::FirstWhistle);
+    event_manager::Subscribe(*this, &LiveStatistics::FinalWhistle);
 }
 
 void LiveStatistics::OnDisable() {
     Panel::OnDisable();
-    EventManager::UnSubscribe(*this, &LiveStatistics::FirstWhistle);
-    EventManager::UnSubscribe(*this, &LiveStatistics::FinalWhistle);
+    event_manager::UnSubscribe(*this, &LiveStatistics::FirstWhistle);
+    event_manager::UnSubscribe(*this, &LiveStatistics::FinalWhistle);
 }
 
 void LiveStatistics::Update() {
@@ -150,7 +150,7 @@ void LiveStatistics::Update() {
 
 void LiveStatistics::FirstWhistle(const FirstWhistleEvent&) {
     if (OpenStatistics(StatisticsType::PlayerToWatch)) return Appear();
-    Log::Info("[LiveStatistics] Could not run: there is no match");
+    log::Info(log::kPresentation, "[LiveStatistics] Could not run: there is no match");
 }
 
 void LiveStatistics::OnAppearing() {
@@ -177,15 +177,15 @@ void LiveStatistics::OnDisappeared() {
 
 bool LiveStatistics::CheckStatistics() {
     const match::MatchManager* match = match::MatchManager::Current();
-    if (match == nullptr || !HasFlag(match->MatchFlags, match::MatchStatus::Playing)) return false;
-    if (Random::Range(0, 100) > kRollChancePercentage) return false;
+    if (match == nullptr || !HasFlag(match->Status(), match::MatchStatus::Playing)) return false;
+    if (random::Range(0, 100) > kRollChancePercentage) return false;
 
     std::vector<StatisticsOption> fresh = options;
     std::erase_if(fresh,
-                  [&](const auto& option) { return option.Rate <= 0 || showedStatistics_.Contains(option.SType); });
+                  [&](const auto& option) { return option.rate <= 0 || showedStatistics_.Contains(option.sType); });
     if (fresh.empty()) return false;
 
-    const StatisticsType type = Dropper(std::move(fresh)).Select()->SType;
+    const StatisticsType type = Dropper(std::move(fresh)).Select()->sType;
     showedStatistics_.Add(type);
     return OpenStatistics(type);
 }
@@ -196,14 +196,14 @@ bool LiveStatistics::OpenStatistics(StatisticsType type) {
 
     const Statistic& statistic = kStatistics[Index(type)];
     const auto read = [&](int side) {
-        return statistic.read({match->Side(side).Team.Players, *match->Statistics(), match->Statistics()->Team(side)});
+        return statistic.read({match->Side(side).team.players, *match->Statistics(), match->Statistics()->Team(side)});
     };
     const BothSides<Figure> figures{read(0), read(1)};
     const auto isWorthShowing = [](const Figure& figure) { return figure.isWorthShowing; };
     const auto worthShowing = std::count_if(figures.begin(), figures.end(), isWorthShowing);
     if (worthShowing < (statistic.isOneSideEnough ? 1 : 2)) return false;
 
-    EnableStatistics(*this, statistic.title, figures);
+    EnableStatistics(*parts_, statistic.title, figures);
     return true;
 }
 

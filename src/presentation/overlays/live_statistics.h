@@ -22,27 +22,35 @@ public:
     static constexpr int kRollChancePercentage = 20;
 
     struct StatisticsOption {
-        StatisticsType SType;
-        int Rate;
+        StatisticsType sType;
+        int rate;
     };
 
     struct PlayerFace {
-        Text* playerName = nullptr;
-        ui::SquadPosition* squadPosition = nullptr;
-        Text* overallText = nullptr;
+        Text& playerName;
+        ui::SquadPosition& squadPosition;
+        Text& overallText;
     };
 
     struct Team {
         /// Holds the face, for a player's statistic; the other shows for a team's.
-        Object* faceHolder = nullptr;
-        Object* teamHolder = nullptr;
+        Object& faceHolder;
+        Object& teamHolder;
         PlayerFace generalFace;
-        Text* stats = nullptr;
+        Text& stats;
     };
 
-    BothSides<Team> sides;
+    /// What its builder made for it.
+    struct Parts {
+        BothSides<Team> sides;
+        Text& infoText;
+    };
+
     std::vector<StatisticsOption> options;
-    Text* infoText = nullptr;
+
+    void Wire(const Parts& parts) { parts_.emplace(parts); }
+    /// What its builder wired it to, for a test to read.
+    const Parts& Wiring() const { return *parts_; }
 
     /// Fills the pop-up. False, with nothing changed, when that type has nothing to show yet.
     bool OpenStatistics(StatisticsType type);
@@ -63,6 +71,7 @@ private:
     void FinalWhistle(const FinalWhistleEvent&) { Disappear(); }
     Task<> DisappearInTime();
 
+    std::optional<Parts> parts_;
     LimitedCollection<StatisticsType> showedStatistics_{5};
     TaskId lifeTime_{};
     float nextCheck_ = 0.0f;

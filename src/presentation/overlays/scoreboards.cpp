@@ -7,53 +7,53 @@ namespace korvel::presentation {
 
 void ScoreboardPanel::OnEnable() {
     EventPanel::OnEnable();
-    EventManager::Subscribe(*this, &ScoreboardPanel::GameTimeUpdate);
-    EventManager::Subscribe(*this, &ScoreboardPanel::GoalScored);
-    EventManager::Subscribe(*this, &ScoreboardPanel::FirstWhistle);
-    EventManager::Subscribe(*this, &ScoreboardPanel::FinalWhistle);
+    event_manager::Subscribe(*this, &ScoreboardPanel::GameTimeUpdate);
+    event_manager::Subscribe(*this, &ScoreboardPanel::GoalScored);
+    event_manager::Subscribe(*this, &ScoreboardPanel::FirstWhistle);
+    event_manager::Subscribe(*this, &ScoreboardPanel::FinalWhistle);
 }
 
 void ScoreboardPanel::OnDisable() {
     EventPanel::OnDisable();
-    EventManager::UnSubscribe(*this, &ScoreboardPanel::GameTimeUpdate);
-    EventManager::UnSubscribe(*this, &ScoreboardPanel::GoalScored);
-    EventManager::UnSubscribe(*this, &ScoreboardPanel::FirstWhistle);
-    EventManager::UnSubscribe(*this, &ScoreboardPanel::FinalWhistle);
+    event_manager::UnSubscribe(*this, &ScoreboardPanel::GameTimeUpdate);
+    event_manager::UnSubscribe(*this, &ScoreboardPanel::GoalScored);
+    event_manager::UnSubscribe(*this, &ScoreboardPanel::FirstWhistle);
+    event_manager::UnSubscribe(*this, &ScoreboardPanel::FinalWhistle);
 }
 
 void ScoreboardPanel::OnEventCalled(const UpcomingMatchEvent* event) {
-    timeCounter->text.clear();
+    board_->timeCounter.text.clear();
     if (event == nullptr) return;
     scores_ = {};
     for (const int side : {0, 1}) {
-        teamNames[side]->text = ToUpper(event->details.GetTeam(side == 1)->TeamName);
-        scoreTexts[side]->text.clear();
+        board_->teamNames[side].get().text = ToUpper(event->details.GetTeam(side == 1)->teamName);
+        board_->scoreTexts[side].get().text.clear();
     }
 }
 
 void ScoreboardPanel::GameTimeUpdate(const GameTimeEvent& event) {
-    const int seconds = static_cast<int>(event.GameTime * 60.0f);
-    timeCounter->text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    const int seconds = static_cast<int>(event.gameTime * 60.0f);
+    board_->timeCounter.text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 void ScoreboardPanel::GoalScored(const GoalScoredEvent& event) {
-    scoreTexts[event.Side]->text = std::to_string(++scores_[event.Side]);
+    board_->scoreTexts[event.homeOrAway].get().text = std::to_string(++scores_[event.homeOrAway]);
 }
 
 void ScoreboardPanel::FirstWhistle(const FirstWhistleEvent&) {
-    for (const int side : {0, 1}) scoreTexts[side]->text = std::to_string(scores_[side]);
+    for (const int side : {0, 1}) board_->scoreTexts[side].get().text = std::to_string(scores_[side]);
 }
 
 void LiveScoreboardPanel::OnEnable() {
     ScoreboardPanel::OnEnable();
-    EventManager::Subscribe(*this, &LiveScoreboardPanel::ShowScoreboard);
-    EventManager::Subscribe(*this, &LiveScoreboardPanel::MatchKitsUpdate);
+    event_manager::Subscribe(*this, &LiveScoreboardPanel::ShowScoreboard);
+    event_manager::Subscribe(*this, &LiveScoreboardPanel::MatchKitsUpdate);
 }
 
 void LiveScoreboardPanel::OnDisable() {
     ScoreboardPanel::OnDisable();
-    EventManager::UnSubscribe(*this, &LiveScoreboardPanel::ShowScoreboard);
-    EventManager::UnSubscribe(*this, &LiveScoreboardPanel::MatchKitsUpdate);
+    event_manager::UnSubscribe(*this, &LiveScoreboardPanel::ShowScoreboard);
+    event_manager::UnSubscribe(*this, &LiveScoreboardPanel::MatchKitsUpdate);
 }
 
 void LiveScoreboardPanel::ShowScoreboard(const ShowScoreboardEvent* event) {
@@ -62,33 +62,33 @@ void LiveScoreboardPanel::ShowScoreboard(const ShowScoreboardEvent* event) {
 }
 
 Task<> LiveScoreboardPanel::ShowKits(BothSides<KitEntry> kits) {
-    Log::Info("Matchkitsupdate");
+    log::Info(log::kPresentation, "Matchkitsupdate");
     for (int side = 0; side < 2; ++side) {
-        teamColors[side]->material =
-            co_await TeamLogoMaterial::Current().GetScoreboardMaterial(kits[side].Color1, kits[side].Color2);
+        parts_->teamColors[side].get().material =
+            co_await TeamLogoMaterial::Current().GetScoreboardMaterial(kits[side].color1, kits[side].color2);
     }
 }
 
 Task<> ScoreboardScorerMember::SetMember(std::shared_ptr<const PlayerEntry> member) {
     member_ = std::move(member);
-    scorerNameText->text = member_ ? member_->Name : "";
+    parts_.scorerNameText.text = member_ ? member_->name : "";
     co_return;
 }
 
-void ScoreboardScorerMember::SetMinute(int minute) { minuteText->text = fmt::format("{}'", minute); }
+void ScoreboardScorerMember::SetMinute(int minute) { parts_.minuteText.text = fmt::format("{}'", minute); }
 
 void BigScorePanel::OnEnable() {
     ScoreboardPanel::OnEnable();
-    EventManager::Subscribe(*this, &BigScorePanel::OnGoalScored);
-    EventManager::Subscribe(*this, &BigScorePanel::OnInfoBoard);
-    EventManager::Subscribe(*this, &BigScorePanel::Kickoff);
+    event_manager::Subscribe(*this, &BigScorePanel::OnGoalScored);
+    event_manager::Subscribe(*this, &BigScorePanel::OnInfoBoard);
+    event_manager::Subscribe(*this, &BigScorePanel::Kickoff);
 }
 
 void BigScorePanel::OnDisable() {
     ScoreboardPanel::OnDisable();
-    EventManager::UnSubscribe(*this, &BigScorePanel::OnGoalScored);
-    EventManager::UnSubscribe(*this, &BigScorePanel::OnInfoBoard);
-    EventManager::UnSubscribe(*this, &BigScorePanel::Kickoff);
+    event_manager::UnSubscribe(*this, &BigScorePanel::OnGoalScored);
+    event_manager::UnSubscribe(*this, &BigScorePanel::OnInfoBoard);
+    event_manager::UnSubscribe(*this, &BigScorePanel::Kickoff);
 }
 
 void BigScorePanel::OnEventCalled(const UpcomingMatchEvent* event) {
@@ -96,16 +96,16 @@ void BigScorePanel::OnEventCalled(const UpcomingMatchEvent* event) {
     ScoreboardPanel::OnEventCalled(event);
     if (scorerPools_.empty()) BuildPools();
     for (const int side : {0, 1}) {
-        ShowLogo(*teamLogos[side], *event->details.GetTeam(side == 1));
+        ShowLogo(parts_->teamLogos[side], *event->details.GetTeam(side == 1));
         for (const auto& row : GoalsOf(side)) row->MarkAsDeactive();
     }
 }
 
 void BigScorePanel::BuildPools() {
-    for (const RectTransform* holder : scorerHolders) {
-        ScorerPool& pool = scorerPools_.emplace_back(scorerElementAsset, holder->Owner());
-        for (int i = 0; i < MAX_GOAL_PER_TEAM; ++i) {
-            Object& row = Scene::Instantiate(scorerElementAsset, &holder->Owner());
+    for (RectTransform& holder : parts_->scorerHolders) {
+        ScorerPool& pool = scorerPools_.emplace_back(scorerElementAsset, holder.Owner());
+        for (int i = 0; i < kMaxGoalPerTeam; ++i) {
+            Object& row = scene::Instantiate(scorerElementAsset, &holder.Owner());
             row.SetActive(false);
             pool.Add(*row.Get<ScoreboardScorerMember>());
         }
@@ -115,7 +115,7 @@ void BigScorePanel::BuildPools() {
 /// Oldest first, which is the order of the rows in their holder.
 std::vector<Handle<ScoreboardScorerMember>> BigScorePanel::GoalsOf(int side) const {
     std::vector<Handle<ScoreboardScorerMember>> goals;
-    for (const RectTransform* child : scorerHolders[side]->Children()) {
+    for (const RectTransform* child : parts_->scorerHolders[side].get().Children()) {
         auto* row = child->Owner().Get<ScoreboardScorerMember>();
         if (row != nullptr && row->IsActive()) goals.emplace_back(row);
     }
@@ -123,8 +123,8 @@ std::vector<Handle<ScoreboardScorerMember>> BigScorePanel::GoalsOf(int side) con
 }
 
 void BigScorePanel::OnGoalScored(const GoalScoredEvent& event) {
-    if (scorerPools_.empty() || event.Scorer == nullptr) return;
-    Run(AddScorer(event.Side, std::make_shared<PlayerEntry>(*event.Scorer), event.Minute));
+    if (scorerPools_.empty() || event.scorer == nullptr) return;
+    Run(AddScorer(event.homeOrAway, std::make_shared<PlayerEntry>(*event.scorer), event.minute));
 }
 
 Task<> BigScorePanel::AddScorer(int side, std::shared_ptr<const PlayerEntry> scorer, int minute) {
@@ -133,8 +133,8 @@ Task<> BigScorePanel::AddScorer(int side, std::shared_ptr<const PlayerEntry> sco
     co_await row->SetMember(scorer);
     row->SetMinute(minute);
     row->MarkAsActive();
-    row->TargetElement->GetRect().BringToFront();
-    scorerHolders[side]->scale = Vec2(Clamp01(static_cast<float>(rowsThatFit) / GoalsOf(side).size()));
+    row->Element().GetRect().BringToFront();
+    parts_->scorerHolders[side].get().scale = Vec2(Clamp01(static_cast<float>(rowsThatFit) / GoalsOf(side).size()));
 }
 
 void BigScorePanel::OnInfoBoard(const InfoboardEvent* event) {
@@ -144,7 +144,7 @@ void BigScorePanel::OnInfoBoard(const InfoboardEvent* event) {
         return Appear();
     }
     for (const ScorerPool& pool : scorerPools_) {
-        for (const auto& row : pool.Members()) row->TargetElement->Disappear();
+        for (const auto& row : pool.Members()) row->Element().Disappear();
     }
     Disappear();
 }
@@ -153,7 +153,7 @@ Task<> BigScorePanel::RevealScorers(int side) {
     const auto goals = GoalsOf(side);
     for (const auto& row : goals) {
         co_await Delay(200ms);
-        if (row) row->TargetElement->Appear();
+        if (row) row->Element().Appear();
     }
 }
 
@@ -164,11 +164,11 @@ Task<> BigScorePanel::ShowBriefly() {
 }
 
 Task<> FinalWhistlePanel::CloseTheBroadcast() {
-    EventManager::TriggerNone<ShowScoreboardEvent>();
-    EventManager::Trigger(InfoboardEvent{});
+    event_manager::TriggerNone<ShowScoreboardEvent>();
+    event_manager::Trigger(InfoboardEvent{});
     co_await Delay(kShowStatisticsAfter);
-    EventManager::Trigger(MatchStatisticsEvent{});
-    Log::Info("My Ads Implementation Test ========== Game Over Panel");
+    event_manager::Trigger(MatchStatisticsEvent{});
+    log::Info(log::kPresentation, "My Ads Implementation Test ========== Game Over Panel");
     Ads().ShowInterstitialAd();
 }
 

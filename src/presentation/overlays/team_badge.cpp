@@ -5,19 +5,19 @@
 namespace korvel::presentation {
 
 void ShowLogo(Image& image, const TeamEntry& team) {
-    image.material = TeamLogoMaterial::Current().GetColoredMaterial(team.TeamLogo);
+    image.material = TeamLogoMaterial::Current().GetColoredMaterial(team.teamLogo);
     image.SetEnabled(true);
 }
 
 void TeamBadge::OnCreate() {
-    if (logoImage != nullptr) logoImage->SetEnabled(false);
-    EventManager::Subscribe(*this, &TeamBadge::Show);
+    if (parts_.logoImage != nullptr) parts_.logoImage->SetEnabled(false);
+    event_manager::Subscribe(*this, &TeamBadge::Show);
 }
 
 void TeamBadge::Show(const UpcomingMatchEvent& event) {
     const TeamEntry& team = *event.details.GetTeam(teamId_ == 1);
-    if (nameText != nullptr) nameText->text = team.TeamName;
-    if (logoImage != nullptr) ShowLogo(*logoImage, team);
+    if (parts_.nameText != nullptr) parts_.nameText->text = team.teamName;
+    if (parts_.logoImage != nullptr) ShowLogo(*parts_.logoImage, team);
 }
 
 }  // namespace korvel::presentation

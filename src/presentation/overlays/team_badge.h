@@ -16,11 +16,13 @@ void ShowLogo(Image& image, const TeamEntry& team);
 /// Says whose an overlay's figures are, with one side's name or logo.
 class TeamBadge : public Component {
 public:
-    explicit TeamBadge(int teamId) : teamId_(teamId) {}
-
     /// Either may be absent.
-    Text* nameText = nullptr;
-    Image* logoImage = nullptr;
+    struct Parts {
+        Text* nameText = nullptr;
+        Image* logoImage = nullptr;
+    };
+
+    TeamBadge(int teamId, const Parts& parts) : teamId_(teamId), parts_(parts) {}
 
     /// It is blank until a fixture is announced, which it hears even while hidden.
     void OnCreate() override;
@@ -29,6 +31,7 @@ private:
     void Show(const UpcomingMatchEvent& event);
 
     int teamId_;
+    Parts parts_;
 };
 
 }  // namespace korvel::presentation

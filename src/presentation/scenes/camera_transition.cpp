@@ -14,7 +14,7 @@ CameraTransition::CameraTransition(Camera& camera, Image& rawImage, CanvasGroup&
 }
 
 void CameraTransition::StartTransition(std::function<void()> onCompleted) {
-    const auto capture = std::make_shared<RenderTexture>(Screen::Size());
+    const auto capture = std::make_shared<RenderTexture>(screen::Size());
     camera_.RenderTo(*capture);
     rawImage_.texture = capture;
 

@@ -8,13 +8,15 @@
 #include "presentation/graphics/kit_material.h"
 #include "presentation/graphics/time_of_day.h"
 #include "presentation/scenes/camera_transition.h"
-#include "presentation/scenes/match_scenes.h"
+#include "ui/navigation/snap_manager.h"
 
 namespace korvel::presentation {
 namespace {
 
 class MatchStage : public match::IMatchStage {
 public:
+    static constexpr float kCelebrationZoom = 0.1f;
+
     Task<> LoadTimeOfDay(DayTimes dayTime) override {
         if (TimeOfDaySystem* lighting = TimeOfDaySystem::Current()) co_await lighting->LoadTemplate(dayTime);
     }
@@ -34,19 +36,19 @@ public:
     }
 
     std::shared_ptr<Material> OutfieldKit(const KitEntry& kit) override {
-        return InGameKitMaterial::Current().GetMaterial(kit.KitMaterial, kit.Color1, kit.Color2);
+        return InGameKitMaterial::Current().GetMaterial(kit.kitMaterial, kit.color1, kit.color2);
     }
 
     std::shared_ptr<Material> GoalkeeperKit(const KitEntry& kit) override {
         const KitEntry& opponents = &kit == &Details().HomeKit() ? Details().AwayKit() : Details().HomeKit();
-        return InGameKitMaterial::Current().GetMaterial(kit.GKKitMaterial, KeeperShirt(kit, opponents), kit.GKColor2);
+        return InGameKitMaterial::Current().GetMaterial(kit.gkKitMaterial, KeeperShirt(kit, opponents), kit.gkColor2);
     }
 
     Task<std::shared_ptr<Material>> RefereeKit() override {
         const std::shared_ptr<Material> usual = co_await InGameKitMaterial::Current().GetRefereeMaterial();
-        const Color shirt = usual->GetColor(KitMaterial::KIT_FIRST_COLOR);
+        const Color shirt = usual->GetColor(KitMaterial::kKitFirstColor);
         auto kit = std::make_shared<Material>(*usual);
-        kit->SetColor(KitMaterial::KIT_FIRST_COLOR, RefereeShirt(shirt, Details().HomeKit(), Details().AwayKit()));
+        kit->SetColor(KitMaterial::kKitFirstColor, RefereeShirt(shirt, Details().HomeKit(), Details().AwayKit()));
         co_return kit;
     }
 
@@ -57,15 +59,22 @@ public:
 
     void FocusToBall() override { Cameras().FocusToBall(); }
     void ClearCameraTarget() override { Cameras().SetTarget(nullptr); }
+
+    void CloseInOn(Object& celebrator) override {
+        Cameras().zoomMultiplier = kCelebrationZoom;
+        Cameras().SetTarget(&celebrator);
+    }
+
+    void StandBack() override {
+        if (CameraSystem* cameras = CameraSystem::Current()) cameras->zoomMultiplier = 0.0f;
+    }
     std::string CurrentCameraType() const override { return Cameras().CurrentCameraType(); }
     Task<> SwitchCamera(std::string cameraType) override { return Cameras().SwitchCamera(std::move(cameraType)); }
+    Quat CameraHeading() const override { return Cameras().Heading(); }
+    void ForgetCursorTargets() override { ui::SnapManager::Clear(); }
 
     void StartTransition(std::function<void()> onCompleted) override {
         CameraTransition::Current()->StartTransition(std::move(onCompleted));
-    }
-
-    std::unique_ptr<match::IMatchScenes> CreateScenes(match::MatchManager& match) override {
-        return std::make_unique<MatchSceneManager>(match);
     }
 
 private:

@@ -12,7 +12,7 @@ void GamepadClick::OnDisable() {
 
 Task<> GamepadClick::ListenFromNextFrame() {
     co_await NextFrame();
-    inputListener_.emplace(GameInput::kUIMap);
+    inputListener_.emplace(game_input::kUIMap);
     inputListener_->RegisterAction(actionMap, std::bind_front(&GamepadClick::Click, this));
 }
 

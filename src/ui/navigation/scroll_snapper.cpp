@@ -22,22 +22,22 @@ bool IsAtEnd(const Scrollbar* bar, float move) {
 }  // namespace
 
 void SnapScrollViewExtension::OnBeginDrag(const PointerEventData&) {
-    Log::Info("Drag start.");
+    log::Info(log::kUi, "Drag start.");
     isDraggingByUser_ = true;
 }
 
 void SnapScrollViewExtension::OnEndDrag(const PointerEventData&) {
     isDraggingByUser_ = false;
-    Log::Info("Drag end.");
+    log::Info(log::kUi, "Drag end.");
 }
 
 void SnapScrollViewExtension::OnMove(Vec2) {
-    Log::Info("Moving.");
+    log::Info(log::kUi, "Moving.");
     HoldBriefly();
 }
 
 void SnapScrollViewExtension::OnScroll(const PointerEventData&) {
-    Log::Info("Scrolling.");
+    log::Info(log::kUi, "Scrolling.");
     HoldBriefly();
 }
 
@@ -60,8 +60,8 @@ void NavigationScrollSnapper::Follow(ScrollView* view) {
     if (view == nullptr) return;
 
     view->scrollSensitivity = view->scrollSensitivity > 0.0f ? kSensitivity : -kSensitivity;
-    snapFor_ = Time::UnscaledNow() + SNAP_FOR_SECONDS;
-    Log::Info("Scroll rected snap.");
+    snapFor_ = Time::UnscaledNow() + kSnapForSeconds;
+    log::Info(log::kUi, "Scroll rected snap.");
     const UiComponent* const parts[] = {view, view->horizontalScrollbar, view->verticalScrollbar};
     for (const UiComponent* part : parts) {
         if (part == nullptr) continue;
@@ -82,7 +82,7 @@ void NavigationScrollSnapper::Step(Vec2 elementPosition) {
     view_->RefreshLayout();
     const bool isHeld =
         view_->horizontal ? IsAtEnd(view_->horizontalScrollbar, move.x) : IsAtEnd(view_->verticalScrollbar, move.y);
-    if (!isHeld) position += move * Clamp01(Time::UnscaledDelta() * SNAP_SPEED);
+    if (!isHeld) position += move * Clamp01(Time::UnscaledDelta() * kSnapSpeed);
 }
 
 }  // namespace korvel::ui

@@ -26,8 +26,8 @@ private:
 /// Scrolls the element under the snap cursor into sight, for a while or until the user takes over.
 class NavigationScrollSnapper {
 public:
-    static constexpr float SNAP_FOR_SECONDS = 2.0f;
-    static constexpr float SNAP_SPEED = 10.0f;
+    static constexpr float kSnapForSeconds = 2.0f;
+    static constexpr float kSnapSpeed = 10.0f;
 
     /// The content's anchored position that brings a screen point to the view's centre, along the way it scrolls.
     static Vec2 CalculateSnapPosition(const ScrollView& view, Vec2 screenPoint);

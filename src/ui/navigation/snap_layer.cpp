@@ -10,16 +10,16 @@ void SnapLayer::OnCreate() { targetPanel_ = Owner().Get<Panel>(); }
 void SnapLayer::OnEnable() {
     if (disableAutoRegistering) return;
     if (targetPanel_ != nullptr) {
-        targetPanel_->OnAppearingEvent.Connect(*this, &SnapLayer::RegisterLayer);
-        targetPanel_->OnDisappearingEvent.Connect(*this, &SnapLayer::UnRegisterLayer);
+        targetPanel_->onAppearingEvent.Connect(*this, &SnapLayer::RegisterLayer);
+        targetPanel_->onDisappearingEvent.Connect(*this, &SnapLayer::UnRegisterLayer);
     }
     if (targetPanel_ == nullptr || targetPanel_->IsActive()) RegisterLayer();
 }
 
 void SnapLayer::OnDisable() {
     if (targetPanel_ != nullptr) {
-        targetPanel_->OnAppearingEvent.Disconnect(*this);
-        targetPanel_->OnDisappearingEvent.Disconnect(*this);
+        targetPanel_->onAppearingEvent.Disconnect(*this);
+        targetPanel_->onDisappearingEvent.Disconnect(*this);
     }
     // A layer that nobody can see must not keep the cursor.
     if (isRegistered_) UnRegisterLayer();
@@ -31,13 +31,13 @@ std::vector<ISnappable*> SnapLayer::Elements() const {
         return element->Element().Owner().GetInParents<SnapLayer>() != this;
     });
     if (debugger) {
-        for (const ISnappable* element : elements) Log::Info("{}", element->Element().Owner().Name());
+        for (const ISnappable* element : elements) log::Info(log::kUi, "{}", element->Element().Owner().Name());
     }
     return elements;
 }
 
 void SnapLayer::RegisterLayer() {
-    Log::Info("[SnapLayer] RegisterLayer on {} => {}", layer, Owner().Name());
+    log::Info(log::kUi, "[SnapLayer] RegisterLayer on {} => {}", layer, Owner().Name());
     std::vector<ISnappable*> targets;
     for (const Object* object : snapAtAppears) {
         if (auto* target = object->Get<ISnappable>()) targets.push_back(target);
@@ -47,7 +47,7 @@ void SnapLayer::RegisterLayer() {
 }
 
 void SnapLayer::Withdraw(bool updateSnap) {
-    Log::Info("[SnapLayer] UnRegisterLayer {}", layer);
+    log::Info(log::kUi, "[SnapLayer] UnRegisterLayer {}", layer);
     isRegistered_ = false;
     SnapManager::UnRegister(Elements(), layer, updateSnap);
 }

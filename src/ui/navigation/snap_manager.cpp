@@ -31,7 +31,7 @@ struct CursorLayer {
 };
 
 struct LayerTable {
-    std::array<CursorLayer, SnapManager::MAX_LAYERS> layers;
+    std::array<CursorLayer, SnapManager::kMaxLayers> layers;
     int active = 0;
 
     CursorLayer& Active() { return layers[active]; }
@@ -50,21 +50,22 @@ struct LayerTable {
     }
 
     void FindActive() {
-        for (active = SnapManager::MAX_LAYERS - 1; active > 0 && !Active().isEnabled;) --active;
-        Log::Info("[SnapManager] Active layer: {}", active);
+        for (active = SnapManager::kMaxLayers - 1; active > 0 && !Active().isEnabled;) --active;
+        log::Info(log::kUi, "[SnapManager] Active layer: {}", active);
     }
 
     void RememberPointed(int layer, ISnappable& snappable) {
         layers[layer].lastPointed = HandleOf(snappable);
-        Log::Info("LastPointed on layer {} assigned {}", layer, NameOf(&snappable));
+        log::Info(log::kUi, "LastPointed on layer {} assigned {}", layer, NameOf(&snappable));
     }
 };
 
 LayerTable& Table() { return RunState<LayerTable>(); }
 
 bool IsSchemePointerless() {
-    const std::string& scheme = GameInput::ActiveSchema();
-    return scheme == GameInput::kKeyboardScheme || scheme == GameInput::kJoystickScheme || GameInput::IsGamepadInUse();
+    const std::string& scheme = game_input::ActiveSchema();
+    return scheme == game_input::kKeyboardScheme || scheme == game_input::kJoystickScheme ||
+           game_input::IsGamepadInUse();
 }
 
 bool IsCandidate(const Handle<ISnappable>& element, const ISnappable* excluded) {
@@ -132,7 +133,7 @@ bool SnapManager::IsInLayer(const ISnappable& snappable) { return Table().Active
 bool SnapManager::IsActiveLayer(int layer) { return Table().active == layer; }
 
 void SnapManager::Register(Snappables snappables, int layer, Snappables snapRightAway) {
-    Log::Info("[SnapManager] Register snap right away count {}", snapRightAway.size());
+    log::Info(log::kUi, "[SnapManager] Register snap right away count {}", snapRightAway.size());
     LayerTable& table = Table();
     CursorLayer& target = table.layers.at(layer);
     target.isEnabled = true;
@@ -141,10 +142,10 @@ void SnapManager::Register(Snappables snappables, int layer, Snappables snapRigh
     }
     table.FixNulls();
     table.FindActive();
-    Log::Info("Target snappables count {}", snappables.size());
+    log::Info(log::kUi, "Target snappables count {}", snappables.size());
 
     for (ISnappable* wanted : snapRightAway) {
-        Log::Info("[Trying To Snap] {}", NameOf(wanted));
+        log::Info(log::kUi, "[Trying To Snap] {}", NameOf(wanted));
         if (AutoSnap(wanted)) return;
     }
     // A screen that comes up under the loading screen or an ad still starts on its first control when they go.
@@ -194,7 +195,7 @@ bool SnapManager::MoveCursor(ISnappable* snapTo, bool force) {
     }
 
     const Handle<ISnappable> left = currentPointed_;
-    if (left) Log::Info("[SnapManager] Old pointed leaving.");
+    if (left) log::Info(log::kUi, "[SnapManager] Old pointed leaving.");
     Leave();
 
     ISnappable* target = snapTo != nullptr ? snapTo : LandingElement(left.Get());
@@ -248,7 +249,7 @@ void SnapManager::Leave() {
 void SnapManager::Snap(ISnappable& target) {
     Leave();
     Table().ForgetCoveredStarts();
-    Log::Info("Snapped: {}", NameOf(&target));
+    log::Info(log::kUi, "Snapped: {}", NameOf(&target));
     currentPointedLayer_ = Table().active;
     currentPointed_ = HandleOf(target);
     target.OnSnap();
@@ -261,7 +262,7 @@ void SnapManager::Snap(ISnappable& target) {
 void SnapManager::OnCreate() {
     Clear();
     if (gamepadCursorPanel != nullptr) gamepadCursorPanel->SetActive(false);
-    inputListener_.emplace(GameInput::kUIMap);
+    inputListener_.emplace(game_input::kUIMap);
     inputListener_->RegisterAction("Navigate", std::bind_front(&SnapManager::Navigate, this));
     inputListener_->RegisterAction("Submit", std::bind_front(&SnapManager::Submit, this));
 }
@@ -280,7 +281,7 @@ bool SnapManager::Navigate(const InputContext& context) {
 
 bool SnapManager::Submit(const InputContext& context) {
     if (!isAllowed_ || context.ReadFloat() < 1.0f) return false;
-    Log::Info("Submit {}", Time::Now());
+    log::Info(log::kUi, "Submit {}", Time::Now());
     if (IsPointedReachable()) currentPointed_->OnClick();
     return false;
 }
@@ -297,7 +298,7 @@ void SnapManager::Update() {
 
     // With its element hidden, gone or covered, the cursor stays put: the next push goes on from where it was.
     if (currentPointed_) {
-        GlideCursor(Time::UnscaledDelta() * CURSOR_SNAP_SPEED);
+        GlideCursor(Time::UnscaledDelta() * kCursorSnapSpeed);
         currentPointerPosition_ = NavigationOrigin(*currentPointed_).Position();
     }
     if (Time::UnscaledNow() >= nextSnap_) Jump(tapped != Vec2(0.0f) ? tapped : currentPointerDirection_);
@@ -327,7 +328,7 @@ void SnapManager::Jump(Vec2 direction) {
 
     if (debugger) LogSearch(direction);
     if (ISnappable* target = BestElementToward(direction)) return Snap(*target);
-    EventSystem::Move(direction);
+    event_system::Move(direction);
 }
 
 ISnappable* SnapManager::BestElementToward(Vec2 direction) const {
@@ -358,16 +359,16 @@ ISnappable* SnapManager::NearestStraightAhead(Vec2 direction) const {
 void SnapManager::LogSearch(Vec2 direction) const {
     const auto& elements = Table().Active().list;
     const auto isAvailable = [this](const auto& element) { return IsCandidate(element, CurrentPointed()); };
-    Log::Info("{}", Vec3(direction, 0.0f));
-    Log::Info("Searching snap point, current snapped {}", NameOf(CurrentPointed()));
-    Log::Info("{} avail: {}", elements.size(), std::count_if(elements.begin(), elements.end(), isAvailable));
+    log::Info(log::kUi, "{}", Vec3(direction, 0.0f));
+    log::Info(log::kUi, "Searching snap point, current snapped {}", NameOf(CurrentPointed()));
+    log::Info(log::kUi, "{} avail: {}", elements.size(), std::count_if(elements.begin(), elements.end(), isAvailable));
 }
 
 void SnapManager::LogActiveLayer() const {
-    Log::Info("active layer: {}", Table().active);
-    Log::Info("active snapped: {}", NameOf(CurrentPointed()));
+    log::Info(log::kUi, "active layer: {}", Table().active);
+    log::Info(log::kUi, "active snapped: {}", NameOf(CurrentPointed()));
     for (const Handle<ISnappable>& element : Table().Active().list) {
-        if (element) Log::Info("{} is interactable: {}", NameOf(element.Get()), element->IsSnappable());
+        if (element) log::Info(log::kUi, "{} is interactable: {}", NameOf(element.Get()), element->IsSnappable());
     }
 }
 

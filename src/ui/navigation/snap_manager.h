@@ -17,8 +17,8 @@ namespace korvel::ui {
 /// it until the next push, which goes on from there. It runs on unscaled time, so a pause makes no difference to it.
 class SnapManager : public SceneObjectSingleton<SnapManager> {
 public:
-    static constexpr int MAX_LAYERS = 32;
-    static constexpr float CURSOR_SNAP_SPEED = 10.0f;
+    static constexpr int kMaxLayers = 32;
+    static constexpr float kCursorSnapSpeed = 10.0f;
 
     using Snappables = std::span<ISnappable* const>;
 
@@ -91,7 +91,7 @@ private:
     void LogActiveLayer() const;
     template <class... Args>
     void Debug(fmt::format_string<Args...> format, Args&&... args) const {
-        if (debugger) Log::Info(format, std::forward<Args>(args)...);
+        if (debugger) log::Info(log::kUi, format, std::forward<Args>(args)...);
     }
 
     static constexpr int kMostSearches = 1000;

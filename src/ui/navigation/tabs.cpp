@@ -47,22 +47,22 @@ void NavigationMember::OnEnable() {
 
 void NavigationMember::OnPointerClick(const PointerEventData& event) {
     InteractiveUIElement::OnPointerClick(event);
-    if (IsInteractable()) OnNavigationMemberClick();
+    if (IsInteractable()) onNavigationMemberClick();
 }
 
 void NavigationManager::RefreshMembers() {
     members_.clear();
     for (NavigationMember* member : Owner().GetAllInChildren<NavigationMember>()) {
-        for (Signal<>* signal : {&member->OnNavigationMemberClick, &member->onHover, &member->onUnHover}) {
+        for (Signal<>* signal : {&member->onNavigationMemberClick, &member->onHover, &member->onUnHover}) {
             signal->Disconnect(*this);
         }
         if (!IsActiveBelow(member->Owner(), Owner())) continue;
 
         const int index = Length();
         members_.push_back(member);
-        member->OnNavigationMemberClick.Connect(*this, [this, index] { OnInteraction(index); });
-        member->onHover.Connect(*this, [this, index] { OnNavigationHover(index); });
-        member->onUnHover.Connect(*this, [this] { OnNavigationHover(kNoTab); });
+        member->onNavigationMemberClick.Connect(*this, [this, index] { OnInteraction(index); });
+        member->onHover.Connect(*this, [this, index] { onNavigationHover(index); });
+        member->onUnHover.Connect(*this, [this] { onNavigationHover(kNoTab); });
     }
 }
 
@@ -90,14 +90,14 @@ void NavigationManager::SetIndexSilent(int value) {
             members_[i]->NoLongerActive();
         }
     }
-    OnNavUpdate();
+    onNavUpdate();
 }
 
 void NavigationManager::SetIndex(int value, bool ignoreSnap) {
     SetIndexSilent(value);
     if (!isClickable) return;
 
-    OnNavigationUpdate(currentIndex_);
+    onNavigationUpdate(currentIndex_);
     if (snapOnSelection && !ignoreSnap && GetActiveMember() != nullptr) SnapManager::AutoSnap(GetActiveMember(), true);
 }
 
@@ -106,7 +106,8 @@ void NavigationManager::SetInteraction(bool value) {
 }
 
 void NavigationCategory::Show(int index) {
-    Log::Info("Catergory Update {}", index);
+    log::Info(log::kUi, "Catergory Update {}", index);
+    const std::vector<Panel*>& panels = parts_->panels;
     Panel* shown = index >= 0 && index < std::ssize(panels) ? panels[index] : nullptr;
     for (Panel* panel : panels) {
         if (panel != nullptr && panel != shown) panel->Disappear();
@@ -115,7 +116,7 @@ void NavigationCategory::Show(int index) {
 }
 
 void NavigationGamepadInput::OnEnable() {
-    inputListener_.emplace(GameInput::kUIMap);
+    inputListener_.emplace(game_input::kUIMap);
     inputListener_->RegisterAction("Left", [this](const InputContext&) { return Step(-1); });
     inputListener_->RegisterAction("Right", [this](const InputContext&) { return Step(1); });
 }

@@ -21,7 +21,7 @@ public:
     /// Lets the active tab be clicked again.
     bool disableSingleForcing = false;
     /// The manager's.
-    Signal<> OnNavigationMemberClick;
+    Signal<> onNavigationMemberClick;
 
     bool IsCurrentlySelected() const { return isCurrentlySelected_; }
     void SetAsActiveMember();
@@ -40,11 +40,11 @@ public:
     static constexpr int kNoTab = -1;
 
     /// With the new index, unless the change is silent.
-    Signal<int> OnNavigationUpdate;
+    Signal<int> onNavigationUpdate;
     /// With the index under the pointer, or `kNoTab` when it leaves.
-    Signal<int> OnNavigationHover;
+    Signal<int> onNavigationHover;
     /// After every change, silent or not.
-    Signal<> OnNavUpdate;
+    Signal<> onNavUpdate;
     std::string onSelectSoundId;
     int selectOnAwake = kNoTab;
     bool snapOnSelection = false;
@@ -76,15 +76,22 @@ private:
 /// Shows the panel of the active tab and hides the others.
 class NavigationCategory : public Component {
 public:
-    NavigationManager* navigationManager = nullptr;
-    /// By tab; null for a tab without one.
-    std::vector<Panel*> panels;
+    /// What its builder made for it.
+    struct Parts {
+        NavigationManager& navigationManager;
+        /// By tab; null for a tab without one.
+        std::vector<Panel*> panels;
+    };
 
-    void OnEnable() override { navigationManager->OnNavigationUpdate.Connect(*this, &NavigationCategory::Show); }
-    void OnDisable() override { navigationManager->OnNavigationUpdate.Disconnect(*this); }
+    void Wire(Parts parts) { parts_.emplace(std::move(parts)); }
+
+    void OnEnable() override { parts_->navigationManager.onNavigationUpdate.Connect(*this, &NavigationCategory::Show); }
+    void OnDisable() override { parts_->navigationManager.onNavigationUpdate.Disconnect(*this); }
 
 private:
     void Show(int index);
+
+    std::optional<Parts> parts_;
 };
 
 /// Steps the tab bar on its own object with the shoulder buttons, round at both ends.

@@ -5,12 +5,12 @@
 
 namespace korvel::ui {
 
-void Panel::OnEnable() { EventManager::Subscribe(*this, &Panel::CloseAll); }
-void Panel::OnDisable() { EventManager::UnSubscribe(*this, &Panel::CloseAll); }
+void Panel::OnEnable() { event_manager::Subscribe(*this, &Panel::CloseAll); }
+void Panel::OnDisable() { event_manager::UnSubscribe(*this, &Panel::CloseAll); }
 
 void Panel::Update() {
-    if (std::exchange(PreviewAppear, false)) AppearPreview();
-    if (std::exchange(PreviewDisappear, false)) DisappearPreview();
+    if (std::exchange(previewAppear, false)) AppearPreview();
+    if (std::exchange(previewDisappear, false)) DisappearPreview();
 }
 
 void Panel::Appear() {
@@ -37,22 +37,22 @@ void Panel::Disappear() {
 
 void Panel::OnAppearing() {
     canvasGroup->blocksRaycasts = canvasGroup->interactable = true;
-    OnAppearingEvent();
+    onAppearingEvent();
     PlayUISound(appearSoundId);
 }
 
-void Panel::OnAppeared() { AppearedEvent(); }
+void Panel::OnAppeared() { appearedEvent(); }
 
 void Panel::Deactivated() { canvasGroup->blocksRaycasts = canvasGroup->interactable = false; }
 
 void Panel::OnDisappearing() {
-    OnDisappearingEvent();
+    onDisappearingEvent();
     PlayUISound(disappearSoundId);
 }
 
 void Panel::OnDisappeared() {
     if (!dontDisableWhenDisappear) canvasGroup->Owner().SetActive(false);
-    DisappearEvent();
+    disappearEvent();
 }
 
 }  // namespace korvel::ui

@@ -25,14 +25,14 @@ public:
     std::string appearSoundId;
     std::string disappearSoundId;
 
-    Signal<> OnAppearingEvent;
-    Signal<> AppearedEvent;
-    Signal<> OnDisappearingEvent;
-    Signal<> DisappearEvent;
+    Signal<> onAppearingEvent;
+    Signal<> appearedEvent;
+    Signal<> onDisappearingEvent;
+    Signal<> disappearEvent;
 
     /// For trying out a screen, from a debugger, say: the next frame opens or closes it.
-    bool PreviewAppear = false;
-    bool PreviewDisappear = false;
+    bool previewAppear = false;
+    bool previewDisappear = false;
 
     void Appear();
     void Disappear();
@@ -66,12 +66,12 @@ class EventPanel : public Panel {
 public:
     void OnEnable() override {
         Panel::OnEnable();
-        EventManager::Subscribe(*this, &EventPanel::OnEventCalled);
+        event_manager::Subscribe(*this, &EventPanel::OnEventCalled);
     }
 
     void OnDisable() override {
         Panel::OnDisable();
-        EventManager::UnSubscribe(*this, &EventPanel::OnEventCalled);
+        event_manager::UnSubscribe(*this, &EventPanel::OnEventCalled);
     }
 
 protected:

@@ -9,7 +9,7 @@
 namespace korvel::ui {
 
 void BigLoadingPanel::OnEventCalled(const BigLoadingEvent* eventObject) {
-    Log::Info("Big loading : {}", eventObject != nullptr ? "True" : "False");
+    log::Info(log::kUi, "Big loading : {}", eventObject != nullptr ? "True" : "False");
     // Only as it covers the screen: the way back from a match opens the main menu, with its banner, before it lifts.
     if (eventObject == nullptr) {
         Run(DisappearSoon());
@@ -21,14 +21,14 @@ void BigLoadingPanel::OnEventCalled(const BigLoadingEvent* eventObject) {
 }
 
 Task<> BigLoadingPanel::CountMatchFiles() {
-    float arrived = Device::MatchFilesArrived();
+    float arrived = device::MatchFilesArrived();
     if (arrived >= 1.0f) co_return;
     while (arrived < 1.0f) {
-        loadingText->text = fmt::format("Loading {} %", static_cast<int>(arrived * 100.0f));
+        loadingText_->text = fmt::format("Loading {} %", static_cast<int>(arrived * 100.0f));
         co_await NextFrame();
-        arrived = Device::MatchFilesArrived();
+        arrived = device::MatchFilesArrived();
     }
-    loadingText->text = "Loading";
+    loadingText_->text = "Loading";
 }
 
 Task<> BigLoadingPanel::DisappearSoon() {
@@ -36,12 +36,12 @@ Task<> BigLoadingPanel::DisappearSoon() {
     Disappear();
 }
 
-void ErrorPanel::OnCreate() { closeButton->onClick.Connect(*this, EventManager::TriggerNone<ErrorEvent>); }
+void ErrorPanel::OnCreate() { parts_->closeButton.onClick.Connect(*this, event_manager::TriggerNone<ErrorEvent>); }
 
 void ErrorPanel::OnEventCalled(const ErrorEvent* eventObject) {
     if (eventObject == nullptr) return Disappear();
     Appear();
-    errorMessageText->text = eventObject->Error;
+    parts_->errorMessageText.text = eventObject->error;
 }
 
 void LoadingPanel::OnAppearing() {
@@ -56,13 +56,13 @@ void LoadingPanel::OnDisappeared() {
 
 void LoadingPanel::OnEventCalled(const LoadingEvent* eventObject) {
     if (eventObject == nullptr) {
-        Log::Info("closing loading");
+        log::Info(log::kUi, "closing loading");
         return Disappear();
     }
-    Log::Info("opening loading");
+    log::Info(log::kUi, "opening loading");
     Appear();
-    infoPanel->SetActive(!eventObject->Message.empty());
-    loadingText->text = eventObject->Message;
+    parts_->infoPanel.SetActive(!eventObject->message.empty());
+    parts_->loadingText.text = eventObject->message;
 }
 
 }  // namespace korvel::ui

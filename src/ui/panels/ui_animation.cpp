@@ -22,39 +22,39 @@ struct UIAnimation::Playback {
 
 UIAnimation UIAnimation::Fade(CanvasGroup& group, float targetAlpha, float seconds) {
     UIAnimation animation;
-    animation.Group = &group;
-    animation.TargetAlpha = targetAlpha;
-    animation.AlphaSpeed = 1.0f / std::max(seconds, 1e-6f);
+    animation.group = &group;
+    animation.targetAlpha = targetAlpha;
+    animation.alphaSpeed = 1.0f / std::max(seconds, 1e-6f);
     return animation;
 }
 
 UIAnimation UIAnimation::From(float alpha) const {
     UIAnimation animation = *this;
-    animation.StartingAlpha = alpha;
+    animation.startingAlpha = alpha;
     return animation;
 }
 
 UIAnimation UIAnimation::After(float seconds) const {
     UIAnimation animation = *this;
-    animation.AlphaDelay = seconds;
+    animation.alphaDelay = seconds;
     return animation;
 }
 
 void UIAnimation::Play(Component& player, std::function<void()> onCompleted) {
     if (!player.IsActiveAndEnabled()) return;
     Stop();
-    if (!PlayAlphaAnimation || !Group) {
+    if (!playAlphaAnimation || !group) {
         if (onCompleted) onCompleted();
         return;
     }
-    if (StartingAlpha) Group->alpha = *StartingAlpha;
+    if (startingAlpha) group->alpha = *startingAlpha;
 
-    const auto playback = playback_ = std::make_shared<Playback>(*Group);
+    const auto playback = playback_ = std::make_shared<Playback>(*group);
     playback->onCompleted = std::move(onCompleted);
     // The queries hold it weakly, since it holds them.
     const std::weak_ptr<Playback> weak = playback;
-    playback->delay.AddToQuery(TimerAction(AlphaDelay));
-    playback->delay.Start(player, [weak, &player, target = TargetAlpha, speed = AlphaSpeed, curve = AlphaCurve] {
+    playback->delay.AddToQuery(TimerAction(alphaDelay));
+    playback->delay.Start(player, [weak, &player, target = targetAlpha, speed = alphaSpeed, curve = alphaCurve] {
         const auto running = weak.lock();
         if (!running) return;
         running->fade.AddToQuery(DynamicFloatAction(running->alpha, running->alpha.GetFloat(), target, speed, curve));
@@ -75,7 +75,7 @@ void UIAnimation::StopWithInstantFinish() {
     const auto playback = playback_;
     Stop();
     if (!playback || playback->isOver) return;
-    playback->alpha.SetFloat(TargetAlpha);
+    playback->alpha.SetFloat(targetAlpha);
     playback->Complete();
 }
 

@@ -19,14 +19,14 @@ public:
     UIAnimation From(float alpha) const;
     UIAnimation After(float seconds) const;
 
-    bool PlayAlphaAnimation = true;
-    Handle<CanvasGroup> Group;
-    float AlphaSpeed = 1.0f;  ///< Fades per second.
-    AnimationCurve AlphaCurve = AnimationCurve::EaseInOut();
-    float AlphaDelay = 0.0f;  ///< Seconds.
+    bool playAlphaAnimation = true;
+    Handle<CanvasGroup> group;
+    float alphaSpeed = 1.0f;  ///< Fades per second.
+    AnimationCurve alphaCurve = AnimationCurve::EaseInOut();
+    float alphaDelay = 0.0f;  ///< Seconds.
     /// Set at once, before the delay.
-    std::optional<float> StartingAlpha;
-    float TargetAlpha = 1.0f;
+    std::optional<float> startingAlpha;
+    float targetAlpha = 1.0f;
 
     /// Starts again from the beginning; with nothing to play it completes at once. Does nothing at all on a `player`
     /// that is not active and enabled.

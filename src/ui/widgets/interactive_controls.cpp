@@ -31,12 +31,12 @@ Task<> InteractiveInput::ForgetCurrent() {
 }
 
 void InteractiveInput::OnClick() {
-    if (inputField_->IsFocused()) return EventSystem::SetSelected(nullptr);
+    if (inputField_->IsFocused()) return event_system::SetSelected(nullptr);
     inputField_->Select();
 }
 
 void InteractiveSlider::OnSnap() {
-    inputListener_.emplace(GameInput::kUIMap);
+    inputListener_.emplace(game_input::kUIMap);
     inputListener_->RegisterAction("Navigate", std::bind_front(&InteractiveSlider::Navigate, this));
 }
 
@@ -47,7 +47,7 @@ void InteractiveSlider::OnSnapLeft() {
 
 bool InteractiveSlider::Navigate(const InputContext& context) {
     currentPointerDirection_ = context.ReadVector();
-    Log::Info("slider update.");
+    log::Info(log::kUi, "slider update.");
     // At once, since a tap may be over before the frame's update.
     Update();
     return IsSideways(context.ReadVector());

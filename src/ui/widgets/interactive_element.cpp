@@ -13,9 +13,9 @@ CanvasGroup* GroupOn(Object& object) {
 
 }  // namespace
 
-void AbstractInteractiveUI::OnPointerClick(const PointerEventData&) { EventManager::Trigger(UIClickEvent{}); }
-void AbstractInteractiveUI::OnPointerEnter(const PointerEventData&) { EventManager::Trigger(UIPointerEnterEvent{}); }
-void AbstractInteractiveUI::OnPointerExit(const PointerEventData&) { EventManager::Trigger(UIPointerExitEvent{}); }
+void AbstractInteractiveUI::OnPointerClick(const PointerEventData&) { event_manager::Trigger(UIClickEvent{}); }
+void AbstractInteractiveUI::OnPointerEnter(const PointerEventData&) { event_manager::Trigger(UIPointerEnterEvent{}); }
+void AbstractInteractiveUI::OnPointerExit(const PointerEventData&) { event_manager::Trigger(UIPointerExitEvent{}); }
 
 InteractiveUIElement::InteractiveUIElement() : canvasGroup(GroupOn(Owner())) {}
 
@@ -61,7 +61,7 @@ void InteractiveUIElement::Disappear() {
 }
 
 void InteractiveUIElement::StopAll(bool ignoreAppearAnimations) {
-    if (blockAnimations_) Log::Info("kills.");
+    if (blockAnimations_) log::Info(log::kUi, "kills.");
     if (!ignoreAppearAnimations) {
         appearAnimation.Stop();
         disappearAnimation.Stop();

@@ -16,8 +16,8 @@ void ImageFiller::FillTo(float target) {
 }
 
 void ImageFiller::SetFloat(float value) {
-    fillerImage->fillAmount = Clamp01(value);
-    fillerImage->color = fillAmountGradient.Evaluate(value);
+    fillerImage_.fillAmount = Clamp01(value);
+    fillerImage_.color = fillAmountGradient.Evaluate(value);
 }
 
 }  // namespace korvel::ui
