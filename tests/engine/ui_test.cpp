@@ -333,11 +333,14 @@ TEST_F(DrawnUi, TextIsStillDrawnWhenTheAtlasFillsUpInMidFrame) {
     addLabel(0, 50);
     for (float size = 600; size < 640; ++size) addLabel(2000, size);
     addLabel(600, 50);
+    // Plain boxes are painted from a white stripe, which every page has, whatever its height.
+    Box(canvas_, {1200, 0}, {40, 40}, Rgb(0xFF0000));
 
     const Bitmap frame = graphics::CaptureScreen();
     const Rect first = Ink(frame, {{250, 300}, {350, 400}});
     EXPECT_NEAR(first.Size().y, 35.5f, 1.0f);
     EXPECT_EQ(Ink(frame, {{850, 300}, {950, 400}}).Size(), first.Size());
+    EXPECT_EQ(At(frame, {1220, 20}), Rgb(0xFF0000));
 }
 
 TEST_F(DrawnUi, AnOutlineSurroundsTheLettersOfATextTextureEvenly) {

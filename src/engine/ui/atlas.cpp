@@ -9,6 +9,9 @@
 namespace korvel {
 namespace {
 
+/// Right of the white stripe, with a pixel's gap.
+constexpr Int2 kFirstPlace{Atlas::kStripeWidth + 1, 0};
+
 Raster RasteriseIcon(const std::string& assetPath, int size) {
     const std::string file = assets::ReadFile(assetPath);
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
@@ -35,25 +38,26 @@ Atlas::Sprite Atlas::Icon(const std::string& assetPath, int size) {
     return icons_[key] = sprite;
 }
 
-void Atlas::StartPage() {
+void Atlas::StartPage(int height) {
     if (std::exchange(fullPagesFrame_, Time::Frame()) != Time::Frame()) fullPages_.clear();
     fullPages_.push_back(std::move(page_));
-    page_ =
-        std::make_shared<Texture>(Bitmap(Int2(kSize), WithAlpha(kWhite, 0.0f)), TextureOptions{.hasMipmaps = false});
+    pageHeight_ = height;
+    page_ = std::make_shared<Texture>(Bitmap(Int2(kWidth, height), WithAlpha(kWhite, 0.0f)),
+                                      TextureOptions{.hasMipmaps = false});
+    page_->Update(Int2(0), Bitmap(Int2(kStripeWidth, height), kWhite));
     glyphs_.clear();
     icons_.clear();
-    cursor_ = Int2(0);
+    cursor_ = kFirstPlace;
     shelfHeight_ = 0;
-    Add({Bitmap(Int2(4), kWhite)});
 }
 
 Atlas::Sprite Atlas::Add(const Raster& raster) {
     const Int2 size = raster.bitmap.Size();
-    if (size.x == 0 || size.x > kSize || size.y > kSize / 2) return {};
+    if (size.x == 0 || size.x > kWidth - kFirstPlace.x || size.y > kWidth / 2) return {};
 
-    if (cursor_.x + size.x > kSize) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
-    if (cursor_.y + size.y > kSize) {
-        StartPage();
+    if (cursor_.x + size.x > kWidth) cursor_ = {kFirstPlace.x, cursor_.y + std::exchange(shelfHeight_, 0)};
+    if (cursor_.y + size.y > pageHeight_) {
+        StartPage(std::min(2 * pageHeight_, kWidth));
         return Add(raster);
     }
     const Int2 corner = cursor_;
@@ -62,8 +66,9 @@ Atlas::Sprite Atlas::Add(const Raster& raster) {
     cursor_.x += size.x + 1;
     shelfHeight_ = std::max(shelfHeight_, size.y + 1);
 
+    const Vec2 pageSize(kWidth, pageHeight_);
     return {.area = {raster.offset - Int2(0, size.y), raster.offset + Int2(size.x, 0)},
-            .uv = {Vec2(corner) / float{kSize}, Vec2(corner + size) / float{kSize}}};
+            .uv = {Vec2(corner) / pageSize, Vec2(corner + size) / pageSize}};
 }
 
 }  // namespace korvel
