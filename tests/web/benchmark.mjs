@@ -4,9 +4,9 @@
 // the megabytes as the server sent them; the WebGL calls and draws of a match frame, the compressed texture formats
 // that the browser offers and how many compressed levels the page uploaded, and the smallest text and touch area on the
 // home screen and in a match, in points. Each run also starts the page twice more, as it comes and on a phone network,
-// for the seconds to the game's first frame and to the first screen that takes a touch (the privacy dialog), and says
-// what the page's own processes (renderer and GPU) hold in a match, with the game's heap and the downloaded packages
-// inside them. Not a test: it prints one JSON line per run, then the medians.
+// for the seconds to the game's first frame and to the first screen that takes a touch (the privacy dialog), and once
+// more in a browser of its own, to say what the page's processes (renderer and GPU) hold in a match, with the game's
+// heap and the downloaded packages inside them. Not a test: it prints one JSON line per run, then the medians.
 //
 // Usage: node tests/web/benchmark.mjs [RUNS] [SECONDS PER MEASUREMENT] [--png]
 // --png hides the compressed texture formats from the page, which then draws its PNGs: what the compressed ones save.
@@ -14,6 +14,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import {
   at, startServer, launchBrowser, openPhone, Fingers, waitUntil, collectLog, logged, screenShown, drawnLayout,
 } from './browser.mjs';
+import { BareBrowser } from './bare-browser.mjs';
 
 const numbers = process.argv.slice(2).filter((each) => !each.startsWith('--'));
 const runs = Number(numbers[0] ?? 3);
@@ -151,31 +152,49 @@ function descendants(parent) {
   return found;
 }
 
-/// Megabytes that the renderers and the GPU process hold (proportional set size), and the game's heap inside them.
-async function pageMemory(page) {
+/// Megabytes that the page's renderer and the GPU process of `browser` hold (proportional set size), and the game's
+/// heap and the downloaded packages (the array buffers outside the heap, which hold the game's file system) inside them.
+/// The renderer of the browser's own interface is not the page's.
+async function pageMemory(browser, page) {
   const megabytes = { renderer: 0, gpu: 0 };
-  for (const pid of descendants(process.pid)) {
+  for (const pid of descendants(browser.processId)) {
     try {
-      const kind = readFileSync(`/proc/${pid}/cmdline`, 'utf8').match(/--type=(renderer|gpu-process)/);
-      if (!kind) continue;
+      const commandLine = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      const kind = commandLine.match(/--type=(renderer|gpu-process)/);
+      if (!kind || commandLine.includes('--top-chrome-webui')) continue;
       const pss = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8').match(/^Pss:\s+(\d+) kB/m);
       megabytes[kind[1] === 'renderer' ? 'renderer' : 'gpu'] += Number(pss[1]) / 1024;
     } catch { /* gone meanwhile */ }
   }
-  const heap = await page.evaluate(() => Module.HEAP8.length / 1048576);
+  const heap = await page.evaluate('Module.HEAP8.length / 1048576');
+  const { backingStorageSize } = await page.send('Runtime.getHeapUsage');
   return {
     megabytes: Math.round(megabytes.renderer + megabytes.gpu), renderer: Math.round(megabytes.renderer),
-    gpu: Math.round(megabytes.gpu), heap: Math.round(heap), packages: await arrayBufferMegabytes(page),
+    gpu: Math.round(megabytes.gpu), heap: Math.round(heap), packages: round(backingStorageSize / 1048576),
   };
 }
 
-/// Megabytes of the page's array buffers outside the game's heap: the downloaded packages, which hold the files of the
-/// game's file system.
-async function arrayBufferMegabytes(page) {
-  const cdp = await page.context().newCDPSession(page);
-  const { backingStorageSize } = await cdp.send('Runtime.getHeapUsage');
-  await cdp.detach();
-  return round(backingStorageSize / 1048576);
+/// The page's memory once a friendly has played for a while, in a browser of its own that nothing else follows (see
+/// bare-browser.mjs).
+async function memoryInAMatch(url) {
+  const browser = await BareBrowser.launch();
+  try {
+    const page = await browser.openPhone(`${url}?log=info`);
+    const steps = [
+      ['the privacy dialog', 'Consent', at.accept], ['the test ad', 'Ad', at.closeAd],
+      ['the home screen', 'Home Page', at.friendly], ['the team pickers', 'Team Selection', at.play],
+      ['the line-ups', 'Upcoming Match', at.kickOff],
+    ];
+    for (const [what, screen, button] of steps) {
+      await waitUntil(what, screenShown(page.log, screen), 120);
+      await page.tap(button);
+    }
+    await waitUntil('the kick-off', logged(page.log, 'Big loading : False'), 120);
+    await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+    return await pageMemory(browser, page);
+  } finally {
+    await browser.close();
+  }
 }
 
 /// The smallest text and the narrowest touch area of a control on the screen now, in the page's points.
@@ -246,13 +265,13 @@ try {
     const textureFormats = await compressedFormats(page);
     const inMatch = await smallestParts(page);
     await fingers.lift(stick);
-    const memory = await pageMemory(page);
     const smallest = { home, match: inMatch };
     await context.close();
 
     const secondsToStart = {
       here: await startUp(browser, server.url), phoneNetwork: await startUp(browser, server.url, phoneNetwork),
     };
+    const memory = await memoryInAMatch(server.url);
     const figure = {
       run, toHome, toHomeOnAPhoneNetwork: onPhone.toHome, secondsToStart, menus, match, matchFrame,
       memoryInAMatch: memory, smallest, textureFormats, compressedLevels, faults: [...onPhone.faults, ...faults],
