@@ -52,12 +52,13 @@ struct Banner {
 };
 
 Banner BuildBanner(RectTransform& canvas) {
-    Image& frame = Box(canvas, At(anchor::kTopRight, {-kMargin, -18}, {328, 58}), kNight, 6);
+    Image& frame = Box(canvas, At(anchor::kTopRight, {-kMargin, -18}, {344, 58}), kNight, 6);
     frame.border = {1, kLine};
-    RectTransform& banner = Group(canvas, "Banner", At(anchor::kTopRight, {-kMargin - 4, -22}, {320, 50}));
-    Label(Box(banner, At(anchor::kLeft, {10, 0}, {84, 28}), kRaised, 4).GetRect(), Fill(), "Test ad",
+    RectTransform& banner = Group(canvas, "Banner", At(anchor::kTopRight, {-kMargin - 4, -22}, {336, 50}));
+    // Room around the words for a phone's screen, which makes them larger.
+    Label(Box(banner, At(anchor::kLeft, {8, 0}, {96, 28}), kRaised, 4).GetRect(), Fill(), "Test ad",
           Styled(kCaption).Size(15).In(kInk));
-    Label(banner, Fill({.left = 106}), "A banner would stand here", Styled(kBody).Size(18).Left().In(kMuted));
+    Label(banner, Fill({.left = 114}), "A banner would stand here", Styled(kBody).Size(18).Left().In(kMuted));
 
     frame.Owner().SetActive(false);
     banner.Owner().SetActive(false);

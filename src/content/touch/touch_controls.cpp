@@ -164,7 +164,8 @@ void AddActionButton(Appearance& look, RectTransform& parent, const ActionButton
 void AddTacticButton(Appearance& look, RectTransform& parent, std::string name, float x, Key key, bool isHigher) {
     RectTransform& face = KeyButton(parent, name, At(anchor::kTopRight, {x, -24}, {98, 56}), key, kRim, kDarkGlass);
     const float side = isHigher ? 1.0f : -1.0f;
-    Symbol(face, At(anchor::kCenter, {33 * side, 0}, {20, 20}), isHigher ? "right" : "left", kAccent);
+    // Out by the rim, clear of the words when a phone's screen makes them larger.
+    Symbol(face, At(anchor::kCenter, {38 * side, 0}, {18, 18}), isHigher ? "right" : "left", kAccent);
     Label(face, At(anchor::kCenter, {-6 * side, 10}, {76, 14}), "Tactic", Styled(ButtonText(12)).In(Rgb(0xD5DEEE)));
     Label(face, At(anchor::kCenter, {-6 * side, -6}, {76, 20}), std::move(name), ButtonText(17));
     AddKeyHint(look, face, anchor::kBottom, {0, -6}, key);
