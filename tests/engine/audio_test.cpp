@@ -58,9 +58,11 @@ private:
 };
 
 TEST_F(Mixing, ALoopFollowsBothVolumesAndEndsWithItsObjectWhetherDecodedOrStreamed) {
+    std::vector<float> loudness;
     for (const auto open : {AudioClip::Load, AudioClip::Stream}) {
         AudioSource& source = StartLoop(kCrowd, open);
-        EXPECT_GT(Peaks().x, 0.05f);
+        loudness.push_back(Peaks().x);
+        EXPECT_GT(loudness.back(), 0.05f);
         source.volume = 0.0f;
         EXPECT_EQ(Peaks(), Vec2(0.0f));
         source.volume = 1.0f;
@@ -71,6 +73,8 @@ TEST_F(Mixing, ALoopFollowsBothVolumesAndEndsWithItsObjectWhetherDecodedOrStream
         source.Owner().Destroy();
         EXPECT_EQ(Peaks(), Vec2(0.0f));
     }
+    // A decoded clip is kept in fewer bits than the stream is mixed in, and sounds as loud.
+    EXPECT_NEAR(loudness[0], loudness[1], 0.15f * loudness[1]);
 }
 
 TEST_F(Mixing, AStreamedLoopTakesThePlaceOfTheLastAndSoundsBesideTheOthers) {

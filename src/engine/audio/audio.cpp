@@ -1,11 +1,14 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -82,13 +85,38 @@ void Limit(void* state, Uint8* bytes, int size) {
 
 }  // namespace
 
-/// The file until it has been decoded, or for a streamed clip for good: its music reads from it while it plays.
+namespace {
+
+struct FreeChunk {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+
+/// A decoded clip as the mixer takes it, in floats, made from the kept samples when the clip starts and shared by every
+/// voice that plays it until the last one ends.
+struct Mixable {
+    std::vector<float> samples;
+    /// Refers to `samples` without owning them, and goes first.
+    std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
+
+    explicit Mixable(std::span<const std::int16_t> kept) : samples(kept.size()) {
+        std::transform(kept.begin(), kept.end(), samples.begin(),
+                       [](std::int16_t sample) { return sample / 32768.0f; });
+        chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                      static_cast<Uint32>(samples.size() * sizeof(float))));
+    }
+};
+
+}  // namespace
+
+/// The file until it has been decoded, or for a streamed clip for good: its music reads from it while it plays. A
+/// decoded clip is kept in 16 bits, half of what the mixer's floats take: on a phone the match's sounds would
+/// otherwise hold some 30 MB.
 struct AudioClip::Samples {
     std::string file;
-    Mix_Chunk* chunk = nullptr;
+    std::vector<std::int16_t> decoded;
+    std::weak_ptr<Mixable> playing;
 
     explicit Samples(std::string compressed) : file(std::move(compressed)) {}
-    ~Samples() { Mix_FreeChunk(chunk); }
 };
 
 struct FreeMusic {
@@ -104,6 +132,7 @@ public:
         Handle<const AudioSource> source;
         std::optional<Vec3> position;  ///< For a sound without a source.
         bool isOneShot = true;
+        std::shared_ptr<Mixable> mixable;  ///< While it plays.
     };
 
     static Mixer& Get() { return RunState<Mixer>(); }
@@ -149,9 +178,10 @@ public:
         Decode(*voice.clip);
         for (int channel = 0; channel < std::ssize(voices_); ++channel) {
             if (Mix_Playing(channel) != 0) continue;
+            voice.mixable = MixableOf(*voice.clip);
             voices_[channel] = std::move(voice);
             Adjust(channel);
-            Mix_PlayChannel(channel, voices_[channel].clip->samples_->chunk, loop ? -1 : 0);
+            Mix_PlayChannel(channel, voices_[channel].mixable->chunk.get(), loop ? -1 : 0);
             return;
         }
     }
@@ -187,15 +217,28 @@ private:
         }
     }
 
-    static bool IsDecoded(const AudioClip& clip) { return clip.samples_->chunk != nullptr; }
+    static bool IsDecoded(const AudioClip& clip) { return !clip.samples_->decoded.empty(); }
 
     static void Decode(AudioClip& clip) {
         AudioClip::Samples& samples = *clip.samples_;
-        if (samples.chunk != nullptr) return;
-        samples.chunk =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(samples.file.data(), static_cast<int>(samples.file.size())), 1);
-        if (samples.chunk == nullptr) throw AssetError(clip.Path(), SDL_GetError());
+        if (IsDecoded(clip)) return;
+        const std::unique_ptr<Mix_Chunk, FreeChunk> chunk(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(samples.file.data(), static_cast<int>(samples.file.size())), 1));
+        if (!chunk) throw AssetError(clip.Path(), SDL_GetError());
+        const std::span floats(reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float));
+        samples.decoded.resize(floats.size());
+        std::transform(floats.begin(), floats.end(), samples.decoded.begin(), [](float sample) {
+            return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 32767.0f / 32768.0f) * 32768.0f));
+        });
         samples.file = {};
+    }
+
+    /// The clip's floats, made now unless another voice is playing them already.
+    static std::shared_ptr<Mixable> MixableOf(const AudioClip& clip) {
+        AudioClip::Samples& samples = *clip.samples_;
+        std::shared_ptr<Mixable> mixable = samples.playing.lock();
+        if (!mixable) samples.playing = mixable = std::make_shared<Mixable>(samples.decoded);
+        return mixable;
     }
 
     /// SDL_mixer decodes its one music as it mixes it.
