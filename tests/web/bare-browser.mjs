@@ -75,12 +75,12 @@ export class BareBrowser {
     return page;
   }
 
-  /// Ends the browser, and once it has gone, removes its profile.
+  /// Ends the browser, and once it has gone, removes its profile, which its last helpers may still be writing to.
   async close() {
     const ended = new Promise((resolve) => this.chromium.once('exit', resolve));
     this.chromium.kill();
     await ended;
-    rmSync(this.profile, { recursive: true, force: true });
+    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 
