@@ -75,10 +75,10 @@ export class BareBrowser {
     return page;
   }
 
-  /// Ends the browser, and once it has gone, removes its profile, which its last helpers may still be writing to.
+  /// Asks the browser to close, which ends its helpers first, and once it has gone removes its profile.
   async close() {
     const ended = new Promise((resolve) => this.chromium.once('exit', resolve));
-    this.chromium.kill();
+    this.send('Browser.close').catch(() => {});
     await ended;
     rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
