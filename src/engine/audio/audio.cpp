@@ -149,6 +149,8 @@ public:
 
     ~Mixer() {
         if (voices_.empty()) return;
+        // Closing the device keeps the limiter, which the next device would call before the next mixer replaces it.
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         voices_.clear();
         StopMusic();
