@@ -75,7 +75,7 @@ export class BareBrowser {
     return page;
   }
 
-  /// Asks the browser to close, which ends its helpers first, and once it has gone removes its profile.
+  /// Asks the browser to close, which ends its other processes first, and once it has gone removes its profile.
   async close() {
     const ended = new Promise((resolve) => this.chromium.once('exit', resolve));
     this.send('Browser.close').catch(() => {});
