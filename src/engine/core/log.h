@@ -15,7 +15,7 @@ namespace korvel::log {
 enum class Level { Info, Warning, Error, Off };
 
 /// The part of the game that writes a line. Each line starts with it in brackets, "[match] ...", so that one part's
-/// lines can be picked out of a whole session's.
+/// lines can be picked out of a whole run's.
 struct Tag {
     std::string_view name;
 };
