@@ -83,9 +83,8 @@ void Limit(void* state, Uint8* bytes, int size) {
     }
 }
 
-}  // namespace
-
-namespace {
+/// A decoded sample of 16 bits is this many times the mixer's float.
+constexpr float kSixteenBitsScale = 32768.0f;
 
 struct FreeChunk {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -100,7 +99,7 @@ struct Mixable {
 
     explicit Mixable(std::span<const std::int16_t> kept) : samples(kept.size()) {
         std::transform(kept.begin(), kept.end(), samples.begin(),
-                       [](std::int16_t sample) { return sample / 32768.0f; });
+                       [](std::int16_t sample) { return sample / kSixteenBitsScale; });
         chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
                                       static_cast<Uint32>(samples.size() * sizeof(float))));
     }
@@ -230,7 +229,8 @@ private:
         const std::span floats(reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float));
         samples.decoded.resize(floats.size());
         std::transform(floats.begin(), floats.end(), samples.decoded.begin(), [](float sample) {
-            return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 32767.0f / 32768.0f) * 32768.0f));
+            const float loudest = (kSixteenBitsScale - 1.0f) / kSixteenBitsScale;
+            return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, loudest) * kSixteenBitsScale));
         });
         samples.file = {};
     }
