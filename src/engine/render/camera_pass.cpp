@@ -93,6 +93,10 @@ public:
         Gpu::PrepareTextures(ShaderGlobals());
     }
 
+    /// Whether anything drawn writes depth. Without it, what blends draws in its own order, as it would over an empty
+    /// depth buffer: a picture of decals needs none.
+    bool WritesDepth() const { return !visible_.empty() && visible_.front().material->blend == Blend::Opaque; }
+
     void Draw(const Camera& camera) {
         glClear(GL_DEPTH_BUFFER_BIT);
         if (camera.clearMode != ClearMode::DepthOnly && !HasSky(camera)) {
@@ -173,7 +177,7 @@ void DrawCameras(const std::vector<const Camera*>& cameras, RenderTexture& targe
     CameraPass& pass = RunState<CameraPass>();
     for (const Camera* camera : cameras) {
         pass.Prepare(*camera, target.Size());
-        smoothed.BeginPass();
+        smoothed.BeginPass(pass.WritesDepth());
         pass.Draw(*camera);
     }
     smoothed.Resolve();

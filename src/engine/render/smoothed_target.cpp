@@ -63,15 +63,17 @@ private:
     Overlay overlay_{Int2(1)};
 };
 
-GLuint FramebufferFor(Antialiasing method, RenderTexture& target) {
+GLuint FramebufferFor(Antialiasing method, RenderTexture& target, bool needsDepth) {
     if (method == Antialiasing::EdgeFilter) return RunState<EdgeFilter>().Framebuffer(target.Size());
     if (method == Antialiasing::Multisampling) return RunState<Multisampler>().Framebuffer(target.Size());
-    return target.BeginDrawing(true);
+    return target.BeginDrawing(needsDepth);
 }
 
 }  // namespace
 
-void SmoothedTarget::BeginPass() const { Gpu::BeginPass(FramebufferFor(method_, target_), target_.Size()); }
+void SmoothedTarget::BeginPass(bool needsDepth) const {
+    Gpu::BeginPass(FramebufferFor(method_, target_, needsDepth), target_.Size());
+}
 
 void SmoothedTarget::Resolve() const {
     if (method_ == Antialiasing::EdgeFilter) RunState<EdgeFilter>().ResolveInto(target_);

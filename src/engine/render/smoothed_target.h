@@ -11,7 +11,8 @@ class SmoothedTarget {
 public:
     SmoothedTarget(RenderTexture& target, quality::Antialiasing method) : target_(target), method_(method) {}
 
-    void BeginPass() const;
+    /// With a depth buffer if `needsDepth`, or if the smoothing has one anyway.
+    void BeginPass(bool needsDepth) const;
     /// Brings what the passes drew into the texture.
     void Resolve() const;
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include <GLES3/gl3.h>
 // The extensions' header needs the core one first.
@@ -60,6 +61,7 @@ constexpr BlockFormat kBlockFormats[] = {
 
 /// The levels of a KTX file of compressed blocks, each checked to hold just what its size needs.
 struct KtxFile {
+    std::string name;
     struct Level {
         std::size_t offset, size;
     };
@@ -82,7 +84,7 @@ KtxFile ReadKtx(std::string_view path, std::string_view bytes, bool needsMipmaps
         return fail("not a little-endian KTX file");
     }
 
-    KtxFile file{.format = word(12 + 4 * 4)};
+    KtxFile file{.name = std::string(path), .format = word(12 + 4 * 4)};
     const auto* block = std::find_if(std::begin(kBlockFormats), std::end(kBlockFormats),
                                      [&](const BlockFormat& each) { return each.format == file.format; });
     if (block == std::end(kBlockFormats)) return fail("holds no ETC2 or ASTC texture");
@@ -132,28 +134,32 @@ std::optional<CompressedFormat> KeptCompressedFormat() {
     return Gpu::IsAvailable() ? RunState<Answer>().format : std::nullopt;
 }
 
-/// A KTX file of compressed levels, as tools/textures/compress.py writes it, read in place of a picture.
+/// A KTX file of compressed levels, as tools/textures/compress.py writes it, read in place of a picture. The levels are
+/// read again when it is first drawn: a scene loads the pictures of everything that it may show, and a match shows
+/// some of them never.
 class CompressedTexture : public Texture {
 public:
-    CompressedTexture(std::string bytes, KtxFile file, TextureOptions options)
-        : Texture(file.size, options), bytes_(std::move(bytes)), file_(std::move(file)) {}
+    CompressedTexture(KtxFile file, std::function<std::string()> read, TextureOptions options)
+        : Texture(file.size, options), file_(std::move(file)), read_(std::move(read)) {}
 
     void Prepare() override {
         if (texture_) return;
+        const std::string bytes = read_();
+        const KtxFile::Level& last = file_.levels.back();
+        if (bytes.size() < last.offset + last.size) throw AssetError(file_.name, "is shorter than when it was loaded");
         Allocate(file_.format, LevelCount());
         Int2 size = file_.size;
         for (int level = 0; level < LevelCount(); ++level, size = glm::max(size / 2, 1)) {
             const KtxFile::Level& data = file_.levels[level];
             glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, file_.format,
-                                      static_cast<GLsizei>(data.size), bytes_.data() + data.offset);
+                                      static_cast<GLsizei>(data.size), bytes.data() + data.offset);
         }
         areMipmapsStale_ = false;
-        bytes_ = {};
     }
 
 private:
-    std::string bytes_;  ///< Until it is uploaded.
     KtxFile file_;
+    std::function<std::string()> read_;
 };
 
 /// A picture whose file arrives late. It asks for the file when it is first drawn, not when it is loaded, since a
@@ -204,7 +210,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, TextureOption
         if (assets::ArrivesLate(path)) return LoadLate(std::string(path), options);
         if (const std::optional<CompressedFormat> format = KeptCompressedFormat()) {
             const std::string compressed = CompressedPath(path, *format);
-            if (assets::Exists(compressed)) return FromKtx(assets::ReadFile(compressed), compressed, options);
+            if (assets::Exists(compressed)) return FromKtxFile(compressed, options);
         }
         // A missing picture is reported now, with or without a display. Where a compressed copy serves, a browser
         // has not downloaded the picture at all.
@@ -215,7 +221,14 @@ std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, TextureOption
 
 std::shared_ptr<Texture> Texture::FromKtx(std::string bytes, std::string_view name, TextureOptions options) {
     KtxFile file = ReadKtx(name, bytes, options.hasMipmaps);
-    return std::make_shared<CompressedTexture>(std::move(bytes), std::move(file), options);
+    return std::make_shared<CompressedTexture>(
+        std::move(file), [bytes = std::move(bytes)]() mutable { return std::exchange(bytes, {}); }, options);
+}
+
+std::shared_ptr<Texture> Texture::FromKtxFile(const std::string& path, TextureOptions options) {
+    KtxFile file = ReadKtx(path, assets::ReadFile(path), options.hasMipmaps);
+    return std::make_shared<CompressedTexture>(
+        std::move(file), [path] { return assets::ReadFile(path); }, options);
 }
 
 std::string Texture::CompressedPath(std::string_view assetPath, CompressedFormat format) {

@@ -79,6 +79,8 @@ protected:
 
 private:
     void Decode();
+    /// Checks a compressed copy now, and reads its levels again when it is first drawn.
+    static std::shared_ptr<Texture> FromKtxFile(const std::string& path, TextureOptions options);
 
     std::shared_ptr<const void> censusToken_;  ///< How often it is shared says how many textures exist.
     TextureOptions options_;
