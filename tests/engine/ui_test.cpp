@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout_report.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -354,6 +355,38 @@ TEST_F(DrawnUi, AnOutlineSurroundsTheLettersOfATextTextureEvenly) {
     EXPECT_LE(Distance(bare.Center(), {64, 64}), 2.0f);
     EXPECT_LE(Distance(outlined.Center(), bare.Center() + Vec2(300, 0)), 1.0f);
     EXPECT_NEAR(outlined.Size().y, bare.Size().y + 12.0f, 1.0f);
+}
+
+TEST_F(DrawnUi, APictureThatStaysHiddenGivesBackItsCopyAndIsReadAgainWhenShown) {
+    const auto pictureBox = [&](Vec2 corner, std::shared_ptr<Texture> texture) -> Image& {
+        Image& image = *Box(canvas_, corner, {200, 200}).Owner().Get<Image>();
+        image.texture = std::move(texture);
+        return image;
+    };
+    Image& ball = pictureBox({0, 0}, Texture::Load("Pictures/Menu/Ball.png"));
+    Image& trophy = pictureBox({300, 0}, Texture::Load("Pictures/Menu/ClubTrophy.png"));
+    Image& painted = pictureBox({600, 0}, std::make_shared<Texture>(Bitmap({4, 4}, Rgb(0xFF0000))));
+    const auto snapshot = [] {
+        const Bitmap frame = graphics::CaptureScreen();
+        return std::vector<Pixel>(frame.Pixels(), frame.Pixels() + frame.Size().x * frame.Size().y);
+    };
+    const auto look = [&] {
+        StepFor(Seconds(2.5));
+        ReleaseHiddenPictures();
+    };
+    const std::vector<Pixel> before = snapshot();
+
+    for (Image* image : {&ball, &trophy, &painted}) image->Owner().SetActive(false);
+    look();
+    trophy.Owner().SetActive(true);  // Back before the next look, as on a page that is swapped for another.
+    look();
+    EXPECT_FALSE(ball.texture->IsUploaded());
+    EXPECT_TRUE(trophy.texture->IsUploaded());
+    EXPECT_TRUE(painted.texture->IsUploaded()) << "A picture made in memory has no file to be read again from.";
+
+    for (Image* image : {&ball, &painted}) image->Owner().SetActive(true);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(ball.texture->IsUploaded());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 
 namespace korvel {
 namespace {
@@ -126,7 +127,10 @@ void Engine::Step(double seconds) {
     preferences::SaveChanges();
 }
 
-void Engine::Draw() { graphics::DrawFrame(); }
+void Engine::Draw() {
+    ReleaseHiddenPictures();
+    graphics::DrawFrame();
+}
 
 void Engine::HandleWindow(std::uint8_t change) {
     switch (change) {

@@ -139,8 +139,8 @@ std::optional<CompressedFormat> KeptCompressedFormat() {
 /// some of them never.
 class CompressedTexture : public Texture {
 public:
-    CompressedTexture(KtxFile file, std::function<std::string()> read, TextureOptions options)
-        : Texture(file.size, options), file_(std::move(file)), read_(std::move(read)) {}
+    CompressedTexture(KtxFile file, std::function<std::string()> read, bool rereads, TextureOptions options)
+        : Texture(file.size, options), file_(std::move(file)), read_(std::move(read)), rereads_(rereads) {}
 
     void Prepare() override {
         if (texture_) return;
@@ -157,9 +157,13 @@ public:
         areMipmapsStale_ = false;
     }
 
+protected:
+    bool CanReread() const override { return rereads_; }
+
 private:
     KtxFile file_;
     std::function<std::string()> read_;
+    bool rereads_;
 };
 
 /// A picture whose file arrives late. It asks for the file when it is first drawn, not when it is loaded, since a
@@ -215,20 +219,22 @@ std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, TextureOption
         // A missing picture is reported now, with or without a display. Where a compressed copy serves, a browser
         // has not downloaded the picture at all.
         assets::DiskPath(path);
-        return std::make_shared<Texture>([file = std::string(path)] { return Bitmap::Load(file); }, options);
+        auto picture = std::make_shared<Texture>([file = std::string(path)] { return Bitmap::Load(file); }, options);
+        picture->reread_ = picture->source_;
+        return picture;
     });
 }
 
 std::shared_ptr<Texture> Texture::FromKtx(std::string bytes, std::string_view name, TextureOptions options) {
     KtxFile file = ReadKtx(name, bytes, options.hasMipmaps);
     return std::make_shared<CompressedTexture>(
-        std::move(file), [bytes = std::move(bytes)]() mutable { return std::exchange(bytes, {}); }, options);
+        std::move(file), [bytes = std::move(bytes)]() mutable { return std::exchange(bytes, {}); }, false, options);
 }
 
 std::shared_ptr<Texture> Texture::FromKtxFile(const std::string& path, TextureOptions options) {
     KtxFile file = ReadKtx(path, assets::ReadFile(path), options.hasMipmaps);
     return std::make_shared<CompressedTexture>(
-        std::move(file), [path] { return assets::ReadFile(path); }, options);
+        std::move(file), [path] { return assets::ReadFile(path); }, true, options);
 }
 
 std::string Texture::CompressedPath(std::string_view assetPath, CompressedFormat format) {
@@ -272,6 +278,7 @@ void Texture::Replace(std::function<Bitmap()> source) {
 
 void Texture::Update(Int2 corner, const Bitmap& patch) {
     MarkChanged();
+    reread_ = nullptr;
     Decode();
     const Int2 size = patch.Size();
     assert(corner.x >= 0 && corner.y >= 0 && corner.x + size.x <= size_.x && corner.y + size.y <= size_.y);
@@ -310,9 +317,16 @@ void Texture::Allocate(unsigned format, int levels) {
 
 void Texture::Prepare() {
     if (texture_) return;
+    if (!source_ && reread_) source_ = reread_;
     Decode();
     Allocate(image_.Pixels());
     image_ = {};
+}
+
+bool Texture::ReleaseUpload() {
+    if (!texture_ || !CanReread()) return false;
+    texture_ = GpuObject();
+    return true;
 }
 
 void Texture::Bind(int unit) {

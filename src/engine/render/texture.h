@@ -58,6 +58,11 @@ public:
 
     /// For the renderer: brings the driver's copy up to date. Not for the middle of a pass.
     virtual void Prepare();
+    /// Gives back the driver's copy of a picture that its file can give again, which it does when it is next drawn.
+    /// Says whether it did: a picture made in memory, patched or drawn into is kept.
+    bool ReleaseUpload();
+    /// Whether the driver holds a copy.
+    bool IsUploaded() const { return static_cast<bool>(texture_); }
     /// For the renderer: puts a prepared texture on a unit.
     void Bind(int unit);
 
@@ -73,6 +78,7 @@ protected:
     /// With its mipmaps, or without.
     int LevelCount() const;
     const TextureOptions& Options() const { return options_; }
+    virtual bool CanReread() const { return static_cast<bool>(reread_); }
 
     GpuObject texture_;
     bool areMipmapsStale_ = true;
@@ -86,7 +92,8 @@ private:
     TextureOptions options_;
     Int2 size_{0};
     std::function<Bitmap()> source_;
-    Bitmap image_;  ///< Until it is uploaded.
+    std::function<Bitmap()> reread_;  ///< For a picture from a file, once its copy has been given back.
+    Bitmap image_;                    ///< Until it is uploaded.
     int appliedQuality_ = -1;
     std::uint64_t version_ = NewContentSerial();
 };

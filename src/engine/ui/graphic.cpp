@@ -1,9 +1,13 @@
 #include "engine/ui/graphic.h"
 
 #include <array>
+#include <unordered_set>
 
 #include "engine/core/run_state.h"
+#include "engine/core/time.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
 #include "engine/ui/painter.h"
 
 namespace korvel {
@@ -16,6 +20,12 @@ int AxisOf(Image::Direction direction) {
 bool IsReversed(Image::Direction direction) {
     return direction == Image::Direction::Left || direction == Image::Direction::Down;
 }
+
+/// The pictures that were hidden at the last look.
+struct HiddenPictures {
+    double nextLook = 0.0;
+    std::vector<std::weak_ptr<Texture>> pictures;
+};
 
 struct PlainMaterial : Material {
     PlainMaterial() : Material("Shaders/OverlayPlain.glsl") {}
@@ -199,6 +209,31 @@ void Icon::Paint(Painter& painter) const {
     if (pixels < 1 || path.empty()) return;
     const Vec2 center = painter.placement.ToScreen(painter.placement.local.Center());
     painter.DrawSprite(Atlas::Get().Icon(path, pixels), painter.IsUpright() ? glm::round(center) : center, color);
+}
+
+void ReleaseHiddenPictures() {
+    // Two looks apart, so that a picture that goes from one page to the next is not read again in between.
+    constexpr double kSecondsBetweenLooks = 2.0;
+    HiddenPictures& hidden = RunState<HiddenPictures>();
+    if (Time::Real() < hidden.nextLook) return;
+    hidden.nextLook = Time::Real() + kSecondsBetweenLooks;
+
+    std::unordered_set<const Texture*> shown;
+    std::vector<std::weak_ptr<Texture>> unseen;
+    for (const Component* component : World::Get().Components()) {
+        const auto* image = dynamic_cast<const Image*>(component);
+        if (image == nullptr || !image->texture) continue;
+        if (image->IsActiveAndEnabled())
+            shown.insert(image->texture.get());
+        else
+            unseen.push_back(image->texture);
+    }
+    for (const std::weak_ptr<Texture>& picture : hidden.pictures) {
+        const std::shared_ptr<Texture> texture = picture.lock();
+        if (texture && !shown.contains(texture.get())) texture->ReleaseUpload();
+    }
+    std::erase_if(unseen, [&](const std::weak_ptr<Texture>& picture) { return shown.contains(picture.lock().get()); });
+    hidden.pictures = std::move(unseen);
 }
 
 }  // namespace korvel

@@ -67,6 +67,11 @@ public:
     void Paint(Painter& painter) const override;
 };
 
+/// Every few seconds, gives back the driver's copies of the pictures that no active image has shown since the look
+/// before, to be read again from their files when one shows them: the menus' pictures wait out a match taking no room
+/// on the graphics card.
+void ReleaseHiddenPictures();
+
 /// A square SVG file, rasterised at the size it has on the screen, centred in the rectangle and tinted by `color`.
 class Icon : public Graphic {
 public:
