@@ -14,6 +14,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/late_files.h"
+#include "engine/core/screen.h"
 #include "engine/render/gpu.h"
 #include "engine/render/quality.h"
 
@@ -147,11 +148,12 @@ public:
         const std::string bytes = read_();
         const KtxFile::Level& last = file_.levels.back();
         if (bytes.size() < last.offset + last.size) throw AssetError(file_.name, "is shorter than when it was loaded");
-        Allocate(file_.format, LevelCount());
-        Int2 size = file_.size;
-        for (int level = 0; level < LevelCount(); ++level, size = glm::max(size / 2, 1)) {
+        const int skipped = LevelsTheScreenCannotShow();
+        Int2 size = LevelSize(skipped);
+        Allocate(file_.format, LevelCount() - skipped, size);
+        for (int level = skipped; level < LevelCount(); ++level, size = glm::max(size / 2, 1)) {
             const KtxFile::Level& data = file_.levels[level];
-            glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, file_.format,
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, level - skipped, 0, 0, size.x, size.y, file_.format,
                                       static_cast<GLsizei>(data.size), bytes.data() + data.offset);
         }
         areMipmapsStale_ = false;
@@ -161,6 +163,23 @@ protected:
     bool CanReread() const override { return rereads_; }
 
 private:
+    Int2 LevelSize(int level) const { return glm::max(file_.size >> level, 1); }
+
+    /// The top levels that are larger than the whole screen both ways, which are read only where a small part of the
+    /// picture fills much of the screen. On a phone, which draws 844 by 390 pixels at the default quality, a kit's
+    /// 1024 by 1024 would serve only the closest shots, and takes three quarters of its memory. The desktop's window is
+    /// larger.
+    int LevelsTheScreenCannotShow() const {
+        const Int2 screen = screen::Size();
+        const auto isLarger = [&](Int2 level) {
+            return std::min(level.x, level.y) > std::min(screen.x, screen.y) &&
+                   std::max(level.x, level.y) > std::max(screen.x, screen.y);
+        };
+        int skipped = 0;
+        while (skipped + 1 < LevelCount() && isLarger(LevelSize(skipped))) ++skipped;
+        return skipped;
+    }
+
     KtxFile file_;
     std::function<std::string()> read_;
     bool rereads_;
@@ -299,14 +318,14 @@ int Texture::LevelCount() const {
 
 void Texture::Allocate(const Pixel* pixels) {
     // With room for its mipmaps from the start, or the driver would have to move it to make them.
-    Allocate(GL_RGBA8, LevelCount());
+    Allocate(GL_RGBA8, LevelCount(), size_);
     if (pixels != nullptr) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void Texture::Allocate(unsigned format, int levels) {
+void Texture::Allocate(unsigned format, int levels, Int2 size) {
     texture_ = GpuObject(GpuObject::Kind::Texture);
     Gpu::BindTextureToChange(texture_.Name());
-    glTexStorage2D(GL_TEXTURE_2D, levels, format, size_.x, size_.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, options_.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -26,7 +26,8 @@ class Texture {
 public:
     /// A PNG or SVG asset, shared with everybody who loads the same path. Throws an `AssetError` if it is missing.
     /// Where the driver keeps ASTC or ETC2 compressed and the build made a copy of the picture in that format, the
-    /// copy is read in its place, mipmaps and all: see `CompressedPath`. A picture that arrives late
+    /// copy is read in its place, mipmaps and all, less the top levels that are larger than the screen both ways: see
+    /// `CompressedPath`. A picture that arrives late
     /// (`Assets::ArrivesLate`) is fetched when it is first drawn, and is drawn as a faint placeholder until then.
     static std::shared_ptr<Texture> Load(std::string_view assetPath, TextureOptions options = {});
     /// Where the build puts a picture's compressed copy: "Compressed/ETC2/" or "Compressed/ASTC/" and its path, with
@@ -73,8 +74,8 @@ protected:
     void Replace(std::function<Bitmap()> source);
     /// Makes the driver's texture from `pixels`, which may be null.
     void Allocate(const Pixel* pixels);
-    /// Makes the driver's texture with room for `levels` levels of `format`, and leaves it bound.
-    void Allocate(unsigned format, int levels);
+    /// Makes the driver's texture with room for `levels` levels of `format` from `size` down, and leaves it bound.
+    void Allocate(unsigned format, int levels, Int2 size);
     /// With its mipmaps, or without.
     int LevelCount() const;
     const TextureOptions& Options() const { return options_; }
