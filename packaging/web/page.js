@@ -49,10 +49,11 @@ Module.matchFilesArrived = function () {
   return total > 0 ? Math.min(loaded / total, 0.99) : 0;
 };
 
-// The compressed format whose package the match needs: the one that the game's Texture::Load picks from the same
-// browser's WebGL 2, or none, where the PNGs serve.
+// The compressed format whose package the match needs: the one that the game's Texture::Load picks from its own
+// WebGL 2 context, or none, where the PNGs serve. The game's canvas gives that context again; a canvas of its own would
+// hold a second context, and its memory in the page and on the graphics card, until the page collected it.
 function compressedTextureFormat() {
-  var gl = document.createElement('canvas').getContext('webgl2');
+  var gl = Module.canvas.getContext('webgl2');
   if (!gl) return null;
   if (gl.getExtension('WEBGL_compressed_texture_astc')) return 'astc';
   if (gl.getExtension('WEBGL_compressed_texture_etc')) return 'etc2';
