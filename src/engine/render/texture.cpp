@@ -6,7 +6,6 @@
 #include <cstring>
 #include <optional>
 #include <sstream>
-#include <utility>
 
 #include <GLES3/gl3.h>
 // The extensions' header needs the core one first.
@@ -140,8 +139,8 @@ std::optional<CompressedFormat> KeptCompressedFormat() {
 /// some of them never.
 class CompressedTexture : public Texture {
 public:
-    CompressedTexture(KtxFile file, std::function<std::string()> read, bool rereads, TextureOptions options)
-        : Texture(file.size, options), file_(std::move(file)), read_(std::move(read)), rereads_(rereads) {}
+    CompressedTexture(KtxFile file, std::function<std::string()> read, TextureOptions options)
+        : Texture(file.size, options), file_(std::move(file)), read_(std::move(read)) {}
 
     void Prepare() override {
         if (texture_) return;
@@ -160,7 +159,7 @@ public:
     }
 
 protected:
-    bool CanReread() const override { return rereads_; }
+    bool CanReread() const override { return true; }
 
 private:
     Int2 LevelSize(int level) const { return glm::max(file_.size >> level, 1); }
@@ -182,7 +181,6 @@ private:
 
     KtxFile file_;
     std::function<std::string()> read_;
-    bool rereads_;
 };
 
 /// A picture whose file arrives late. It asks for the file when it is first drawn, not when it is loaded, since a
@@ -247,13 +245,13 @@ std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, TextureOption
 std::shared_ptr<Texture> Texture::FromKtx(std::string bytes, std::string_view name, TextureOptions options) {
     KtxFile file = ReadKtx(name, bytes, options.hasMipmaps);
     return std::make_shared<CompressedTexture>(
-        std::move(file), [bytes = std::move(bytes)]() mutable { return std::exchange(bytes, {}); }, false, options);
+        std::move(file), [bytes = std::move(bytes)] { return bytes; }, options);
 }
 
 std::shared_ptr<Texture> Texture::FromKtxFile(const std::string& path, TextureOptions options) {
     KtxFile file = ReadKtx(path, assets::ReadFile(path), options.hasMipmaps);
     return std::make_shared<CompressedTexture>(
-        std::move(file), [path] { return assets::ReadFile(path); }, true, options);
+        std::move(file), [path] { return assets::ReadFile(path); }, options);
 }
 
 std::string Texture::CompressedPath(std::string_view assetPath, CompressedFormat format) {

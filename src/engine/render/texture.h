@@ -34,7 +34,8 @@ public:
     /// ".ktx" for ".png".
     static std::string CompressedPath(std::string_view assetPath, CompressedFormat format);
     /// A compressed copy (a KTX file of ETC2 or ASTC levels), whatever the driver takes. Throws an `AssetError` that
-    /// names the file if it is not one, or lacks a level that `options` needs.
+    /// names the file if it is not one, or lacks a level that `options` needs. It keeps the bytes, to upload them again
+    /// after `ReleaseUpload`.
     static std::shared_ptr<Texture> FromKtx(std::string bytes, std::string_view name, TextureOptions options = {});
 
     explicit Texture(Bitmap image, TextureOptions options = {});
@@ -59,8 +60,9 @@ public:
 
     /// For the renderer: brings the driver's copy up to date. Not for the middle of a pass.
     virtual void Prepare();
-    /// Gives back the driver's copy of a picture that its file can give again, which it does when it is next drawn.
-    /// Says whether it did: a picture made in memory, patched or drawn into is kept.
+    /// Gives back the driver's copy of a picture that can be made again as it was, from its file or its compressed
+    /// bytes, which happens when it is next drawn. Says whether it did: a picture painted in memory, patched or drawn
+    /// into is kept.
     bool ReleaseUpload();
     /// Whether the driver holds a copy.
     bool IsUploaded() const { return static_cast<bool>(texture_); }
